@@ -1,0 +1,40 @@
+# Two entry points: `make run` and `make test`.  Both install the Debian
+# packages that are missing (and only then refresh the package lists), then
+# configure once and build incrementally.
+SHELL := /bin/bash
+
+PACKAGES := cmake make g++ pkgconf qt6-base-dev qt6-charts-dev libx11-dev \
+            fonts-dejavu-core xvfb xauth xdotool
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: run test build deps asan-test bench
+
+run: build
+	./build/app/kelvra
+
+test: build
+	ctest --preset default
+
+build: deps
+	@[ -f build/CMakeCache.txt ] || cmake --preset default
+	cmake --build --preset default
+
+asan-test: deps
+	@[ -f build-asan/CMakeCache.txt ] || cmake --preset asan
+	cmake --build --preset asan
+	ctest --preset asan
+
+bench: build
+	./build/bench/kelvra_bench_core
+	QT_QPA_PLATFORM=offscreen ./build/bench/kelvra_bench_ui
+
+deps:
+	@missing=""; \
+	for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) apt-get update && \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
+	fi

@@ -1,0 +1,128 @@
+#include "model/answersteps.h"
+
+#include "model/numbers.h"
+#include "model/questionnairescreen.h"
+#include "model/session.h"
+
+namespace kelvra {
+
+namespace {
+
+constexpr const char *kMark = "X";
+
+int captionNumber(const std::string &caption)
+{
+    return static_cast<int>(ParseLeadingNumber(caption));
+}
+
+} // namespace
+
+AnswerSteps::AnswerSteps(Session &session, QuestionnaireScreen &screen)
+    : session_(session), screen_(screen)
+{
+}
+
+Cell AnswerSteps::CurrentCell() const
+{
+    return {captionNumber(screen_.carCaption()), captionNumber(screen_.subjectCaption())};
+}
+
+std::int16_t AnswerSteps::RowChoice(int k) const
+{
+    int sum = 0;
+    for (int choice = 1; choice <= 5; ++choice)
+        sum += choice * (screen_.isOptionSelected(k, choice) ? 1 : 0);
+    return static_cast<std::int16_t>(sum);
+}
+
+void AnswerSteps::StoreRows(int c, int s)
+{
+    for (int k = 1; k <= session_.nCriteria; ++k)
+        session_.answers(s, c, k) = RowChoice(k);
+}
+
+void AnswerSteps::StoreCurrent(int c, int s)
+{
+    bool incomplete = false;
+    for (int k = 1; k <= session_.nCriteria; ++k) {
+        session_.answers(s, c, k) = RowChoice(k);
+        if (session_.answers(s, c, k) == 0)
+            incomplete = true;
+    }
+    screen_.selectGridCell(c, s);
+    if (!incomplete)
+        screen_.setGridText(kMark);
+}
+
+void AnswerSteps::MarkCurrent()
+{
+    const Cell cell = CurrentCell();
+    bool incomplete = false;
+    for (int k = 1; k <= session_.nCriteria; ++k)
+        if (RowChoice(k) == 0)
+            incomplete = true;
+    screen_.selectGridCell(cell.car, cell.subject);
+    if (!incomplete)
+        screen_.setGridText(kMark);
+}
+
+std::optional<Cell> AnswerSteps::FirstIncomplete() const
+{
+    for (int s = 1; s <= session_.nSubjects; ++s)
+        for (int c = 1; c <= session_.nCars; ++c)
+            for (int k = 1; k <= session_.nCriteria; ++k)
+                if (session_.answers(s, c, k) == 0)
+                    return Cell{c, s};
+    return std::nullopt;
+}
+
+void AnswerSteps::StoreDetails(int s)
+{
+    using D = QuestionnaireScreen::Detail;
+    session_.subjName[s] = screen_.detailText(D::Name);
+    session_.subjSurname[s] = screen_.detailText(D::Surname);
+    session_.subjJob[s] = screen_.detailText(D::Job);
+    session_.subjAge[s] = screen_.detailText(D::Age);
+}
+
+void AnswerSteps::ShowDetails(int s)
+{
+    using D = QuestionnaireScreen::Detail;
+    screen_.setDetailText(D::Name, session_.subjName[s]);
+    screen_.setDetailText(D::Surname, session_.subjSurname[s]);
+    screen_.setDetailText(D::Job, session_.subjJob[s]);
+    screen_.setDetailText(D::Age, session_.subjAge[s]);
+}
+
+void AnswerSteps::ShowSubjectCaption(int s)
+{
+    screen_.setSubjectCaption(PositionCaption(s, session_.nSubjects));
+}
+
+void AnswerSteps::ShowCell(int c, int s)
+{
+    ShowCar(c);
+    ShowSubjectCaption(s);
+    ShowAnswers(c, s);
+    ShowDetails(s);
+}
+
+void AnswerSteps::ShowCar(int c)
+{
+    screen_.setCarCaption(PositionCaption(c, session_.nCars));
+    screen_.setCarNameText(session_.carName[c]);
+    for (int i = 1; i <= session_.nCars; ++i)
+        screen_.setCarButtonCurrent(i, false);
+    screen_.setCarButtonCurrent(c, true);
+}
+
+void AnswerSteps::ShowAnswers(int c, int s)
+{
+    screen_.selectGridCell(c, s);
+    for (int k = 1; k <= session_.nCriteria; ++k) {
+        const std::int16_t a = session_.answers(s, c, k);
+        screen_.setRowChoice(k, (a >= 1 && a <= 5) ? a : 0);
+    }
+}
+
+} // namespace kelvra

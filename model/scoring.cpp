@@ -1,0 +1,9 @@
+#include "model/scoring.h"
+
+#include "model/session.h"
+
+namespace kelvra {
+
+void ComputeScores(Session &) {}
+
+} // namespace kelvra

@@ -1,0 +1,95 @@
+#include "model/session.h"
+
+#include "model/criteria.h"
+#include "model/numbers.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace kelvra {
+
+namespace {
+
+std::int16_t toCount(double value)
+{
+    return static_cast<std::int16_t>(std::clamp(value, -32768.0, 32767.0));
+}
+
+} // namespace
+
+void Session::SetupCriteria()
+{
+    for (std::size_t i = 0; i < kCriteria.size(); ++i) {
+        const Criterion &criterion = kCriteria[i];
+        const int k = static_cast<int>(i) + 1;
+        criterionName[k] = std::string(criterion.leftPole) + " - " + criterion.rightPole;
+        for (int a = 1; a <= 5; ++a)
+            scaleValue[a][k] = static_cast<float>(criterion.upward ? a : 6 - a);
+    }
+    nCriteria = static_cast<std::int16_t>(kCriteria.size());
+}
+
+void Session::CountsFromSetup(const SessionSetup &setup)
+{
+    nCars = toCount(RequestedCount(setup.cars));
+    nSubjects = toCount(RequestedCount(setup.subjects));
+}
+
+void Session::AllocateTables()
+{
+    AllocateTables(nSubjects, nCars);
+}
+
+void Session::AllocateTables(int subjects, int cars)
+{
+    allocSubjects_ = std::max(subjects, 0);
+    allocCars_ = std::max(cars, 0);
+    allocCriteria_ = std::max<int>(nCriteria, 0);
+    const std::size_t subjectSlots = static_cast<std::size_t>(allocSubjects_) + 1;
+    subjName.assign(subjectSlots, std::string());
+    subjSurname.assign(subjectSlots, std::string());
+    subjJob.assign(subjectSlots, std::string());
+    subjAge.assign(subjectSlots, std::string());
+    answers_.assign(static_cast<std::size_t>(allocSubjects_) * allocCars_ * (allocCriteria_ + 1),
+                    0);
+    carScore_.assign(static_cast<std::size_t>(allocCars_) * allocCriteria_, 0.0f);
+    carTotal_.assign(static_cast<std::size_t>(allocCars_), 0.0f);
+}
+
+void Session::SetDefaultCarNames()
+{
+    carName[1] = "Kovra";
+    carName[2] = "Dunel";
+}
+
+std::size_t Session::answerIndex(int s, int c, int k) const
+{
+    assert(s >= 1 && s <= allocSubjects_ && c >= 1 && c <= allocCars_ && k >= 0 &&
+           k <= allocCriteria_);
+    return (static_cast<std::size_t>(s - 1) * allocCars_ + (c - 1)) * (allocCriteria_ + 1) + k;
+}
+
+std::size_t Session::scoreIndex(int c, int k) const
+{
+    assert(c >= 1 && c <= allocCars_ && k >= 1 && k <= allocCriteria_);
+    return static_cast<std::size_t>(c - 1) * allocCriteria_ + (k - 1);
+}
+
+std::int16_t &Session::answers(int s, int c, int k) { return answers_[answerIndex(s, c, k)]; }
+std::int16_t Session::answers(int s, int c, int k) const { return answers_[answerIndex(s, c, k)]; }
+float &Session::carScore(int c, int k) { return carScore_[scoreIndex(c, k)]; }
+float Session::carScore(int c, int k) const { return carScore_[scoreIndex(c, k)]; }
+
+float &Session::carTotal(int c)
+{
+    assert(c >= 1 && c <= allocCars_);
+    return carTotal_[static_cast<std::size_t>(c - 1)];
+}
+
+float Session::carTotal(int c) const
+{
+    assert(c >= 1 && c <= allocCars_);
+    return carTotal_[static_cast<std::size_t>(c - 1)];
+}
+
+} // namespace kelvra

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kelvra {
+
+enum class FileMode { Overwrite, Append };
+
+// What the operator entered in the identification window, exactly as typed.
+struct SessionSetup
+{
+    std::string site;
+    std::string date;
+    std::string subjects; // requested number of subjects, as text
+    std::string cars;     // requested number of cars, as text
+    FileMode mode = FileMode::Overwrite;
+    std::string fileName;
+};
+
+// The state of one listening test. One object lives for the whole run: the
+// fixed-size tables (car names, criteria, scale values, weights) carry over
+// from one session to the next, while the counts and the tables sized by them
+// are set afresh whenever a questionnaire loads.
+class Session
+{
+public:
+    static constexpr int kMaxCars = 20;
+    static constexpr int kMaxSubjects = 32767;
+    static constexpr int kFixedSlots = 21; // indices 0 to 20
+
+    std::int16_t nCars = 0;
+    std::int16_t nSubjects = 0;
+    std::int16_t nCriteria = 0;
+
+    std::array<std::string, kFixedSlots> carName;
+    std::array<std::string, kFixedSlots> criterionName;
+    std::array<std::array<float, kFixedSlots>, kFixedSlots> scaleValue{}; // [answer][criterion]
+    std::array<float, kFixedSlots> criterionWeight{};
+
+    std::vector<std::string> subjName; // slots 0 to the allocated subjects
+    std::vector<std::string> subjSurname;
+    std::vector<std::string> subjJob;
+    std::vector<std::string> subjAge;
+
+    std::int16_t &answers(int s, int c, int k);
+    std::int16_t answers(int s, int c, int k) const;
+    float &carScore(int c, int k);
+    float carScore(int c, int k) const;
+    float &carTotal(int c);
+    float carTotal(int c) const;
+
+    // The criterion names and scale rows, then nCriteria = 6.
+    void SetupCriteria();
+    // nCars, then nSubjects, from the requested texts (leading number, rounded
+    // half to even). The caller makes sure they are in range.
+    void CountsFromSetup(const SessionSetup &setup);
+    // Allocates the tables sized by the counts, all empty or 0.
+    void AllocateTables();
+    // Same shapes for other extents (a file may hold more subjects than the
+    // session keeps).
+    void AllocateTables(int subjects, int cars);
+    void SetDefaultCarNames();
+
+    int allocatedSubjects() const { return allocSubjects_; }
+    int allocatedCars() const { return allocCars_; }
+
+private:
+    std::size_t answerIndex(int s, int c, int k) const;
+    std::size_t scoreIndex(int c, int k) const;
+
+    int allocSubjects_ = 0;
+    int allocCars_ = 0;
+    int allocCriteria_ = 0;
+    std::vector<std::int16_t> answers_;
+    std::vector<float> carScore_;
+    std::vector<float> carTotal_;
+};
+
+} // namespace kelvra

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kelvra {
+
+class Session;
+struct SessionSetup;
+struct FileOps;
+
+struct SaveResult
+{
+    bool ok = false;
+    std::string error; // the system's reason when ok is false
+};
+
+// Writes the session to the response file named in the setup, byte for byte
+// in the response file format, and runs ComputeScores before the result
+// section. The file is written under a temporary name and put in place only
+// when complete: on failure an existing file is left untouched.
+SaveResult SaveResponses(Session &session, const SessionSetup &setup,
+                         std::string_view decimalSeparator);
+SaveResult SaveResponses(Session &session, const SessionSetup &setup,
+                         std::string_view decimalSeparator, const FileOps &ops);
+
+} // namespace kelvra

@@ -1,0 +1,1 @@
+#include "responsefile/safefile.h"

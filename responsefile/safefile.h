@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kelvra {
+
+struct FileOps
+{
+};
+
+} // namespace kelvra

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+// Every dialogue with the operator that is not a window of the program goes
+// through here: message boxes, the beep, the file dialog, the help. Tests put
+// a scripted implementation in its place.
+class DialogService
+{
+public:
+    enum class Answer { Yes, No };
+    enum class Icon { Question, Exclamation, Critical };
+
+    virtual ~DialogService() = default;
+
+    virtual Answer askYesNo(QWidget *parent, const QString &prompt, const QString &title,
+                            Icon icon, Answer defaultButton) = 0;
+    virtual void inform(QWidget *parent, const QString &text, const QString &title,
+                        Icon icon) = 0;
+    virtual void beep() = 0;
+    // A Save file dialog; nothing when cancelled or failed.
+    virtual std::optional<QString> saveFileName(QWidget *parent, const QString &title,
+                                                const QString &filter,
+                                                const QString &initialName) = 0;
+    virtual void showHelp(QWidget *parent, const QString &topic) = 0;
+};
