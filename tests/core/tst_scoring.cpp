@@ -1,0 +1,211 @@
+#include "model/scoring.h"
+#include "model/session.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+using kelvra::ComputeScores;
+using kelvra::Session;
+
+using Answers = QList<int>;   // criteria 1 to 6 of one subject for one car
+using Scores = QList<double>; // criteria 1 to 6
+
+Q_DECLARE_METATYPE(QList<Answers>)
+
+namespace {
+
+void Prepare(Session &session, int subjects, int cars)
+{
+    session.SetupCriteria();
+    session.nSubjects = static_cast<std::int16_t>(subjects);
+    session.nCars = static_cast<std::int16_t>(cars);
+    session.AllocateTables();
+}
+
+void SetAnswers(Session &session, int s, int c, const Answers &answers)
+{
+    for (int k = 1; k <= 6; ++k)
+        session.answers(s, c, k) = static_cast<std::int16_t>(answers.at(k - 1));
+}
+
+// The two subjects and two cars of the worked example.
+void PrepareWorkedExample(Session &session)
+{
+    Prepare(session, 2, 2);
+    SetAnswers(session, 1, 1, {1, 4, 2, 1, 5, 2});
+    SetAnswers(session, 1, 2, {3, 3, 3, 3, 3, 3});
+    SetAnswers(session, 2, 1, {2, 0, 3, 2, 4, 0});
+    SetAnswers(session, 2, 2, {0, 0, 0, 0, 0, 5});
+}
+
+// A float written with seven significant digits, as the worked example lists
+// it; nine digits name one float exactly.
+QString SevenDigits(float value) { return QString::asprintf("%.7g", static_cast<double>(value)); }
+QString NineDigits(float value) { return QString::asprintf("%.9g", static_cast<double>(value)); }
+
+std::vector<float> ResultTables(const Session &session)
+{
+    std::vector<float> tables;
+    for (int c = 1; c <= session.nCars; ++c) {
+        tables.push_back(session.carTotal(c));
+        for (int k = 1; k <= session.nCriteria; ++k)
+            tables.push_back(session.carScore(c, k));
+    }
+    tables.insert(tables.end(), session.criterionWeight.begin(), session.criterionWeight.end());
+    return tables;
+}
+
+bool Close(double actual, double expected)
+{
+    return std::fabs(actual - expected) <= 1e-5 * std::max(1.0, std::fabs(expected));
+}
+
+} // namespace
+
+class TestScoring : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void workedExample();
+    void edgeCases_data();
+    void edgeCases();
+    void repeatedRunsAndWeights();
+};
+
+void TestScoring::workedExample()
+{
+    Session session;
+    PrepareWorkedExample(session);
+    ComputeScores(session);
+
+    QCOMPARE(SevenDigits(session.carTotal(1)), QStringLiteral("7.964639"));
+    QCOMPARE(SevenDigits(session.carTotal(2)), QStringLiteral("5"));
+    const QStringList car1 = {"8.576159", "7", "6.576159", "8.576159", "8.576159", "7"};
+    for (int k = 1; k <= 6; ++k) {
+        QCOMPARE(SevenDigits(session.carScore(1, k)), car1.at(k - 1));
+        QCOMPARE(SevenDigits(session.carScore(2, k)), QStringLiteral("5"));
+    }
+    // Seven digits cannot tell single from wider intermediates; these two
+    // can. They come from a separate calculation of the example, one float
+    // operation at a time; with double intermediates they read 7.96463919
+    // and 6.576159.
+    QCOMPARE(NineDigits(session.carTotal(1)), QStringLiteral("7.96463871"));
+    QCOMPARE(NineDigits(session.carScore(1, 3)), QStringLiteral("6.57615852"));
+}
+
+// Every row answers car 1 only; car 2 stays unanswered and must end at 0.
+// Answers {5,1,5,5,1,5} give value 1 on every criterion, {3,...} value 3 and
+// {1,5,1,1,5,1} value 5.
+void TestScoring::edgeCases_data()
+{
+    QTest::addColumn<QList<Answers>>("subjects");
+    QTest::addColumn<double>("total");
+    QTest::addColumn<Scores>("scores");
+
+    const Answers ones = {5, 1, 5, 5, 1, 5};
+    const Answers threes = {3, 3, 3, 3, 3, 3};
+    const Answers fives = {1, 5, 1, 1, 5, 1};
+    const Scores all0(6, 0.0);
+
+    QTest::newRow("all values 1") << QList<Answers>{ones, ones} << 1.0 << Scores(6, 1.0);
+    QTest::newRow("all values 3") << QList<Answers>{threes, threes} << 5.0 << Scores(6, 5.0);
+    QTest::newRow("all values 5") << QList<Answers>{fives, fives, fives} << 9.0 << Scores(6, 9.0);
+    QTest::newRow("nothing answered") << QList<Answers>{{0, 0, 0, 0, 0, 0}} << 0.0 << all0;
+    QTest::newRow("only last criterion")
+        << QList<Answers>{{0, 0, 0, 0, 0, 5}, {0, 0, 0, 0, 0, 1}} << 0.0 << all0;
+    QTest::newRow("only last criterion beside others")
+        << QList<Answers>{threes, {0, 0, 0, 0, 0, 5}} << 5.0 << Scores(6, 5.0);
+
+    // Last criterion missing: weight 5 - mean. Values 5 give weight 0, so the
+    // subject adds nothing to the other subject's threes.
+    QTest::newRow("last missing, values 5")
+        << QList<Answers>{{1, 5, 1, 1, 5, 0}, threes} << 5.0 << Scores(6, 5.0);
+    // Values 1 give weight 4 beside a subject of fives with weight 5:
+    // criteria 1-5 mean (1*4 + 5*5) / 9, criterion 6 only the fives;
+    // total (1*0.8*4 + 5*1*5) / (0.8*4 + 1*5).
+    QTest::newRow("last missing, values 1")
+        << QList<Answers>{{5, 1, 5, 5, 1, 0}, fives} << 2.0 * (3.2 + 25.0) / (3.2 + 5.0) - 1.0
+        << Scores(5, 2.0 * 29.0 / 9.0 - 1.0) + Scores{9.0};
+    // Criterion 6 answered only by a subject of weight 0: its score keeps 0
+    // while the total is mapped as usual.
+    QTest::newRow("criterion answered only with weight 0")
+        << QList<Answers>{{3, 3, 3, 3, 3, 0}, {0, 0, 0, 0, 0, 5}} << 5.0
+        << Scores(5, 5.0) + Scores{0.0};
+
+    // Answers 6 to 20 have value 0 and count with full weight: alone, every
+    // mean is 0 and maps to -1.
+    QTest::newRow("answers 6 to 20")
+        << QList<Answers>{{6, 20, 7, 15, 9, 12}} << -1.0 << Scores(6, -1.0);
+    // Beside threes (weight 5) a last criterion of value 0 gives weight 2:
+    // criterion 6 mean 15/7, total (15 + 2*3*0.8) / (5 + 2*1).
+    QTest::newRow("last criterion above 5")
+        << QList<Answers>{threes, {3, 3, 3, 3, 3, 9}} << 2.0 * 19.8 / 7.0 - 1.0
+        << Scores(5, 5.0) + Scores{2.0 * 15.0 / 7.0 - 1.0};
+    // Above 20 there is no scale row: treated like 6 to 20.
+    QTest::newRow("answers above 20")
+        << QList<Answers>{{21, 300, 32767, 1000, 25, 21}} << -1.0 << Scores(6, -1.0);
+    QTest::newRow("last criterion above 20")
+        << QList<Answers>{threes, {3, 3, 3, 3, 3, 32767}} << 2.0 * 19.8 / 7.0 - 1.0
+        << Scores(5, 5.0) + Scores{2.0 * 15.0 / 7.0 - 1.0};
+    // Negative answers do not count at all.
+    QTest::newRow("negative answers")
+        << QList<Answers>{{-1, -5, -2, -32768, -3, -1}} << 0.0 << all0;
+    QTest::newRow("negative beside threes")
+        << QList<Answers>{threes, {-1, -1, -1, -1, -1, -1}} << 5.0 << Scores(6, 5.0);
+    // A negative last criterion is unanswered: weight 5 - 3 = 2, which the
+    // threes of criteria 1-5 do not show, so pair it with fives (weight 5).
+    // Criteria 1-5: (3*2 + 5*5) / 7; criterion 6 only the fives;
+    // total (3*0.8*2 + 5*1*5) / (0.8*2 + 5).
+    QTest::newRow("negative last criterion")
+        << QList<Answers>{{3, 3, 3, 3, 3, -4}, fives} << 2.0 * (4.8 + 25.0) / (1.6 + 5.0) - 1.0
+        << Scores(5, 2.0 * 31.0 / 7.0 - 1.0) + Scores{9.0};
+}
+
+void TestScoring::edgeCases()
+{
+    QFETCH(QList<Answers>, subjects);
+    QFETCH(double, total);
+    QFETCH(Scores, scores);
+
+    Session session;
+    Prepare(session, static_cast<int>(subjects.size()), 2);
+    for (int s = 1; s <= subjects.size(); ++s)
+        SetAnswers(session, s, 1, subjects.at(s - 1));
+    ComputeScores(session);
+
+    QVERIFY2(Close(session.carTotal(1), total),
+             qPrintable(QString::asprintf("total %.9g, expected %.9g",
+                                          static_cast<double>(session.carTotal(1)), total)));
+    for (int k = 1; k <= 6; ++k)
+        QVERIFY2(Close(session.carScore(1, k), scores.at(k - 1)),
+                 qPrintable(QString::asprintf("criterion %d: %.9g, expected %.9g", k,
+                                              static_cast<double>(session.carScore(1, k)),
+                                              scores.at(k - 1))));
+    // Exactly 0, not merely close to it: nothing counted for car 2.
+    QCOMPARE(session.carTotal(2), 0.0f);
+    for (int k = 1; k <= 6; ++k)
+        QCOMPARE(session.carScore(2, k), 0.0f);
+}
+
+void TestScoring::repeatedRunsAndWeights()
+{
+    Session session;
+    PrepareWorkedExample(session);
+    ComputeScores(session);
+    const std::vector<float> first = ResultTables(session);
+    ComputeScores(session);
+    const std::vector<float> second = ResultTables(session);
+    QCOMPARE(second.size(), first.size());
+    QVERIFY(std::memcmp(first.data(), second.data(), first.size() * sizeof(float)) == 0);
+
+    const float weights[] = {0.2f, 0.1f, 0.1f, 0.15f, 0.25f, 0.2f};
+    for (int k = 0; k < Session::kFixedSlots; ++k)
+        QCOMPARE(session.criterionWeight[k], k >= 1 && k <= 6 ? weights[k - 1] : 0.0f);
+}
+
+QTEST_APPLESS_MAIN(TestScoring)
+#include "tst_scoring.moc"
