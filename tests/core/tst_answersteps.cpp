@@ -1,4 +1,249 @@
-#include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_APPLESS_MAIN(T)
+#include "model/answersteps.h"
+#include "model/questionnairescreen.h"
+#include "model/session.h"
+
+#include <QtTest>
+#include <map>
+
+using namespace kelvra;
+
+namespace {
+
+// The screen as a few fields.
+class FakeScreen : public QuestionnaireScreen
+{
+public:
+    int rows[7] = {};
+    std::string car, subject;
+    int gridRow = -1, gridCol = -1;
+    std::map<std::pair<int, int>, std::string> grid;
+    std::string details[4];
+    std::string carNameBox;
+    std::map<int, bool> carButtonCurrent;
+
+    bool isOptionSelected(int k, int choice) const override { return rows[k] == choice; }
+    void setRowChoice(int k, int choice) override { rows[k] = choice; }
+    std::string carCaption() const override { return car; }
+    void setCarCaption(const std::string &c) override { car = c; }
+    std::string subjectCaption() const override { return subject; }
+    void setSubjectCaption(const std::string &s) override { subject = s; }
+    void selectGridCell(int row, int col) override
+    {
+        gridRow = row;
+        gridCol = col;
+    }
+    void setGridText(const std::string &text) override { grid[{gridRow, gridCol}] = text; }
+    std::string detailText(Detail f) const override { return details[int(f)]; }
+    void setDetailText(Detail f, const std::string &t) override { details[int(f)] = t; }
+    void setCarNameText(const std::string &t) override { carNameBox = t; }
+    void setCarButtonCurrent(int car, bool current) override { carButtonCurrent[car] = current; }
+
+    void choose(std::initializer_list<int> choices)
+    {
+        int k = 1;
+        for (int choice : choices)
+            rows[k++] = choice;
+    }
+};
+
+Session sessionOf(int subjects, int cars)
+{
+    Session session;
+    session.SetupCriteria();
+    session.nSubjects = static_cast<std::int16_t>(subjects);
+    session.nCars = static_cast<std::int16_t>(cars);
+    session.AllocateTables();
+    return session;
+}
+
+void answerAll(Session &session, int value)
+{
+    for (int s = 1; s <= session.nSubjects; ++s)
+        for (int c = 1; c <= session.nCars; ++c)
+            for (int k = 1; k <= session.nCriteria; ++k)
+                session.answers(s, c, k) = static_cast<std::int16_t>(value);
+}
+
+} // namespace
+
+class TestAnswerSteps : public QObject
+{
+    Q_OBJECT
+private slots:
+    void rowChoiceIsTheSelectedNumber();
+    void storeCurrentMarksOnlyCompleteCells();
+    void storeCurrentKeepsAnExistingMark();
+    void markCurrentMarksFromTheRowsAlone();
+    void firstIncompleteGoesSubjectFirst();
+    void firstIncompleteOfACompleteSession();
+    void showAnswersFillsAndClearsRows();
+    void answerOutsideTheScaleIsLostAtTheNextStore();
+    void showCellShowsEverything();
+    void detailsRoundTrip();
+};
+
+void TestAnswerSteps::rowChoiceIsTheSelectedNumber()
+{
+    Session session = sessionOf(1, 1);
+    FakeScreen screen;
+    AnswerSteps steps(session, screen);
+    screen.choose({0, 1, 2, 3, 4, 5});
+    for (int k = 1; k <= 6; ++k)
+        QCOMPARE(steps.RowChoice(k), k - 1);
+}
+
+void TestAnswerSteps::storeCurrentMarksOnlyCompleteCells()
+{
+    Session session = sessionOf(2, 2);
+    FakeScreen screen;
+    AnswerSteps steps(session, screen);
+
+    screen.choose({1, 0, 3, 0, 5, 2});
+    steps.StoreCurrent(2, 1);
+    QCOMPARE(session.answers(1, 2, 1), 1);
+    QCOMPARE(session.answers(1, 2, 2), 0);
+    QCOMPARE(session.answers(1, 2, 6), 2);
+    QCOMPARE(std::make_pair(screen.gridRow, screen.gridCol), std::make_pair(2, 1));
+    QVERIFY(screen.grid.find({2, 1}) == screen.grid.end());
+
+    screen.choose({1, 2, 3, 4, 5, 1});
+    steps.StoreCurrent(2, 1);
+    QCOMPARE(screen.grid[std::make_pair(2, 1)], std::string("X"));
+    QCOMPARE(session.answers(1, 2, 4), 4);
+    // Nothing else of the cube was touched.
+    QCOMPARE(session.answers(1, 1, 1), 0);
+    QCOMPARE(session.answers(2, 2, 1), 0);
+}
+
+void TestAnswerSteps::storeCurrentKeepsAnExistingMark()
+{
+    Session session = sessionOf(1, 1);
+    FakeScreen screen;
+    AnswerSteps steps(session, screen);
+    screen.grid[{1, 1}] = "X";
+    screen.choose({1, 2, 0, 4, 5, 1});
+    steps.StoreCurrent(1, 1);
+    QCOMPARE(screen.grid[std::make_pair(1, 1)], std::string("X"));
+    QCOMPARE(session.answers(1, 1, 3), 0);
+}
+
+void TestAnswerSteps::markCurrentMarksFromTheRowsAlone()
+{
+    Session session = sessionOf(3, 2);
+    FakeScreen screen;
+    AnswerSteps steps(session, screen);
+    screen.car = " 2 / 2";
+    screen.subject = " 3 / 3";
+
+    screen.choose({1, 2, 3, 4, 5, 0});
+    steps.MarkCurrent();
+    QCOMPARE(std::make_pair(screen.gridRow, screen.gridCol), std::make_pair(2, 3));
+    QVERIFY(screen.grid.find({2, 3}) == screen.grid.end());
+
+    screen.rows[6] = 4;
+    steps.MarkCurrent();
+    QCOMPARE(screen.grid[std::make_pair(2, 3)], std::string("X"));
+    for (int k = 1; k <= 6; ++k)
+        QCOMPARE(session.answers(3, 2, k), 0);
+}
+
+void TestAnswerSteps::firstIncompleteGoesSubjectFirst()
+{
+    Session session = sessionOf(2, 3);
+    FakeScreen screen;
+    AnswerSteps steps(session, screen);
+    answerAll(session, 3);
+    session.answers(1, 3, 6) = 0;
+    session.answers(2, 1, 1) = 0;
+    const auto first = steps.FirstIncomplete();
+    QVERIFY(first.has_value());
+    QCOMPARE(first->car, 3);
+    QCOMPARE(first->subject, 1);
+}
+
+void TestAnswerSteps::firstIncompleteOfACompleteSession()
+{
+    Session session = sessionOf(2, 3);
+    FakeScreen screen;
+    AnswerSteps steps(session, screen);
+    answerAll(session, 2);
+    QVERIFY(!steps.FirstIncomplete().has_value());
+    // A negative answer from an altered file counts as given here.
+    session.answers(2, 3, 6) = -1;
+    QVERIFY(!steps.FirstIncomplete().has_value());
+}
+
+void TestAnswerSteps::showAnswersFillsAndClearsRows()
+{
+    Session session = sessionOf(1, 2);
+    FakeScreen screen;
+    AnswerSteps steps(session, screen);
+    const int stored[7] = {0, 3, 0, 5, 1, 2, 4};
+    for (int k = 1; k <= 6; ++k)
+        session.answers(1, 2, k) = static_cast<std::int16_t>(stored[k]);
+    screen.choose({5, 5, 5, 5, 5, 5});
+    steps.ShowAnswers(2, 1);
+    for (int k = 1; k <= 6; ++k)
+        QCOMPARE(screen.rows[k], stored[k]);
+    QCOMPARE(std::make_pair(screen.gridRow, screen.gridCol), std::make_pair(2, 1));
+    QVERIFY(screen.grid.empty());
+}
+
+void TestAnswerSteps::answerOutsideTheScaleIsLostAtTheNextStore()
+{
+    Session session = sessionOf(1, 1);
+    FakeScreen screen;
+    AnswerSteps steps(session, screen);
+    answerAll(session, 4);
+    session.answers(1, 1, 2) = 9;
+    screen.grid[{1, 1}] = "X";
+    steps.ShowAnswers(1, 1);
+    QCOMPARE(screen.rows[2], 0);
+    steps.StoreCurrent(1, 1);
+    QCOMPARE(session.answers(1, 1, 2), 0);
+    QCOMPARE(screen.grid[std::make_pair(1, 1)], std::string("X"));
+    QVERIFY(steps.FirstIncomplete().has_value());
+}
+
+void TestAnswerSteps::showCellShowsEverything()
+{
+    Session session = sessionOf(10, 3);
+    FakeScreen screen;
+    AnswerSteps steps(session, screen);
+    session.carName[2] = "Estate";
+    session.subjName[7] = "Ada";
+    session.answers(7, 2, 1) = 4;
+    steps.ShowCell(2, 7);
+    QCOMPARE(screen.car, std::string(" 2 / 3"));
+    QCOMPARE(screen.subject, std::string(" 7 / 10"));
+    QCOMPARE(screen.carNameBox, std::string("Estate"));
+    QCOMPARE(screen.details[0], std::string("Ada"));
+    QCOMPARE(screen.rows[1], 4);
+    QCOMPARE(screen.carButtonCurrent[1], false);
+    QCOMPARE(screen.carButtonCurrent[2], true);
+    QCOMPARE(screen.carButtonCurrent[3], false);
+    QCOMPARE(steps.CurrentCell(), (Cell{2, 7}));
+}
+
+void TestAnswerSteps::detailsRoundTrip()
+{
+    Session session = sessionOf(3, 1);
+    FakeScreen screen;
+    AnswerSteps steps(session, screen);
+    screen.details[0] = "Zoë";
+    screen.details[1] = "O'Neil, Jr";
+    screen.details[2] = " engineer ";
+    screen.details[3] = "about 40";
+    steps.StoreDetails(2);
+    QCOMPARE(session.subjSurname[2], std::string("O'Neil, Jr"));
+    QCOMPARE(session.subjJob[2], std::string(" engineer "));
+    QVERIFY(session.subjName[1].empty() && session.subjName[3].empty());
+    steps.ShowDetails(3);
+    QVERIFY(screen.details[0].empty());
+    steps.ShowDetails(2);
+    QCOMPARE(screen.details[0], std::string("Zoë"));
+    QCOMPARE(screen.details[3], std::string("about 40"));
+}
+
+QTEST_APPLESS_MAIN(TestAnswerSteps)
 #include "tst_answersteps.moc"
