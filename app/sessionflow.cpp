@@ -1,1 +1,58 @@
-// placeholder
+#include "app/sessionflow.h"
+
+#include "ui/identify.h"
+
+#include "ui/identify.h"
+
+SessionFlow::SessionFlow(DialogService &dialogs, QObject *parent)
+    : QObject(parent), dialogs_(dialogs)
+{
+}
+
+SessionFlow::~SessionFlow()
+{
+    delete response_;
+    delete identify_;
+}
+
+void SessionFlow::start()
+{
+    showIdentify();
+}
+
+void SessionFlow::showIdentify()
+{
+    auto *identify = new Identify(dialogs_);
+    identify->setAttribute(Qt::WA_DeleteOnClose);
+    connect(identify, &Identify::beginSession, this, &SessionFlow::beginSession);
+    connect(identify, &QObject::destroyed, this, &SessionFlow::windowGone, Qt::QueuedConnection);
+    identify_ = identify;
+    identify->show();
+}
+
+void SessionFlow::beginSession()
+{
+    auto *response = new Response(session_, identify_->setup(), dialogs_);
+    response->setAttribute(Qt::WA_DeleteOnClose);
+    connect(response, &Response::closed, this, &SessionFlow::responseClosed);
+    connect(response, &QObject::destroyed, this, &SessionFlow::windowGone, Qt::QueuedConnection);
+    response_ = response;
+    response->show();
+}
+
+void SessionFlow::responseClosed(Response::Outcome outcome)
+{
+    // The identification window of the session that ends goes with it.
+    if (identify_) {
+        identify_->disconnect(this);
+        delete identify_;
+    }
+    if (outcome == Response::Outcome::NewSession)
+        showIdentify();
+}
+
+void SessionFlow::windowGone()
+{
+    if (!identify_ && !response_)
+        emit finished();
+}

@@ -1,1 +1,39 @@
-// placeholder
+#include "ui/helpbrowser.h"
+
+#include "ui/programicon.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+
+HelpBrowser::HelpBrowser(QWidget *parent) : QTextBrowser(parent)
+{
+    setWindowTitle(QStringLiteral("Kelvra help"));
+    setWindowIcon(programIcon());
+    setOpenExternalLinks(false);
+    resize(640, 520);
+}
+
+QString HelpBrowser::anchorFor(const QString &controlName)
+{
+    static const QRegularExpression arraySuffix(QStringLiteral("_\\d+$"));
+    QString anchor = controlName;
+    anchor.remove(arraySuffix);
+    // The five options of a row share the row's topic.
+    if (anchor.startsWith(QLatin1String("Option")) && anchor.size() == 7)
+        anchor = QStringLiteral("Option");
+    return anchor;
+}
+
+void HelpBrowser::showTopic(const QString &controlName)
+{
+    QUrl url(QStringLiteral("qrc:/help/kelvra.html"));
+    const QString anchor = anchorFor(controlName);
+    if (!anchor.isEmpty())
+        url.setFragment(anchor);
+    setSource(url);
+    if (!anchor.isEmpty())
+        scrollToAnchor(anchor);
+    show();
+    raise();
+    activateWindow();
+}

@@ -1,1 +1,35 @@
-// placeholder
+#include "support/scripteddialogs.h"
+
+#include <QtTest>
+
+DialogService::Answer ScriptedDialogs::askYesNo(QWidget *, const QString &prompt,
+                                                const QString &title, Icon icon,
+                                                Answer defaultButton)
+{
+    questions.append({prompt, title, icon, defaultButton});
+    if (answers.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected question: ") + prompt), __FILE__,
+                     __LINE__);
+        return defaultButton;
+    }
+    return answers.dequeue();
+}
+
+void ScriptedDialogs::inform(QWidget *, const QString &text, const QString &, Icon)
+{
+    messages.append(text);
+}
+
+std::optional<QString> ScriptedDialogs::saveFileName(QWidget *, const QString &, const QString &,
+                                                     const QString &)
+{
+    ++fileDialogs;
+    if (fileChoices.isEmpty())
+        return std::nullopt;
+    return fileChoices.dequeue();
+}
+
+void ScriptedDialogs::showHelp(QWidget *, const QString &topic)
+{
+    helpTopics.append(topic);
+}

@@ -1,4 +1,371 @@
-#include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_APPLESS_MAIN(T)
+#include "app/sessionflow.h"
+#include "support/scripteddialogs.h"
+#include "ui/identify.h"
+
+#include <QtTest>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+namespace {
+
+template <typename T>
+T *child(QWidget *window, const char *name)
+{
+    T *widget = window->findChild<T *>(QLatin1String(name));
+    if (!widget)
+        qFatal("no control named %s", name);
+    return widget;
+}
+
+void activate(QWidget *window)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    if (!QTest::qWaitForWindowActive(window))
+        qFatal("window did not become active");
+}
+
+// Types into a text box that has the focus, then moves the focus away as the
+// Tab key would.
+void typeAndLeave(QLineEdit *box, QWidget *next, const QString &text)
+{
+    box->setFocus(Qt::TabFocusReason);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+    next->setFocus(Qt::TabFocusReason);
+}
+
+// Types any text, one key press per character, as a keyboard with those
+// characters would.
+void typeText(QWidget *box, const QString &text)
+{
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(box, &press);
+    }
+}
+
+} // namespace
+
+class TestIdentify : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void opensWithTheDefaults();
+    void keyboardOrder();
+    void extensionIsCompletedOnLeavingTheBox_data();
+    void extensionIsCompletedOnLeavingTheBox();
+    void okCompletesTheNameItIsClickedWith();
+    void refusesAnEmptyName_data();
+    void refusesAnEmptyName();
+    void refusesCountsOutOfRange_data();
+    void refusesCountsOutOfRange();
+    void existingFileAnsweredNo();
+    void existingFileInAppendModeAnsweredYesOpensTheQuestionnaire();
+    void browseCancelledChangesNothing();
+    void browseKeepsThePathAsChosen();
+    void textsTheFileCannotHoldAreRefused();
+    void helpOpensAtTheFocusedControl();
+
+private:
+    QString oldDir_;
+    QTemporaryDir dir_;
+};
+
+void TestIdentify::init()
+{
+    oldDir_ = QDir::currentPath();
+    QVERIFY(dir_.isValid());
+    QDir::setCurrent(dir_.path());
+}
+
+void TestIdentify::cleanup()
+{
+    QDir::setCurrent(oldDir_);
+    QDir(dir_.path()).removeRecursively();
+    QDir().mkpath(dir_.path());
+}
+
+void TestIdentify::opensWithTheDefaults()
+{
+    ScriptedDialogs dialogs;
+    Identify window(dialogs);
+    activate(&window);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Kelvra Subjective Test program"));
+    QCOMPARE(child<QLineEdit>(&window, "Luogo")->text(), QStringLiteral("Velmorant"));
+    const QString today = QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy"));
+    QCOMPARE(today.size(), 10);
+    QCOMPARE(child<QLineEdit>(&window, "Datario")->text(), today);
+    QCOMPARE(child<QLineEdit>(&window, "Nsubjects")->text(), QStringLiteral("10"));
+    QCOMPARE(child<QLineEdit>(&window, "Nauto")->text(), QStringLiteral("2"));
+    QVERIFY(child<QRadioButton>(&window, "Overwrite")->isChecked());
+    QVERIFY(!child<QRadioButton>(&window, "append")->isChecked());
+    QVERIFY(child<QLineEdit>(&window, "filename")->text().isEmpty());
+    QVERIFY(!child<QPushButton>(&window, "Command1")->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&window, "Datario"));
+    // 5892 x 4644 twips at 15 twips a pixel.
+    QCOMPARE(window.size(), QSize(393, 310));
+
+    const kelvra::SessionSetup setup = window.setup();
+    QCOMPARE(setup.site, std::string("Velmorant"));
+    QCOMPARE(setup.subjects, std::string("10"));
+    QCOMPARE(setup.cars, std::string("2"));
+    QVERIFY(setup.mode == kelvra::FileMode::Overwrite);
+}
+
+void TestIdentify::keyboardOrder()
+{
+    ScriptedDialogs dialogs;
+    Identify window(dialogs);
+    activate(&window);
+    auto *filename = child<QLineEdit>(&window, "filename");
+    typeAndLeave(filename, child<QLineEdit>(&window, "Luogo"), QStringLiteral("order"));
+
+    const QStringList expected{"Datario", "Luogo",  "Nsubjects", "Command2", "filename",
+                               "Overwrite", "Nauto", "Command3", "Command1", "Datario"};
+    child<QPushButton>(&window, "Command1")->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (int i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, expected);
+}
+
+void TestIdentify::extensionIsCompletedOnLeavingTheBox_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("completed");
+    QTest::newRow("no dot") << "results" << "results.txt";
+    QTest::newRow("dot first") << ".old" << ".old.txt";
+    QTest::newRow("dot first, two dots") << ".a.b" << ".a.b.txt";
+    QTest::newRow("other extension kept") << "data.dat" << "data.dat";
+    QTest::newRow("number after the dot") << "run.2" << "run.2";
+    QTest::newRow("empty") << "" << ".txt";
+}
+
+void TestIdentify::extensionIsCompletedOnLeavingTheBox()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, completed);
+    ScriptedDialogs dialogs;
+    Identify window(dialogs);
+    activate(&window);
+    auto *filename = child<QLineEdit>(&window, "filename");
+    typeAndLeave(filename, child<QLineEdit>(&window, "Nauto"), typed);
+    QCOMPARE(filename->text(), completed);
+    QVERIFY(child<QPushButton>(&window, "Command1")->isEnabled());
+}
+
+void TestIdentify::okCompletesTheNameItIsClickedWith()
+{
+    ScriptedDialogs dialogs;
+    Identify window(dialogs);
+    activate(&window);
+    QSignalSpy begin(&window, &Identify::beginSession);
+    auto *filename = child<QLineEdit>(&window, "filename");
+    filename->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(filename, QStringLiteral("session"));
+    QTest::mouseClick(child<QPushButton>(&window, "Command1"), Qt::LeftButton);
+    QCOMPARE(begin.count(), 1);
+    QCOMPARE(window.setup().fileName, std::string("session.txt"));
+    QVERIFY(window.isHidden());
+    QCOMPARE(dialogs.beeps, 0);
+}
+
+void TestIdentify::refusesAnEmptyName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty") << "";
+    QTest::newRow("only the extension") << ".txt";
+}
+
+void TestIdentify::refusesAnEmptyName()
+{
+    QFETCH(QString, name);
+    ScriptedDialogs dialogs;
+    Identify window(dialogs);
+    activate(&window);
+    QSignalSpy begin(&window, &Identify::beginSession);
+    auto *filename = child<QLineEdit>(&window, "filename");
+    typeAndLeave(filename, child<QLineEdit>(&window, "Luogo"), name);
+    filename->setText(name);
+    QTest::mouseClick(child<QPushButton>(&window, "Command1"), Qt::LeftButton);
+    QCOMPARE(dialogs.beeps, 1);
+    QCOMPARE(begin.count(), 0);
+    QVERIFY(window.isVisible());
+    QCOMPARE(QApplication::focusWidget(), filename);
+}
+
+void TestIdentify::refusesCountsOutOfRange_data()
+{
+    QTest::addColumn<QString>("subjects");
+    QTest::addColumn<QString>("cars");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("message");
+    const QString carsMessage = "\"N. of cars\" must be a whole number from 1 to 20.";
+    const QString subjectsMessage = "\"N. of subjects\" must be a whole number from 1 to 32767.";
+    QTest::newRow("no cars") << "10" << "0" << "Nauto" << carsMessage;
+    QTest::newRow("21 cars") << "10" << "21" << "Nauto" << carsMessage;
+    QTest::newRow("cars not a number") << "10" << "some" << "Nauto" << carsMessage;
+    QTest::newRow("half a car rounds to 0") << "10" << "0.5" << "Nauto" << carsMessage;
+    QTest::newRow("negative subjects") << "-3" << "2" << "Nsubjects" << subjectsMessage;
+    QTest::newRow("32768 subjects") << "32768" << "2" << "Nsubjects" << subjectsMessage;
+    QTest::newRow("huge subjects") << "99999999999999999999" << "2" << "Nsubjects"
+                                   << subjectsMessage;
+}
+
+void TestIdentify::refusesCountsOutOfRange()
+{
+    QFETCH(QString, subjects);
+    QFETCH(QString, cars);
+    QFETCH(QString, field);
+    QFETCH(QString, message);
+    ScriptedDialogs dialogs;
+    Identify window(dialogs);
+    activate(&window);
+    QSignalSpy begin(&window, &Identify::beginSession);
+    child<QLineEdit>(&window, "Nsubjects")->setText(subjects);
+    child<QLineEdit>(&window, "Nauto")->setText(cars);
+    child<QLineEdit>(&window, "filename")->setText(QStringLiteral("counts.txt"));
+    QTest::mouseClick(child<QPushButton>(&window, "Command1"), Qt::LeftButton);
+    QCOMPARE(dialogs.messages, QStringList{message});
+    QCOMPARE(begin.count(), 0);
+    QVERIFY(window.isVisible());
+    QCOMPARE(QApplication::focusWidget()->objectName(), field);
+}
+
+void TestIdentify::existingFileAnsweredNo()
+{
+    QFile existing(QStringLiteral("exist.txt"));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+
+    ScriptedDialogs dialogs;
+    dialogs.answers.enqueue(DialogService::Answer::No);
+    Identify window(dialogs);
+    activate(&window);
+    QSignalSpy begin(&window, &Identify::beginSession);
+    auto *filename = child<QLineEdit>(&window, "filename");
+    filename->setText(QStringLiteral("exist.txt"));
+    QTest::mouseClick(child<QPushButton>(&window, "Command1"), Qt::LeftButton);
+
+    QCOMPARE(dialogs.questions.size(), 1);
+    const auto &question = dialogs.questions.first();
+    QCOMPARE(question.prompt, QDir::currentPath() + QStringLiteral("/exist.txt\nExisting file\n"
+                                                                   "Overwrite/Modify existing "
+                                                                   "responses ?"));
+    QCOMPARE(question.title, QStringLiteral("Saving of responses on file"));
+    QCOMPARE(question.icon, DialogService::Icon::Exclamation);
+    QCOMPARE(question.defaultButton, DialogService::Answer::Yes);
+    QCOMPARE(begin.count(), 0);
+    QVERIFY(window.isVisible());
+    QCOMPARE(QApplication::focusWidget(), filename);
+    QCOMPARE(filename->text(), QStringLiteral("exist.txt"));
+}
+
+void TestIdentify::existingFileInAppendModeAnsweredYesOpensTheQuestionnaire()
+{
+    QDir().mkdir(QStringLiteral("runs"));
+    QFile existing(QStringLiteral("runs/Day1.txt"));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+
+    ScriptedDialogs dialogs;
+    dialogs.answers.enqueue(DialogService::Answer::Yes);
+    SessionFlow flow(dialogs);
+    flow.start();
+    Identify *window = flow.identify();
+    activate(window);
+    child<QRadioButton>(window, "append")->setChecked(true);
+    child<QLineEdit>(window, "Nsubjects")->setText(QStringLiteral("7 more"));
+    child<QLineEdit>(window, "Nauto")->setText(QStringLiteral("3"));
+    child<QLineEdit>(window, "filename")->setText(QStringLiteral("runs/Day1.txt"));
+    QTest::mouseClick(child<QPushButton>(window, "Command1"), Qt::LeftButton);
+
+    QCOMPARE(dialogs.questions.size(), 1);
+    QCOMPARE(dialogs.questions.first().prompt,
+             QDir::currentPath() + QStringLiteral("/runs/Day1.txt\nExisting file\n"
+                                                  "Add 7 more new responses after the end ?"));
+    QVERIFY(window->isHidden());
+    QVERIFY(flow.response());
+    QVERIFY(flow.response()->isVisible());
+    QCOMPARE(flow.response()->windowTitle(), QStringLiteral("Questionnaires"));
+    QCOMPARE(int(flow.session().nSubjects), 7);
+    QCOMPARE(int(flow.session().nCars), 3);
+    QCOMPARE(int(flow.session().nCriteria), 6);
+}
+
+void TestIdentify::browseCancelledChangesNothing()
+{
+    ScriptedDialogs dialogs;
+    dialogs.fileChoices.enqueue(std::nullopt);
+    Identify window(dialogs);
+    activate(&window);
+    QTest::mouseClick(child<QPushButton>(&window, "Command2"), Qt::LeftButton);
+    QCOMPARE(dialogs.fileDialogs, 1);
+    QVERIFY(child<QLineEdit>(&window, "filename")->text().isEmpty());
+    QVERIFY(!child<QPushButton>(&window, "Command1")->isEnabled());
+    QCOMPARE(QDir::currentPath(), QDir(dir_.path()).canonicalPath());
+}
+
+void TestIdentify::browseKeepsThePathAsChosen()
+{
+    QDir().mkdir(QStringLiteral("Mixed"));
+    const QString chosen = QDir(QStringLiteral("Mixed")).absoluteFilePath(QStringLiteral("Run1.txt"));
+    ScriptedDialogs dialogs;
+    dialogs.fileChoices.enqueue(chosen);
+    Identify window(dialogs);
+    activate(&window);
+    QTest::mouseClick(child<QPushButton>(&window, "Command2"), Qt::LeftButton);
+    QCOMPARE(child<QLineEdit>(&window, "filename")->text(), chosen);
+    QVERIFY(child<QPushButton>(&window, "Command1")->isEnabled());
+    QCOMPARE(QDir::currentPath(), QFileInfo(chosen).absolutePath());
+}
+
+void TestIdentify::textsTheFileCannotHoldAreRefused()
+{
+    ScriptedDialogs dialogs;
+    Identify window(dialogs);
+    activate(&window);
+    auto *luogo = child<QLineEdit>(&window, "Luogo");
+    luogo->setFocus(Qt::TabFocusReason);
+    luogo->end(false);
+    QTest::keyClicks(luogo, QStringLiteral(" \"A\""));
+    QCOMPARE(luogo->text(), QStringLiteral("Velmorant A"));
+    QCOMPARE(dialogs.beeps, 2);
+
+    // Windows-1252 holds the euro sign and accented letters, not Greek.
+    auto *datario = child<QLineEdit>(&window, "Datario");
+    datario->setFocus(Qt::TabFocusReason);
+    datario->selectAll();
+    typeText(datario, QString::fromUtf8("Zoë €Ω"));
+    QCOMPARE(datario->text(), QString::fromUtf8("Zoë €"));
+    QCOMPARE(dialogs.beeps, 3);
+
+    // A paste keeps what can be stored and drops the rest.
+    datario->selectAll();
+    datario->insert(QStringLiteral("line\none\ttab"));
+    QCOMPARE(datario->text(), QStringLiteral("lineonetab"));
+    QCOMPARE(dialogs.beeps, 4);
+}
+
+void TestIdentify::helpOpensAtTheFocusedControl()
+{
+    ScriptedDialogs dialogs;
+    Identify window(dialogs);
+    activate(&window);
+    child<QLineEdit>(&window, "Nauto")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(child<QLineEdit>(&window, "Nauto"), Qt::Key_F1);
+    QTest::mouseClick(child<QPushButton>(&window, "Command3"), Qt::LeftButton);
+    QCOMPARE(dialogs.helpTopics, (QStringList{"Nauto", "Command3"}));
+}
+
+QTEST_MAIN(TestIdentify)
 #include "tst_identify.moc"

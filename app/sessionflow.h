@@ -1,0 +1,44 @@
+#pragma once
+
+// Runs the program's windows: the identification window first, then one
+// questionnaire per session, and ends the program when none of its windows
+// is loaded any more. The Session lives here for the whole run, so its
+// fixed-size tables (car names among them) carry over from one session to
+// the next.
+
+#include "model/session.h"
+#include "ui/identify.h"
+#include "ui/response.h"
+
+#include <QObject>
+#include <QPointer>
+
+class DialogService;
+
+class SessionFlow : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SessionFlow(DialogService &dialogs, QObject *parent = nullptr);
+    ~SessionFlow() override;
+
+    void start();
+    Identify *identify() const { return identify_; }
+    Response *response() const { return response_; }
+    const kelvra::Session &session() const { return session_; }
+
+signals:
+    // No window of the program is loaded any more.
+    void finished();
+
+private:
+    void showIdentify();
+    void beginSession();
+    void responseClosed(Response::Outcome outcome);
+    void windowGone();
+
+    DialogService &dialogs_;
+    kelvra::Session session_;
+    QPointer<Identify> identify_;
+    QPointer<Response> response_;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/dialogservice.h"
+
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+
+// Answers the program's questions from a script prepared by the test, counts
+// the beeps and remembers every message, so windows can be driven without a
+// person.
+class ScriptedDialogs : public DialogService
+{
+public:
+    struct Question
+    {
+        QString prompt;
+        QString title;
+        Icon icon;
+        Answer defaultButton;
+    };
+
+    QQueue<Answer> answers;                      // for askYesNo, in order
+    QQueue<std::optional<QString>> fileChoices;  // for saveFileName
+    QList<Question> questions;
+    QStringList messages;                        // texts shown by inform
+    QStringList helpTopics;
+    int beeps = 0;
+    int fileDialogs = 0;
+
+    Answer askYesNo(QWidget *parent, const QString &prompt, const QString &title, Icon icon,
+                    Answer defaultButton) override;
+    void inform(QWidget *parent, const QString &text, const QString &title, Icon icon) override;
+    void beep() override { ++beeps; }
+    std::optional<QString> saveFileName(QWidget *parent, const QString &title,
+                                        const QString &filter,
+                                        const QString &initialName) override;
+    void showHelp(QWidget *parent, const QString &topic) override;
+};

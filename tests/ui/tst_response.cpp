@@ -1,0 +1,450 @@
+#include "support/scripteddialogs.h"
+#include "ui/carbutton.h"
+#include "ui/cellgrid.h"
+#include "ui/criterionrow.h"
+#include "ui/response.h"
+#include "ui/updown.h"
+
+#include <QtTest>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <memory>
+
+using kelvra::Session;
+using kelvra::SessionSetup;
+
+namespace {
+
+const QColor kYellow(255, 255, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kGreen(0, 255, 0);
+const QColor kGrey(192, 192, 192);
+const QColor kCyan(0, 255, 255);
+
+// A questionnaire opened as "OK - Begin!" opens it, with the session that the
+// application keeps for the run.
+struct Questionnaire
+{
+    ScriptedDialogs dialogs;
+    Session session;
+    std::unique_ptr<Response> window;
+
+    Questionnaire(const char *subjects, const char *cars)
+    {
+        SessionSetup setup;
+        setup.site = "Velmorant";
+        setup.subjects = subjects;
+        setup.cars = cars;
+        setup.fileName = "no-such-file.txt";
+        window = std::make_unique<Response>(session, setup, dialogs);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        if (!QTest::qWaitForWindowActive(window.get()))
+            qFatal("questionnaire did not become active");
+    }
+
+    template <typename T> T *child(const char *name) const
+    {
+        T *widget = window->findChild<T *>(QLatin1String(name));
+        if (!widget)
+            qFatal("no control named %s", name);
+        return widget;
+    }
+    QString carCaption() const { return child<QLabel>("WaveNumber")->text(); }
+    QString subjectCaption() const { return child<QLabel>("subjnumber")->text(); }
+    CellGrid *grid() const { return window->grid(); }
+
+    QString gridText(int row, int col) const
+    {
+        grid()->setRow(row);
+        grid()->setCol(col);
+        return grid()->text();
+    }
+    QColor gridColor(int row, int col) const
+    {
+        grid()->setRow(row);
+        grid()->setCol(col);
+        return grid()->cellBackColor();
+    }
+    void click(const char *button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
+    void clickCar(int car) { QTest::mouseClick(window->carButton(car), Qt::LeftButton); }
+    void clickGrid(int row, int col)
+    {
+        CellGrid *g = grid();
+        if (row >= 1 && col >= 1) {
+            const QRect rect = g->visualRect(g->model()->index(row - 1, col - 1));
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, rect.center());
+        } else if (row == 0 && col >= 1) {
+            QHeaderView *header = g->horizontalHeader();
+            const int x = header->sectionViewportPosition(col - 1) + header->sectionSize(col - 1) / 2;
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+        } else {
+            QHeaderView *header = g->verticalHeader();
+            const int y = header->sectionViewportPosition(row - 1) + header->sectionSize(row - 1) / 2;
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->width() / 2, y));
+        }
+    }
+    void choose(std::initializer_list<int> choices)
+    {
+        int k = 1;
+        for (int choice : choices) {
+            if (choice > 0)
+                window->criterionRow(k)->option(choice)->click();
+            ++k;
+        }
+    }
+    QList<int> rowChoices() const
+    {
+        QList<int> choices;
+        for (int k = 1; k <= 6; ++k) {
+            int chosen = 0;
+            for (int choice = 1; choice <= 5; ++choice)
+                if (window->criterionRow(k)->isOptionSelected(choice))
+                    chosen = choice;
+            choices << chosen;
+        }
+        return choices;
+    }
+    QList<int> stored(int s, int c) const
+    {
+        QList<int> values;
+        for (int k = 1; k <= 6; ++k)
+            values << session.answers(s, c, k);
+        return values;
+    }
+    QColor background(QWidget *widget) const { return widget->palette().color(QPalette::Window); }
+};
+
+int px(int twips)
+{
+    return qRound(twips / 15.0);
+}
+
+} // namespace
+
+class TestResponse : public QObject
+{
+    Q_OBJECT
+private slots:
+    void loadsWithTheDefaults();
+    void gridFormulas_data();
+    void gridFormulas();
+    void oneCar();
+    void nextVisitsEveryCellThenBeeps();
+    void previousCrossesToTheLastCarOfTheSubjectBefore();
+    void gridClickMovesToTheCell();
+    void gridHeadingClickOnlyBeeps();
+    void spinnerAtTheFirstSubjectDoesNothing();
+    void spinnerKeepsTheCar();
+    void carNameTypedLandsAtTheOldCar();
+    void markAppearsWithTheSixthAnswer();
+    void detailsTypedLandAtTheOldSubject();
+    void inputDuringAYieldIsHeldOff();
+    void textsTheFileCannotHoldAreRefused();
+};
+
+void TestResponse::loadsWithTheDefaults()
+{
+    Questionnaire q("10", "2");
+    Response *w = q.window.get();
+    QCOMPARE(w->windowTitle(), QStringLiteral("Questionnaires"));
+    QCOMPARE(w->outerHeightTwips(), 7540);
+    QCOMPARE(w->frameGeometry().height(), px(7540));
+    QCOMPARE(w->width(), px(8280));
+    for (const char *name : {"Precedente", "Successivo", "Risultati", "Fine"})
+        QCOMPARE(q.child<QPushButton>(name)->y(), px(6640));
+    QCOMPARE(q.child<QPushButton>("Successivo")->text(), QStringLiteral("Next"));
+
+    CellGrid *g = q.grid();
+    QCOMPARE(g->rows(), 3);
+    QCOMPARE(g->cols(), 11);
+    QCOMPARE(q.gridText(0, 0), QStringLiteral("Subj. N."));
+    QCOMPARE(q.gridText(0, 1), QStringLiteral("1"));
+    QCOMPARE(q.gridText(0, 10), QStringLiteral("10"));
+    QCOMPARE(q.gridText(1, 0), QStringLiteral("Car 1"));
+    QCOMPARE(q.gridText(2, 0), QStringLiteral("Car 2"));
+    QCOMPARE(g->rowHeight(0), 373);
+    QCOMPARE(g->rowHeight(2), 373);
+    QCOMPARE(g->colWidth(0), 1000);
+    QCOMPARE(g->colWidth(1), 692);
+    QCOMPARE(g->colWidth(10), 692);
+    QCOMPARE(g->colAlignment(0), 3);
+    QCOMPARE(g->colAlignment(5), 3);
+    QCOMPARE(q.gridColor(1, 1), kYellow);
+    QCOMPARE(q.gridColor(2, 1), kWhite);
+
+    QCOMPARE(q.carCaption(), QStringLiteral(" 1 / 2"));
+    QCOMPARE(q.subjectCaption(), QStringLiteral(" 1 / 10"));
+    QCOMPARE(q.background(w->carButton(1)), kGreen);
+    QCOMPARE(w->carButton(1)->x(), px(2280));
+    QCOMPARE(q.background(w->carButton(2)), kGrey);
+    QCOMPARE(w->carButton(2)->x(), px(2760));
+    QCOMPARE(w->carButton(2)->text(), QStringLiteral("2"));
+    QVERIFY(!w->carButton(3));
+    QCOMPARE(q.child<QLineEdit>("Panel3D2")->text(), QStringLiteral("Kovra"));
+    QCOMPARE(q.rowChoices(), QList<int>(6, 0));
+    for (int k = 1; k <= 6; ++k) {
+        CriterionRow *row = w->criterionRow(k);
+        QCOMPARE(row->title(), QStringLiteral("Question N\u00b0 %1").arg(k));
+        QCOMPARE(q.background(row->leftPole()), kCyan);
+        QCOMPARE(q.background(row->rightPole()), kCyan);
+    }
+    QCOMPARE(w->criterionRow(1)->leftPole()->text(), QStringLiteral("Spatial Sound"));
+    QCOMPARE(w->criterionRow(6)->rightPole()->text(), QStringLiteral("Unpleasant sound system"));
+    QCOMPARE(QApplication::focusWidget(), w->criterionRow(1)->option(1));
+
+    QCOMPARE(q.session.carName[1], std::string("Kovra"));
+    QCOMPARE(q.session.carName[2], std::string("Dunel"));
+    QCOMPARE(int(q.session.nSubjects), 10);
+}
+
+void TestResponse::gridFormulas_data()
+{
+    QTest::addColumn<int>("cars");
+    QTest::addColumn<int>("subjects");
+    QTest::addColumn<int>("rowHeight");
+    QTest::addColumn<int>("colWidth");
+    const int cars[] = {1, 2, 3, 4, 5, 6, 8, 10, 15, 20};
+    const int heights[] = {572, 373, 276, 219, 182, 158, 127, 110, 96, 98};
+    const int subjects[] = {1, 2, 3, 4, 5, 6, 8, 10, 12, 20};
+    const int widths[] = {6907, 3454, 2304, 1728, 1383, 1153, 865, 692, 577, 347};
+    for (int i = 0; i < 10; ++i)
+        QTest::addRow("%d cars, %d subjects", cars[i], subjects[i])
+            << cars[i] << subjects[i] << heights[i] << widths[i];
+}
+
+void TestResponse::gridFormulas()
+{
+    QFETCH(int, cars);
+    QFETCH(int, subjects);
+    QFETCH(int, rowHeight);
+    QFETCH(int, colWidth);
+    Questionnaire q(qPrintable(QString::number(subjects)), qPrintable(QString::number(cars)));
+    QCOMPARE(q.grid()->rows(), cars + 1);
+    QCOMPARE(q.grid()->cols(), subjects + 1);
+    for (int r = 0; r <= cars; ++r)
+        QCOMPARE(q.grid()->rowHeight(r), rowHeight);
+    QCOMPARE(q.grid()->colWidth(1), colWidth);
+    QCOMPARE(q.grid()->colWidth(subjects), colWidth);
+    QCOMPARE(q.window->carButton(cars)->x(), px(2280 + 480 * (cars - 1)));
+    QCOMPARE(q.window->carButton(cars)->text(), QString::number(cars));
+    QVERIFY(!q.window->carButton(cars + 1));
+}
+
+void TestResponse::oneCar()
+{
+    Questionnaire q("3", "1");
+    QCOMPARE(q.grid()->rows(), 2);
+    QCOMPARE(q.grid()->rowHeight(1), 572);
+    q.choose({1, 1, 1, 1, 1, 1});
+    q.clickCar(1);
+    QCOMPARE(q.carCaption(), QStringLiteral(" 1 / 1"));
+    QCOMPARE(q.rowChoices(), QList<int>(6, 1));
+    q.click("Successivo");
+    QCOMPARE(q.subjectCaption(), QStringLiteral(" 2 / 3"));
+    QCOMPARE(q.carCaption(), QStringLiteral(" 1 / 1"));
+    QCOMPARE(q.stored(1, 1), QList<int>(6, 1));
+    QCOMPARE(q.gridColor(1, 2), kYellow);
+}
+
+void TestResponse::nextVisitsEveryCellThenBeeps()
+{
+    Questionnaire q("2", "3");
+    QStringList visited;
+    for (int i = 0; i < 6; ++i) {
+        visited << q.carCaption() + "|" + q.subjectCaption();
+        q.choose({i % 5 + 1, 1, 2, 3, 4, 5});
+        q.click("Successivo");
+    }
+    const QStringList expected{" 1 / 3| 1 / 2", " 2 / 3| 1 / 2", " 3 / 3| 1 / 2",
+                               " 1 / 3| 2 / 2", " 2 / 3| 2 / 2", " 3 / 3| 2 / 2"};
+    QCOMPARE(visited, expected);
+    // The last press found no next cell: a beep, and the last cell stays.
+    QCOMPARE(q.dialogs.beeps, 1);
+    QCOMPARE(q.carCaption(), QStringLiteral(" 3 / 3"));
+    QCOMPARE(q.subjectCaption(), QStringLiteral(" 2 / 2"));
+    QCOMPARE(q.gridColor(3, 2), kYellow);
+    int yellow = 0;
+    for (int c = 1; c <= 3; ++c)
+        for (int s = 1; s <= 2; ++s) {
+            yellow += q.gridColor(c, s) == kYellow;
+            QCOMPARE(q.gridText(c, s), QStringLiteral("X"));
+        }
+    QCOMPARE(yellow, 1);
+    QCOMPARE(q.stored(1, 2), (QList<int>{2, 1, 2, 3, 4, 5}));
+    QCOMPARE(q.stored(2, 3), (QList<int>{1, 1, 2, 3, 4, 5}));
+}
+
+void TestResponse::previousCrossesToTheLastCarOfTheSubjectBefore()
+{
+    Questionnaire q("3", "3");
+    q.session.subjName[1] = "First";
+    q.clickGrid(1, 2);
+    q.choose({2, 2, 2, 0, 0, 0});
+    q.click("Precedente");
+    QCOMPARE(q.carCaption(), QStringLiteral(" 3 / 3"));
+    QCOMPARE(q.subjectCaption(), QStringLiteral(" 1 / 3"));
+    QCOMPARE(q.child<QLineEdit>("Nome")->text(), QStringLiteral("First"));
+    QCOMPARE(q.stored(2, 1), (QList<int>{2, 2, 2, 0, 0, 0}));
+    QCOMPARE(q.gridText(1, 2), QString());
+    QCOMPARE(q.gridColor(1, 2), kWhite);
+    QCOMPARE(q.gridColor(3, 1), kYellow);
+
+    q.clickGrid(1, 1);
+    q.click("Precedente");
+    QCOMPARE(q.dialogs.beeps, 1);
+    QCOMPARE(q.gridColor(1, 1), kYellow);
+    QCOMPARE(q.carCaption(), QStringLiteral(" 1 / 3"));
+}
+
+void TestResponse::gridClickMovesToTheCell()
+{
+    Questionnaire q("5", "3");
+    q.session.answers(4, 2, 3) = 5;
+    q.session.subjSurname[4] = "Fourth";
+    q.choose({3, 3, 3, 3, 3, 3});
+    q.clickGrid(2, 4);
+    QCOMPARE(q.carCaption(), QStringLiteral(" 2 / 3"));
+    QCOMPARE(q.subjectCaption(), QStringLiteral(" 4 / 5"));
+    QCOMPARE(q.rowChoices(), (QList<int>{0, 0, 5, 0, 0, 0}));
+    QCOMPARE(q.child<QLineEdit>("Cognome")->text(), QStringLiteral("Fourth"));
+    QCOMPARE(q.background(q.window->carButton(2)), kGreen);
+    QCOMPARE(q.background(q.window->carButton(1)), kGrey);
+    QCOMPARE(q.gridColor(2, 4), kYellow);
+    QCOMPARE(q.gridColor(1, 1), kWhite);
+    QCOMPARE(q.gridText(1, 1), QStringLiteral("X"));
+    QCOMPARE(q.stored(1, 1), QList<int>(6, 3));
+
+    // The current cell again: stored and shown again, highlight stays.
+    q.clickGrid(2, 4);
+    QCOMPARE(q.gridColor(2, 4), kYellow);
+    QCOMPARE(q.carCaption(), QStringLiteral(" 2 / 3"));
+}
+
+void TestResponse::gridHeadingClickOnlyBeeps()
+{
+    Questionnaire q("5", "3");
+    q.choose({1, 2, 3, 4, 5, 1});
+    q.clickGrid(0, 3);
+    q.clickGrid(2, 0);
+    QCOMPARE(q.dialogs.beeps, 2);
+    QCOMPARE(q.carCaption(), QStringLiteral(" 1 / 3"));
+    QCOMPARE(q.subjectCaption(), QStringLiteral(" 1 / 5"));
+    QCOMPARE(q.stored(1, 1), QList<int>(6, 0));
+    QCOMPARE(q.rowChoices(), (QList<int>{1, 2, 3, 4, 5, 1}));
+}
+
+void TestResponse::spinnerAtTheFirstSubjectDoesNothing()
+{
+    Questionnaire q("4", "2");
+    q.choose({1, 1, 1, 1, 1, 1});
+    auto *spin = q.child<UpDown>("spin1");
+    QTest::mouseClick(spin->previousArrow(), Qt::LeftButton);
+    QCOMPARE(q.dialogs.beeps, 0);
+    QCOMPARE(q.subjectCaption(), QStringLiteral(" 1 / 4"));
+    QCOMPARE(q.stored(1, 1), QList<int>(6, 0));
+    QCOMPARE(q.gridColor(1, 1), kYellow);
+}
+
+void TestResponse::spinnerKeepsTheCar()
+{
+    Questionnaire q("4", "3");
+    q.clickGrid(3, 2);
+    q.choose({4, 4, 4, 4, 4, 0});
+    auto *nome = q.child<QLineEdit>("Nome");
+    nome->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(nome, QStringLiteral("Ada"));
+    QTest::mouseClick(q.child<UpDown>("spin1")->nextArrow(), Qt::LeftButton);
+    QCOMPARE(q.carCaption(), QStringLiteral(" 3 / 3"));
+    QCOMPARE(q.subjectCaption(), QStringLiteral(" 3 / 4"));
+    QCOMPARE(q.session.subjName[2], std::string("Ada"));
+    QVERIFY(nome->text().isEmpty());
+    QCOMPARE(q.stored(2, 3), (QList<int>{4, 4, 4, 4, 4, 0}));
+    QCOMPARE(q.gridColor(3, 2), kWhite);
+    QCOMPARE(q.gridColor(3, 3), kYellow);
+}
+
+void TestResponse::carNameTypedLandsAtTheOldCar()
+{
+    Questionnaire q("2", "3");
+    auto *name = q.child<QLineEdit>("Panel3D2");
+    name->setFocus(Qt::TabFocusReason);
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Saloon"));
+    q.clickCar(3);
+    QCOMPARE(q.session.carName[1], std::string("Saloon"));
+    QCOMPARE(q.carCaption(), QStringLiteral(" 3 / 3"));
+    QCOMPARE(name->text(), QString());
+    QCOMPARE(q.background(q.window->carButton(3)), kGreen);
+    QCOMPARE(q.background(q.window->carButton(1)), kGrey);
+    QCOMPARE(q.gridColor(3, 1), kYellow);
+    QCOMPARE(q.gridColor(1, 1), kWhite);
+}
+
+void TestResponse::markAppearsWithTheSixthAnswer()
+{
+    Questionnaire q("2", "2");
+    q.choose({1, 2, 3, 4, 5, 0});
+    QCOMPARE(q.gridText(1, 1), QString());
+    q.choose({0, 0, 0, 0, 0, 2});
+    QCOMPARE(q.gridText(1, 1), QStringLiteral("X"));
+    // Marked, but not stored until the cell is left.
+    QCOMPARE(q.stored(1, 1), QList<int>(6, 0));
+    QCOMPARE(q.gridColor(1, 1), kYellow);
+}
+
+void TestResponse::detailsTypedLandAtTheOldSubject()
+{
+    Questionnaire q("3", "2");
+    q.clickGrid(2, 1);
+    auto *job = q.child<QLineEdit>("qualifica");
+    job->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(job, QStringLiteral("Engineer"));
+    q.click("Successivo");
+    QCOMPARE(q.session.subjJob[1], std::string("Engineer"));
+    QCOMPARE(q.subjectCaption(), QStringLiteral(" 2 / 3"));
+    QVERIFY(job->text().isEmpty());
+    QVERIFY(q.session.subjJob[2].empty());
+}
+
+void TestResponse::inputDuringAYieldIsHeldOff()
+{
+    Questionnaire q("2", "3");
+    q.choose({5, 5, 5, 5, 5, 5});
+    // A click on "Next" that arrives while the car button's handler yields:
+    // the captions already name car 2 while the rows still show car 1.
+    QPushButton *next = q.child<QPushButton>("Successivo");
+    const QPoint centre = next->rect().center();
+    QCoreApplication::postEvent(next, new QMouseEvent(QEvent::MouseButtonPress, centre,
+                                                      next->mapToGlobal(centre), Qt::LeftButton,
+                                                      Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(next, new QMouseEvent(QEvent::MouseButtonRelease, centre,
+                                                      next->mapToGlobal(centre), Qt::LeftButton,
+                                                      Qt::NoButton, Qt::NoModifier));
+    q.clickCar(2);
+    QCoreApplication::processEvents();
+    QCOMPARE(q.stored(1, 2), QList<int>(6, 0));
+    QCOMPARE(q.stored(1, 1), QList<int>(6, 5));
+    QCOMPARE(q.carCaption(), QStringLiteral(" 2 / 3"));
+    QCOMPARE(q.rowChoices(), QList<int>(6, 0));
+    QCOMPARE(q.gridColor(2, 1), kYellow);
+    QCOMPARE(q.gridColor(3, 1), kWhite);
+}
+
+void TestResponse::textsTheFileCannotHoldAreRefused()
+{
+    Questionnaire q("2", "2");
+    auto *age = q.child<QLineEdit>("eta");
+    age->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(age, QStringLiteral("4\"2"));
+    QCOMPARE(age->text(), QStringLiteral("42"));
+    QCOMPARE(q.dialogs.beeps, 1);
+}
+
+QTEST_MAIN(TestResponse)
+#include "tst_response.moc"

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QGroupBox>
+
+class QButtonGroup;
+class QLabel;
+class QRadioButton;
+
+// One criterion row of the questionnaire: the frame "Question N° k", the two
+// pole labels and the five options between them, which form one exclusive
+// group. Choice 1 sits next to the left pole, choice 5 next to the right one.
+class CriterionRow : public QGroupBox
+{
+    Q_OBJECT
+public:
+    explicit CriterionRow(int k, QWidget *parent = nullptr);
+
+    int criterion() const { return k_; }
+    void setPoles(const QString &left, const QString &right);
+    bool isOptionSelected(int choice) const;
+    // The program's own setting of the row: no click is reported, and 0
+    // leaves the row without a choice.
+    void setChoice(int choice);
+    QRadioButton *option(int choice) const;
+    QLabel *leftPole() const { return attribSX_; }
+    QLabel *rightPole() const { return attribDX_; }
+
+signals:
+    // The operator chose an option of this row (mouse or keyboard).
+    void choiceClicked(int k);
+
+private:
+    int k_;
+    QLabel *attribSX_;
+    QLabel *attribDX_;
+    QButtonGroup *group_;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+// The identification window "Kelvra Subjective Test program": where every
+// session starts. Its fields are the session's setup; "OK - Begin!" checks
+// the file name and the counts, asks before touching an existing file, hides
+// the window and asks the application for the questionnaire.
+
+#include "model/session.h"
+
+#include <QWidget>
+
+class DialogService;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class Identify : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Identify(DialogService &dialogs, QWidget *parent = nullptr);
+
+    kelvra::SessionSetup setup() const;
+
+signals:
+    // "OK - Begin!" passed its checks; the window is hidden.
+    void beginSession();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildControls();
+    void filenameChange();
+    void filenameLostFocus();
+    void command2Click(); // "Browse..."
+    void command3Click(); // "Help"
+    void command1Click(); // "OK - Begin!"
+    bool countsInRange();
+    void showHelpForFocus();
+
+    DialogService &dialogs_;
+    QLineEdit *Luogo = nullptr;
+    QLineEdit *Datario = nullptr;
+    QLineEdit *Nsubjects = nullptr;
+    QLineEdit *Nauto = nullptr;
+    QRadioButton *Overwrite = nullptr;
+    QRadioButton *append = nullptr;
+    QLineEdit *filename = nullptr;
+    QPushButton *Command1 = nullptr;
+    QPushButton *Command2 = nullptr;
+    QPushButton *Command3 = nullptr;
+};

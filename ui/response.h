@@ -1,0 +1,124 @@
+#pragma once
+
+// The questionnaire window "Questionnaires".
+//
+// The window owns nothing of the session's data: it works on the Session that
+// the application keeps for the whole run, and on a snapshot of what the
+// operator entered in the identification window. The current cell (a car and
+// a subject) is held only by the captions of WaveNumber and subjnumber; every
+// handler reads it back from them. The answers of the current cell live in
+// the six criterion rows until a handler stores them; the steps that move
+// answers and details between screen and session are AnswerSteps, written
+// against the QuestionnaireScreen interface that this window implements.
+//
+// Two handlers yield to the event loop once; YieldGuard keeps every other
+// operator handler (closing included) from starting meanwhile.
+
+#include "model/answersteps.h"
+#include "model/questionnairescreen.h"
+#include "model/session.h"
+
+#include <QWidget>
+#include <vector>
+
+class CarButton;
+class CellGrid;
+class CriterionRow;
+class DialogService;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class UpDown;
+class YieldGuard;
+
+class Response : public QWidget, public kelvra::QuestionnaireScreen
+{
+    Q_OBJECT
+public:
+    enum class Outcome { EndProgram, NewSession };
+
+    Response(kelvra::Session &session, const kelvra::SessionSetup &setup, DialogService &dialogs,
+             QWidget *parent = nullptr);
+    ~Response() override;
+
+    const kelvra::SessionSetup &setup() const { return setup_; }
+    CellGrid *grid() const { return Grid1; }
+    CriterionRow *criterionRow(int k) const;
+    CarButton *carButton(int car) const;
+    int outerHeightTwips() const { return outerHeightTwips_; }
+
+    // The spinner's two arrows.
+    void PreviousSubject();
+    void NextSubject();
+
+    // QuestionnaireScreen
+    bool isOptionSelected(int k, int choice) const override;
+    void setRowChoice(int k, int choice) override;
+    std::string carCaption() const override;
+    void setCarCaption(const std::string &caption) override;
+    std::string subjectCaption() const override;
+    void setSubjectCaption(const std::string &caption) override;
+    void selectGridCell(int row, int col) override;
+    void setGridText(const std::string &text) override;
+    std::string detailText(Detail field) const override;
+    void setDetailText(Detail field, const std::string &text) override;
+    void setCarNameText(const std::string &text) override;
+    void setCarButtonCurrent(int car, bool current) override;
+
+signals:
+    // The window has closed for good; the application decides what follows.
+    void closed(Response::Outcome outcome);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // Building (response.cpp)
+    void buildControls();
+    void buildSubjectFrame();
+    void placeButtons();
+    void setOuterHeight(int twips);
+    void load();
+    void SetupGrid();
+    void createCarButtons();
+    QLineEdit *textBox(QWidget *parent, const char *name, int left, int top, int width,
+                       int height);
+
+    // Editing and navigation (responsenavigation.cpp)
+    void optionClick(int k);
+    void carButtonClick(int i);
+    void grid1Click();
+    void precedenteClick();
+    void successivoClick();
+    void risultatiClick();
+    void fineClick();
+    void lostFocus(QObject *field);
+    void moveSubject(int step);
+    void highlight(int c, int s, const QColor &color);
+
+    kelvra::Session &session_;
+    const kelvra::SessionSetup setup_;
+    DialogService &dialogs_;
+    kelvra::AnswerSteps steps_;
+    YieldGuard *guard_;
+    int outerHeightTwips_ = 0;
+    Outcome outcome_ = Outcome::EndProgram;
+
+    QLabel *subjnumber = nullptr;
+    UpDown *spin1 = nullptr;
+    QLineEdit *Nome = nullptr;
+    QLineEdit *Cognome = nullptr;
+    QLineEdit *qualifica = nullptr;
+    QLineEdit *eta = nullptr;
+    QLabel *WaveNumber = nullptr;
+    QLineEdit *Panel3D2 = nullptr;
+    CellGrid *Grid1 = nullptr;
+    QPushButton *Precedente = nullptr;
+    QPushButton *Successivo = nullptr;
+    QPushButton *Risultati = nullptr;
+    QPushButton *Fine = nullptr;
+    std::vector<CriterionRow *> rows_;       // [1..nCriteria]
+    std::vector<CarButton *> carButtons_;    // [1..nCars]
+};
