@@ -1,0 +1,480 @@
+#include "ui/cellgrid.h"
+#include "ui/cellgridmodel.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+struct Cell
+{
+    QString text;
+    QRgb color;
+    bool operator==(const Cell &) const = default;
+};
+
+// Every cell as the model holds it, read without going through the current
+// cell so that reading cannot disturb what is being checked.
+QList<QList<Cell>> cellsOf(const CellGrid &grid)
+{
+    const auto *model = qobject_cast<const CellGridModel *>(grid.model());
+    QList<QList<Cell>> cells;
+    for (int r = 0; r < model->gridRows(); ++r) {
+        QList<Cell> row;
+        for (int c = 0; c < model->gridCols(); ++c)
+            row.append({model->text(r, c), model->backColor(r, c)});
+        cells.append(row);
+    }
+    return cells;
+}
+
+void fill(CellGrid &grid)
+{
+    for (int r = 0; r < grid.rows(); ++r) {
+        for (int c = 0; c < grid.cols(); ++c) {
+            grid.setRow(r);
+            grid.setCol(c);
+            grid.setText(QStringLiteral("%1,%2").arg(r).arg(c));
+            grid.setCellBackColor(QColor(10 * r, 10 * c, 200));
+        }
+    }
+}
+
+QPoint headerCentre(const QHeaderView *header, int section)
+{
+    const int middle = header->sectionViewportPosition(section) + header->sectionSize(section) / 2;
+    return header->orientation() == Qt::Horizontal ? QPoint(middle, header->height() / 2)
+                                                   : QPoint(header->width() / 2, middle);
+}
+
+} // namespace
+
+class TestCellGrid : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void selectingTheCurrentCellChangesNothing();
+    void writesTouchOnlyTheCurrentCell_data();
+    void writesTouchOnlyTheCurrentCell();
+    void resizingKeepsCellsInside_data();
+    void resizingKeepsCellsInside();
+    void headingsAreShownAsHeaders();
+    void viewsAreToldOfWrites();
+    void clickReportsTheCell_data();
+    void clickReportsTheCell();
+    void sizesInTwipsReachTheView_data();
+    void sizesInTwipsReachTheView();
+    void equalWidthForAllColumnsOfTheWidestSession();
+    void widthsOfPartOfTheColumns();
+    void gridSizeInTwips();
+    void alignmentCodes_data();
+    void alignmentCodes();
+    void ensureVisibleScrollsToTheCell();
+};
+
+void TestCellGrid::selectingTheCurrentCellChangesNothing()
+{
+    CellGrid grid;
+    grid.setRows(4);
+    grid.setCols(5);
+    fill(grid);
+    const auto before = cellsOf(grid);
+
+    for (int r = -1; r <= grid.rows(); ++r) {
+        for (int c = -1; c <= grid.cols(); ++c) {
+            grid.setRow(r);
+            grid.setCol(c);
+            QCOMPARE(grid.row(), r);
+            QCOMPARE(grid.col(), c);
+            grid.text();
+            grid.cellBackColor();
+        }
+    }
+    QCOMPARE(cellsOf(grid), before);
+}
+
+void TestCellGrid::writesTouchOnlyTheCurrentCell_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::newRow("data cell") << 2 << 3;
+    QTest::newRow("first data cell") << 1 << 1;
+    QTest::newRow("corner") << 0 << 0;
+    QTest::newRow("column heading") << 0 << 4;
+    QTest::newRow("row heading") << 3 << 0;
+}
+
+void TestCellGrid::writesTouchOnlyTheCurrentCell()
+{
+    QFETCH(int, row);
+    QFETCH(int, col);
+    CellGrid grid;
+    grid.setRows(4);
+    grid.setCols(5);
+
+    // Fresh data cells are white.
+    for (int r = 1; r < 4; ++r)
+        for (int c = 1; c < 5; ++c)
+            QCOMPARE(cellsOf(grid)[r][c].color, qRgb(255, 255, 255));
+
+    fill(grid);
+    auto expected = cellsOf(grid);
+
+    grid.setRow(row);
+    grid.setCol(col);
+    grid.setText(QStringLiteral("X"));
+    expected[row][col].text = QStringLiteral("X");
+    QCOMPARE(cellsOf(grid), expected);
+    QCOMPARE(grid.text(), QStringLiteral("X"));
+
+    grid.setCellBackColor(QColor(255, 255, 0));
+    expected[row][col].color = qRgb(255, 255, 0);
+    QCOMPARE(cellsOf(grid), expected);
+    QCOMPARE(grid.cellBackColor(), QColor(255, 255, 0));
+    QCOMPARE(grid.text(), QStringLiteral("X"));
+}
+
+void TestCellGrid::resizingKeepsCellsInside_data()
+{
+    // Sizes set one after the other on a 4 x 5 grid whose cells are all written.
+    QTest::addColumn<QList<QSize>>("steps");
+    QTest::newRow("grow") << QList<QSize>{{7, 9}};
+    QTest::newRow("shrink") << QList<QSize>{{2, 3}};
+    QTest::newRow("fewer rows, more columns") << QList<QSize>{{2, 8}};
+    QTest::newRow("more rows, fewer columns") << QList<QSize>{{6, 2}};
+    QTest::newRow("shrink then grow back") << QList<QSize>{{2, 3}, {4, 5}};
+    QTest::newRow("columns away and back") << QList<QSize>{{4, 1}, {6, 6}};
+    QTest::newRow("rows away and back") << QList<QSize>{{1, 5}, {5, 5}};
+}
+
+void TestCellGrid::resizingKeepsCellsInside()
+{
+    QFETCH(QList<QSize>, steps);
+    CellGrid grid;
+    grid.setRows(4);
+    grid.setCols(5);
+    fill(grid);
+    const auto original = cellsOf(grid);
+
+    int keptRows = 4, keptCols = 5;
+    for (const QSize &step : steps) {
+        grid.setRows(step.width());
+        grid.setCols(step.height());
+        keptRows = std::min(keptRows, step.width());
+        keptCols = std::min(keptCols, step.height());
+    }
+    const QSize last = steps.last();
+    QCOMPARE(grid.rows(), last.width());
+    QCOMPARE(grid.cols(), last.height());
+    QCOMPARE(grid.model()->rowCount(), std::max(last.width() - 1, 0));
+    QCOMPARE(grid.model()->columnCount(), std::max(last.height() - 1, 0));
+
+    const auto cells = cellsOf(grid);
+    for (int r = 0; r < last.width(); ++r) {
+        for (int c = 0; c < last.height(); ++c) {
+            const Cell blank{QString(), qRgb(255, 255, 255)};
+            const Cell &want = r < keptRows && c < keptCols ? original[r][c] : blank;
+            QVERIFY2(cells[r][c] == want, qPrintable(QStringLiteral("cell %1,%2 holds '%3'")
+                                                         .arg(r).arg(c).arg(cells[r][c].text)));
+        }
+    }
+}
+
+void TestCellGrid::headingsAreShownAsHeaders()
+{
+    CellGrid grid;
+    grid.setRows(3);
+    grid.setCols(4);
+    grid.resize(400, 200);
+    QAbstractButton *corner = grid.findChild<QAbstractButton *>();
+    QVERIFY(corner);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    const QImage blankCorner = corner->grab().toImage();
+
+    fill(grid);
+    const QAbstractItemModel *model = grid.model();
+    for (int c = 1; c < 4; ++c)
+        QCOMPARE(model->headerData(c - 1, Qt::Horizontal).toString(), QStringLiteral("0,%1").arg(c));
+    for (int r = 1; r < 3; ++r)
+        QCOMPARE(model->headerData(r - 1, Qt::Vertical).toString(), QStringLiteral("%1,0").arg(r));
+    QCOMPARE(model->data(model->index(1, 2)).toString(), QStringLiteral("2,3"));
+    QCOMPARE(model->data(model->index(1, 2), Qt::BackgroundRole).value<QBrush>().color(),
+             QColor(20, 30, 200));
+
+    // The corner heading is drawn on the view's corner button.
+    grid.setRow(0);
+    grid.setCol(0);
+    grid.setText(QStringLiteral("Subj. N."));
+    QVERIFY(corner->grab().toImage() != blankCorner);
+    grid.setText(QString());
+    QCOMPARE(corner->grab().toImage(), blankCorner);
+}
+
+void TestCellGrid::viewsAreToldOfWrites()
+{
+    CellGrid grid;
+    grid.setRows(21);
+    grid.setCols(32768);
+    const QAbstractItemModel *model = grid.model();
+    QSignalSpy data(model, &QAbstractItemModel::dataChanged);
+    QSignalSpy headers(model, &QAbstractItemModel::headerDataChanged);
+
+    grid.setRow(0);
+    for (int c = 1; c < 32768; ++c) {
+        grid.setCol(c);
+        grid.setText(QString::number(c));
+    }
+    grid.setRow(5);
+    grid.setCol(0);
+    grid.setText(QStringLiteral("Car 5"));
+    grid.setRow(3);
+    grid.setCol(400);
+    grid.setCellBackColor(QColor(255, 255, 0));
+    QCoreApplication::processEvents();
+
+    // Tens of thousands of writes in a row reach the views as one notice
+    // for each header and one for the data cells, covering every write.
+    QCOMPARE(headers.count(), 2);
+    for (const QList<QVariant> &notice : headers) {
+        const bool horizontal = notice.at(0).value<Qt::Orientation>() == Qt::Horizontal;
+        const int first = notice.at(1).toInt(), last = notice.at(2).toInt();
+        if (horizontal)
+            QVERIFY(first == 0 && last == 32766);
+        else
+            QVERIFY(first <= 4 && last >= 4);
+    }
+    QCOMPARE(data.count(), 1);
+    const QModelIndex topLeft = data.at(0).at(0).toModelIndex();
+    const QModelIndex bottomRight = data.at(0).at(1).toModelIndex();
+    QVERIFY(topLeft.row() <= 2 && bottomRight.row() >= 2);
+    QVERIFY(topLeft.column() <= 399 && bottomRight.column() >= 399);
+}
+
+void TestCellGrid::clickReportsTheCell_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::newRow("data cell") << 2 << 3;
+    QTest::newRow("first data cell") << 1 << 1;
+    QTest::newRow("column heading") << 0 << 2;
+    QTest::newRow("row heading") << 3 << 0;
+    QTest::newRow("corner") << 0 << 0;
+}
+
+void TestCellGrid::clickReportsTheCell()
+{
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *edit = new QLineEdit(&window);
+    auto *grid = new CellGrid(&window);
+    layout->addWidget(edit);
+    layout->addWidget(grid);
+    grid->setRows(4);
+    grid->setCols(5);
+    fill(*grid);
+    window.resize(500, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    QVERIFY(edit->hasFocus());
+    grid->setRow(1);
+    grid->setCol(2);
+    const auto before = cellsOf(*grid);
+
+    QWidget *target = nullptr;
+    QPoint at;
+    if (row > 0 && col > 0) {
+        target = grid->viewport();
+        at = grid->visualRect(grid->model()->index(row - 1, col - 1)).center();
+    } else if (row == 0 && col > 0) {
+        target = grid->horizontalHeader()->viewport();
+        at = headerCentre(grid->horizontalHeader(), col - 1);
+    } else if (col == 0 && row > 0) {
+        target = grid->verticalHeader()->viewport();
+        at = headerCentre(grid->verticalHeader(), row - 1);
+    } else {
+        target = grid->findChild<QAbstractButton *>();
+        QVERIFY(target);
+        at = target->rect().center();
+    }
+
+    QSignalSpy spy(grid, &CellGrid::clicked);
+    bool gridHadFocus = false;
+    int seenRow = -1, seenCol = -1;
+    connect(grid, &CellGrid::clicked, grid, [&] {
+        gridHadFocus = grid->hasFocus();
+        seenRow = grid->mouseRow();
+        seenCol = grid->mouseCol();
+    });
+    QTest::mouseClick(target, Qt::LeftButton, {}, at);
+
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(seenRow, row);
+    QCOMPARE(seenCol, col);
+    QVERIFY(gridHadFocus);
+    QVERIFY(!grid->selectionModel()->hasSelection());
+    // A click reports; it neither moves the program's current cell nor writes.
+    QCOMPARE(grid->row(), 1);
+    QCOMPARE(grid->col(), 2);
+    QCOMPARE(cellsOf(*grid), before);
+}
+
+void TestCellGrid::sizesInTwipsReachTheView_data()
+{
+    // At the 96 DPI of the test platform a pixel is 15 twips.
+    QTest::addColumn<bool>("isColumn");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("twips");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("data column") << true << 2 << 692 << 46;
+    QTest::newRow("last data column") << true << 4 << 2010 << 134;
+    QTest::newRow("heading column") << true << 0 << 1000 << 67;
+    QTest::newRow("narrow column") << true << 1 << 7 << 0;
+    QTest::newRow("data row") << false << 2 << 345 << 23;
+    QTest::newRow("heading row") << false << 0 << 330 << 22;
+}
+
+void TestCellGrid::sizesInTwipsReachTheView()
+{
+    QFETCH(bool, isColumn);
+    QFETCH(int, index);
+    QFETCH(int, twips);
+    QFETCH(int, pixels);
+    CellGrid grid;
+    QCOMPARE(grid.logicalDpiY(), 96);
+    grid.setRows(4);
+    grid.setCols(5);
+    grid.resize(600, 300);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+
+    // Widths of columns 0 to 4, then heights of rows 0 to 3, as drawn.
+    const auto shownSizes = [&grid] {
+        QList<int> sizes{grid.verticalHeader()->width()};
+        for (int c = 0; c < 4; ++c)
+            sizes.append(grid.columnWidth(c));
+        sizes.append(grid.horizontalHeader()->height());
+        for (int r = 0; r < 3; ++r)
+            sizes.append(grid.QTableView::rowHeight(r));
+        return sizes;
+    };
+    QList<int> expected = shownSizes();
+    expected[isColumn ? index : 5 + index] = pixels;
+
+    if (isColumn) {
+        grid.setColWidth(index, twips);
+        QCOMPARE(grid.colWidth(index), twips);
+    } else {
+        grid.setRowHeight(index, twips);
+        QCOMPARE(grid.rowHeight(index), twips);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(shownSizes(), expected);
+}
+
+void TestCellGrid::equalWidthForAllColumnsOfTheWidestSession()
+{
+    CellGrid grid;
+    grid.setRows(21);
+    grid.setCols(32768);
+    grid.setColWidth(7, 300);
+    grid.setColWidths(1, 32767, 692);
+    grid.setRowHeights(1, 20, 345);
+
+    for (int c = 1; c < 32768; ++c) {
+        if (grid.colWidth(c) != 692 || grid.columnWidth(c - 1) != 46)
+            QFAIL(qPrintable(QStringLiteral("column %1 is %2 twips, %3 px")
+                                 .arg(c).arg(grid.colWidth(c)).arg(grid.columnWidth(c - 1))));
+    }
+    for (int r = 1; r < 21; ++r) {
+        QCOMPARE(grid.rowHeight(r), 345);
+        QCOMPARE(grid.QTableView::rowHeight(r - 1), 23);
+    }
+
+    // Columns added later take the common width as well.
+    grid.setCols(32770);
+    QCOMPARE(grid.colWidth(32769), 692);
+    QCOMPARE(grid.columnWidth(32768), 46);
+}
+
+void TestCellGrid::widthsOfPartOfTheColumns()
+{
+    CellGrid grid;
+    grid.setRows(2);
+    grid.setCols(8);
+    grid.setColWidths(0, 7, 600);
+    grid.setColWidths(3, 5, 900);
+
+    const QList<int> twips{600, 600, 600, 900, 900, 900, 600, 600};
+    for (int c = 0; c < 8; ++c)
+        QCOMPARE(grid.colWidth(c), twips[c]);
+    for (int c = 1; c < 8; ++c)
+        QCOMPARE(grid.columnWidth(c - 1), twips[c] / 15);
+    QCOMPARE(grid.verticalHeader()->maximumWidth(), 40);
+}
+
+void TestCellGrid::gridSizeInTwips()
+{
+    CellGrid grid;
+    grid.resize(537, 81);
+    QCOMPARE(grid.widthTwips(), 8055);
+    QCOMPARE(grid.heightTwips(), 1215);
+}
+
+void TestCellGrid::alignmentCodes_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("alignment");
+    QTest::newRow("2: left, bottom") << 2 << int(Qt::AlignLeft | Qt::AlignBottom);
+    QTest::newRow("3: centred, top") << 3 << int(Qt::AlignHCenter | Qt::AlignTop);
+}
+
+void TestCellGrid::alignmentCodes()
+{
+    QFETCH(int, code);
+    QFETCH(int, alignment);
+    CellGrid grid;
+    grid.setRows(3);
+    grid.setCols(4);
+    const QAbstractItemModel *model = grid.model();
+    const QVariant otherBefore = model->data(model->index(0, 0), Qt::TextAlignmentRole);
+
+    grid.setColAlignment(2, code);
+    QCOMPARE(grid.colAlignment(2), code);
+    for (int r = 0; r < 2; ++r)
+        QCOMPARE(model->data(model->index(r, 1), Qt::TextAlignmentRole).toInt(), alignment);
+    QCOMPARE(model->headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), alignment);
+    QCOMPARE(model->data(model->index(0, 0), Qt::TextAlignmentRole), otherBefore);
+
+    grid.setColAlignment(0, code);
+    QCOMPARE(grid.colAlignment(0), code);
+    QCOMPARE(model->headerData(1, Qt::Vertical, Qt::TextAlignmentRole).toInt(), alignment);
+}
+
+void TestCellGrid::ensureVisibleScrollsToTheCell()
+{
+    CellGrid grid;
+    grid.setRows(21);
+    grid.setCols(500);
+    grid.resize(300, 120);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    const QModelIndex far = grid.model()->index(17, 449);
+    QVERIFY(!grid.viewport()->rect().contains(grid.visualRect(far)));
+
+    grid.ensureVisible(18, 450);
+    QVERIFY(grid.viewport()->rect().contains(grid.visualRect(far)));
+}
+
+QTEST_MAIN(TestCellGrid)
+#include "tst_cellgrid.moc"

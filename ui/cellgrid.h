@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QList>
+#include <QTableView>
+
+class CellGridModel;
+class QAbstractButton;
+class QColor;
+
+// The grid of the questionnaire and results windows: a table with a heading
+// row and column that the program writes like any other cell, driven through
+// a current cell (row(), col()) that is independent of the view's own current
+// index and selection. Sizes are in twips.
+class CellGrid : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit CellGrid(QWidget *parent = nullptr);
+
+    // Rows, Cols: resizing keeps the cells that stay inside.
+    void setRows(int rows);
+    int rows() const;
+    void setCols(int cols);
+    int cols() const;
+
+    // Row, Col: the current cell.
+    void setRow(int row);
+    int row() const { return row_; }
+    void setCol(int col);
+    int col() const { return col_; }
+
+    // Text, CellBackColor: of the current cell only.
+    void setText(const QString &text);
+    QString text() const;
+    void setCellBackColor(const QColor &color);
+    QColor cellBackColor() const;
+
+    // ColWidth, ColAlignment, RowHeight. Column 0 and row 0 are the headings.
+    void setColWidth(int col, int twips);
+    void setColWidths(int firstCol, int lastCol, int twips);
+    int colWidth(int col) const;
+    void setColAlignment(int col, int code);
+    int colAlignment(int col) const;
+    void setRowHeight(int row, int twips);
+    void setRowHeights(int firstRow, int lastRow, int twips);
+    int rowHeight(int row) const;
+
+    // Width, Height.
+    int widthTwips() const;
+    int heightTwips() const;
+
+    // MouseRow, MouseCol: the cell of the last click, 0 for a heading.
+    int mouseRow() const { return mouseRow_; }
+    int mouseCol() const { return mouseCol_; }
+
+    void ensureVisible(int row, int col);
+
+signals:
+    // Click: a click on a data cell or a heading; mouseRow() and mouseCol() are set.
+    void clicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void reportClick(int row, int col);
+    void paintCorner();
+
+    CellGridModel *cells_;
+    QAbstractButton *corner_;
+    QList<int> colTwips_;
+    QList<int> rowTwips_;
+    int defaultColTwips_;
+    int defaultRowTwips_;
+    int row_ = 0;
+    int col_ = 0;
+    int mouseRow_ = 0;
+    int mouseCol_ = 0;
+};
