@@ -3,6 +3,8 @@
 #include "model/criteria.h"
 #include "model/session.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -29,7 +31,10 @@ float ValueOf(const Session &session, int answer, int k)
     return session.scaleValue[static_cast<std::size_t>(answer)][static_cast<std::size_t>(k)];
 }
 
-bool Counts(int answer) { return answer > 0; }
+bool Counts(int answer)
+{
+    return answer > 0;
+}
 
 // A table indexed from 0 to rows and 0 to columns; index 0 is never used, but
 // keeping it lets the indices match the session's own numbering.
@@ -43,8 +48,7 @@ public:
     }
     float &operator()(int row, int column)
     {
-        return cells_[static_cast<std::size_t>(row) * columns_ +
-                      static_cast<std::size_t>(column)];
+        return cells_[static_cast<std::size_t>(row) * columns_ + static_cast<std::size_t>(column)];
     }
 
 private:
@@ -59,25 +63,32 @@ void ComputeScores(Session &session)
     const int nCars = session.nCars;
     const int nSubjects = session.nSubjects;
     const int nCriteria = session.nCriteria;
-    auto &cw = session.criterionWeight;
 
+    // The car sums are gathered here rather than in the session's tables and
+    // stored at the end: every sum still receives the same additions in the
+    // same order, only without going through the session's accessors for each
+    // of the millions of terms of a large session.
     WorkTable subjectWeight(nCars, nSubjects);
     WorkTable scoreWeightSum(nCars, nCriteria);
     std::vector<float> totalWeightSum(static_cast<std::size_t>(nCars) + 1, 0.0f);
-
-    for (int c = 1; c <= nCars; ++c) {
-        session.carTotal(c) = 0.0f;
-        for (int k = 1; k <= nCriteria; ++k) {
-            session.carScore(c, k) = 0.0f;
-            scoreWeightSum(c, k) = 0.0f;
-        }
-        totalWeightSum[c] = 0.0f;
-    }
+    WorkTable scoreSum(nCars, nCriteria);
+    std::vector<float> totalSum(static_cast<std::size_t>(nCars) + 1, 0.0f);
+    // The answers of the current subject, read once for both phases; a value
+    // of -1 marks an answer that does not count.
+    WorkTable value(nCars, nCriteria);
 
     for (std::size_t i = 0; i < kCriteria.size(); ++i)
-        cw[i + 1] = kCriteria[i].weight;
+        session.criterionWeight[i + 1] = kCriteria[i].weight;
+    // A copy the compiler can keep apart from the tables written below.
+    const std::array<float, Session::kFixedSlots> cw = session.criterionWeight;
 
     for (int s = 1; s <= nSubjects; ++s) {
+        for (int c = 1; c <= nCars; ++c)
+            for (int k = 1; k <= nCriteria; ++k) {
+                const int answer = session.answers(s, c, k);
+                value(c, k) = Counts(answer) ? ValueOf(session, answer, k) : -1.0f;
+            }
+
         // How far the subject's overall judgement of the car (the last
         // criterion) agrees with the weighted mean of the other criteria.
         for (int c = 1; c <= nCars; ++c) {
@@ -85,16 +96,17 @@ void ComputeScores(Session &session)
             float weightedSum = 0.0f;
             float weightSum = 0.0f;
             for (int k = 1; k <= nCriteria - 1; ++k) {
-                const int answer = session.answers(s, c, k);
-                if (!Counts(answer))
+                const float v = value(c, k);
+                if (v < 0.0f)
                     continue;
-                const float term = ValueOf(session, answer, k) * cw[k];
+                const float term = v * cw[k];
                 weightedSum = weightedSum + term;
                 weightSum = weightSum + cw[k];
             }
             if (weightSum > 0.0f) {
                 const float mean = weightedSum / weightSum;
-                const float last = ValueOf(session, session.answers(s, c, nCriteria), nCriteria);
+                // An unanswered last criterion has the value 0.
+                const float last = std::max(value(c, nCriteria), 0.0f);
                 const float difference = mean - last;
                 const float distance = std::fabs(difference);
                 subjectWeight(c, s) = 5.0f - distance;
@@ -103,41 +115,46 @@ void ComputeScores(Session &session)
 
         for (int c = 1; c <= nCars; ++c) {
             const float w = subjectWeight(c, s);
+            float total = totalSum[c];
+            float totalWeight = totalWeightSum[c];
             for (int k = 1; k <= nCriteria; ++k) {
-                const int answer = session.answers(s, c, k);
-                if (!Counts(answer))
+                const float v = value(c, k);
+                if (v < 0.0f)
                     continue;
-                const float v = ValueOf(session, answer, k);
                 const float weightedValue = v * cw[k];
                 const float totalTerm = weightedValue * w;
-                session.carTotal(c) = session.carTotal(c) + totalTerm;
+                total = total + totalTerm;
                 const float weightTerm = w * cw[k];
-                totalWeightSum[c] = totalWeightSum[c] + weightTerm;
+                totalWeight = totalWeight + weightTerm;
                 const float scoreTerm = v * w;
-                session.carScore(c, k) = session.carScore(c, k) + scoreTerm;
+                scoreSum(c, k) = scoreSum(c, k) + scoreTerm;
                 scoreWeightSum(c, k) = scoreWeightSum(c, k) + w;
             }
+            totalSum[c] = total;
+            totalWeightSum[c] = totalWeight;
         }
     }
 
     // Means of values 1 to 5 are stretched onto 1 to 9. A car or criterion
     // that nothing counted for keeps its exact 0.
     for (int c = 1; c <= nCars; ++c) {
-        if (!(totalWeightSum[c] > 0.0f))
-            continue;
-        float &total = session.carTotal(c);
-        total = total / totalWeightSum[c];
-        const float totalOffset = total - 1.0f;
-        const float totalStretched = totalOffset * 2.0f;
-        total = 1.0f + totalStretched;
-        for (int k = 1; k <= nCriteria; ++k) {
-            if (!(scoreWeightSum(c, k) > 0.0f))
-                continue;
-            float &score = session.carScore(c, k);
-            score = score / scoreWeightSum(c, k);
-            const float offset = score - 1.0f;
+        float total = totalSum[c];
+        if (totalWeightSum[c] > 0.0f) {
+            total = total / totalWeightSum[c];
+            const float offset = total - 1.0f;
             const float stretched = offset * 2.0f;
-            score = 1.0f + stretched;
+            total = 1.0f + stretched;
+        }
+        session.carTotal(c) = total;
+        for (int k = 1; k <= nCriteria; ++k) {
+            float score = scoreSum(c, k);
+            if (totalWeightSum[c] > 0.0f && scoreWeightSum(c, k) > 0.0f) {
+                score = score / scoreWeightSum(c, k);
+                const float offset = score - 1.0f;
+                const float stretched = offset * 2.0f;
+                score = 1.0f + stretched;
+            }
+            session.carScore(c, k) = score;
         }
     }
 }

@@ -1,10 +1,198 @@
 #include "responsefile/responsewriter.h"
 
+#include "model/numbers.h"
+#include "model/scoring.h"
+#include "model/session.h"
+#include "responsefile/cp1252.h"
+#include "responsefile/safefile.h"
+
+#include <array>
+#include <vector>
+
 namespace kelvra {
 
-SaveResult SaveResponses(Session &, const SessionSetup &, std::string_view)
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::size_t kLabelWidth = 50;
+constexpr std::size_t kNumberWidth = 20;
+constexpr std::size_t kNameWidth = 18;
+constexpr int kCachedAnswers = 21; // the answers a session normally holds: 0 to 20
+
+// The text followed by blanks up to width characters, or cut to its first
+// width characters. Texts are already Windows-1252, one byte per character.
+std::string Filled(std::string_view text, std::size_t width)
 {
-    return {false, "not implemented"};
+    std::string filled(text.substr(0, width));
+    filled.resize(width, ' ');
+    return filled;
+}
+
+std::string Quoted(std::string_view text)
+{
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
+    quoted += text;
+    quoted += '"';
+    return quoted;
+}
+
+std::string LabelCell(std::string_view label)
+{
+    return Quoted(Filled(label, kLabelWidth));
+}
+std::string NumberCell(std::string_view text)
+{
+    return ',' + Filled(text, kNumberWidth);
+}
+std::string NameCell(std::string_view name)
+{
+    return ',' + Quoted(Filled(name, kNameWidth));
+}
+
+// A record of a label and one operator text, such as "Name:","Listener".
+std::string TextRecord(std::string_view label, std::string_view utf8Text)
+{
+    return Quoted(label) + ',' + Quoted(Utf8ToCp1252(utf8Text)) + std::string(kLineEnd);
+}
+
+bool CountsFitTables(const Session &session)
+{
+    const auto subjects = static_cast<std::size_t>(session.nSubjects);
+    return session.nCriteria >= 0 && session.nCriteria < Session::kFixedSlots &&
+           session.nCars >= 0 && session.nCars <= Session::kMaxCars &&
+           session.nCars <= session.allocatedCars() && session.nSubjects >= 0 &&
+           session.nSubjects <= session.allocatedSubjects() && session.subjName.size() > subjects &&
+           session.subjSurname.size() > subjects && session.subjJob.size() > subjects &&
+           session.subjAge.size() > subjects;
+}
+
+// Everything the file repeats in every subject block is composed once.
+class ResponseComposer
+{
+public:
+    ResponseComposer(const Session &session, SafeFile &file) : session_(session), file_(file)
+    {
+        std::string names = LabelCell("Car");
+        std::string numbers;
+        for (int c = 1; c <= session.nCars; ++c) {
+            names += NameCell(Utf8ToCp1252(session.carName[c]));
+            numbers += NumberCell(FormatPicture(c, "##0", "."));
+        }
+        namesRow_ = names + std::string(kLineEnd);
+        carNumbers_ = numbers + std::string(kLineEnd);
+        for (int k = 1; k <= session.nCriteria; ++k)
+            criterionLabels_.push_back(LabelCell(Utf8ToCp1252(session.criterionName[k])));
+        for (int answer = 0; answer < kCachedAnswers; ++answer)
+            answerCells_[answer] = NumberCell(FormatPicture(answer, "##0", "."));
+    }
+
+    void Header(const SessionSetup &setup)
+    {
+        file_.Append(TextRecord("Place:", setup.site));
+        file_.Append(TextRecord("Date:", setup.date));
+        file_.Append(kLineEnd);
+        file_.Append("\"N. questions:\"," + std::to_string(session_.nCriteria) + ",\"N. cars\"," +
+                     std::to_string(session_.nCars) + std::string(kLineEnd));
+        file_.Append("\"N. subjects:\"," + std::to_string(session_.nSubjects) +
+                     std::string(kLineEnd));
+        file_.Append(kLineEnd);
+    }
+
+    void SubjectBlock(int s)
+    {
+        file_.Append(TextRecord("Name:", session_.subjName[s]));
+        file_.Append(TextRecord("Surname:", session_.subjSurname[s]));
+        file_.Append(TextRecord("Job:", session_.subjJob[s]));
+        file_.Append(TextRecord("Age:", session_.subjAge[s]));
+        file_.Append("\"Subjective responses\"");
+        file_.Append(kLineEnd);
+        file_.Append(LabelCell("Car n."));
+        file_.Append(carNumbers_);
+        file_.Append(namesRow_);
+        for (int k = 1; k <= session_.nCriteria; ++k) {
+            file_.Append(criterionLabels_[k - 1]);
+            for (int c = 1; c <= session_.nCars; ++c)
+                file_.Append(AnswerCell(session_.answers(s, c, k)));
+            file_.Append(kLineEnd);
+        }
+        file_.Append(kLineEnd);
+    }
+
+    // The scores must have been computed; the last line ends the file.
+    void ResultTable(std::string_view decimalSeparator)
+    {
+        file_.Append(LabelCell("car n."));
+        file_.Append(carNumbers_);
+        file_.Append(namesRow_);
+        for (int k = 1; k <= session_.nCriteria; ++k) {
+            file_.Append(criterionLabels_[k - 1]);
+            for (int c = 1; c <= session_.nCars; ++c)
+                file_.Append(ScoreCell(session_.carScore(c, k), decimalSeparator));
+            file_.Append(kLineEnd);
+        }
+        file_.Append(LabelCell("Total score (weighted average)"));
+        for (int c = 1; c <= session_.nCars; ++c)
+            file_.Append(ScoreCell(session_.carTotal(c), decimalSeparator));
+        file_.Append(kLineEnd);
+    }
+
+private:
+    std::string_view AnswerCell(std::int16_t answer)
+    {
+        if (answer >= 0 && answer < kCachedAnswers)
+            return answerCells_[answer];
+        otherAnswer_ = NumberCell(FormatPicture(answer, "##0", "."));
+        return otherAnswer_;
+    }
+
+    static std::string ScoreCell(float score, std::string_view decimalSeparator)
+    {
+        return NumberCell(FormatPicture(static_cast<double>(score), "##0.00", decimalSeparator));
+    }
+
+    const Session &session_;
+    SafeFile &file_;
+    std::string namesRow_;
+    std::string carNumbers_; // the number cells of the heading rows, with the line end
+    std::vector<std::string> criterionLabels_;
+    std::array<std::string, kCachedAnswers> answerCells_;
+    std::string otherAnswer_;
+};
+
+} // namespace
+
+SaveResult SaveResponses(Session &session, const SessionSetup &setup,
+                         std::string_view decimalSeparator)
+{
+    return SaveResponses(session, setup, decimalSeparator, FileOps{});
+}
+
+SaveResult SaveResponses(Session &session, const SessionSetup &setup,
+                         std::string_view decimalSeparator, const FileOps &ops)
+{
+    if (!CountsFitTables(session))
+        return {false, "The session's counts exceed its tables."};
+
+    SafeFile file(setup.fileName, ops);
+    if (!file.Open())
+        return {false, file.error()};
+
+    ResponseComposer composer(session, file);
+    composer.Header(setup);
+    for (int s = 1; s <= session.nSubjects && file.ok(); ++s)
+        composer.SubjectBlock(s);
+    file.Append("\"Results:\"");
+    file.Append(kLineEnd);
+    if (!file.ok())
+        return {false, file.error()};
+
+    ComputeScores(session);
+    composer.ResultTable(decimalSeparator);
+    if (!file.Commit())
+        return {false, file.error()};
+    return {true, {}};
 }
 
 } // namespace kelvra

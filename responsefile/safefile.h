@@ -1,9 +1,51 @@
 #pragma once
 
+#include "responsefile/fileops.h"
+
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
 namespace kelvra {
 
-struct FileOps
+// Replaces a file so that, whatever happens, the file holds either its old
+// content or the whole new one: the new content goes to a temporary file in
+// the target's folder, which is synced and then renamed over the target.
+// Text is gathered in a buffer and written in large pieces. After the first
+// failure every further step does nothing, the temporary file is removed and
+// error() holds the system's reason.
+class SafeFile
 {
+public:
+    explicit SafeFile(std::string target, FileOps ops = {});
+    ~SafeFile();
+    SafeFile(const SafeFile &) = delete;
+    SafeFile &operator=(const SafeFile &) = delete;
+
+    // Creates the temporary file. Fails for a target that is a folder or lies
+    // in a folder that does not exist.
+    bool Open();
+    void Append(std::string_view text);
+    // Writes out the rest, syncs, and puts the new file in place.
+    bool Commit();
+
+    bool ok() const { return error_.empty(); }
+    const std::string &error() const { return error_; }
+
+private:
+    bool Flush();
+    bool WriteAll(const char *data, std::size_t size);
+    bool SyncFolder();
+    bool Fail(int errorNumber);
+    void Discard();
+
+    std::string target_;
+    FileOps ops_;
+    std::string folder_;
+    std::string tempPath_;
+    int fd_ = -1;
+    std::string buffer_;
+    std::string error_;
 };
 
 } // namespace kelvra

@@ -43,8 +43,14 @@ void PrepareWorkedExample(Session &session)
 
 // A float written with seven significant digits, as the worked example lists
 // it; nine digits name one float exactly.
-QString SevenDigits(float value) { return QString::asprintf("%.7g", static_cast<double>(value)); }
-QString NineDigits(float value) { return QString::asprintf("%.9g", static_cast<double>(value)); }
+QString SevenDigits(float value)
+{
+    return QString::asprintf("%.7g", static_cast<double>(value));
+}
+QString NineDigits(float value)
+{
+    return QString::asprintf("%.9g", static_cast<double>(value));
+}
 
 std::vector<float> ResultTables(const Session &session)
 {
