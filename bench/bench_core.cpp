@@ -47,10 +47,12 @@ void FillLargestSession(Session &session, SessionSetup &setup)
     setup.date = "01-01-2000";
 }
 
-// One write of the whole size and one fsync: what the disk itself costs.
+// One write of the whole size and one fsync to a new file: what the disk
+// itself costs.
 double BaselineMilliseconds(const std::string &path, std::size_t size)
 {
     const std::vector<char> bytes(size, 'x');
+    ::unlink(path.c_str());
     const Clock::time_point start = Clock::now();
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0)
