@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <filesystem>
 
 using kelvra::Session;
@@ -82,6 +83,9 @@ Response::Response(Session &session, const kelvra::SessionSetup &setup, DialogSe
     buildControls();
     load();
     rows_[1]->option(1)->setFocus(Qt::OtherFocusReason);
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(help, &QShortcut::activated, this, &Response::showHelpForFocus);
 }
 
 Response::~Response() = default;

@@ -95,16 +95,21 @@ private:
     void risultatiClick();
     void fineClick();
     void lostFocus(QObject *field);
+    void showHelpForFocus();
+
+    // Closing and saving (responseclosing.cpp)
+    bool saveResponses();
+    bool askYes(const QString &prompt, const QString &title, bool yesIsDefault);
     void moveSubject(int step);
     void highlight(int c, int s, const QColor &color);
 
     kelvra::Session &session_;
-    const kelvra::SessionSetup setup_;
+    kelvra::SessionSetup setup_; // the file name changes when a save goes elsewhere
     DialogService &dialogs_;
     kelvra::AnswerSteps steps_;
     YieldGuard *guard_;
     int outerHeightTwips_ = 0;
-    Outcome outcome_ = Outcome::EndProgram;
+    bool closing_ = false;
 
     QLabel *subjnumber = nullptr;
     UpDown *spin1 = nullptr;

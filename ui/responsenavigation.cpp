@@ -8,7 +8,7 @@
 #include "ui/dialogservice.h"
 #include "ui/yieldguard.h"
 
-#include <QCloseEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 
 namespace {
@@ -169,6 +169,12 @@ void Response::lostFocus(QObject *field)
         session_.carName[c] = text;
 }
 
+void Response::showHelpForFocus()
+{
+    QWidget *focus = focusWidget();
+    dialogs_.showHelp(this, focus ? focus->objectName() : objectName());
+}
+
 bool Response::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut) {
@@ -180,15 +186,4 @@ bool Response::eventFilter(QObject *watched, QEvent *event)
             lostFocus(watched);
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void Response::closeEvent(QCloseEvent *event)
-{
-    if (guard_->busy()) {
-        event->ignore();
-        return;
-    }
-    // Closing without saving until the closing handler exists.
-    event->accept();
-    emit closed(outcome_);
 }

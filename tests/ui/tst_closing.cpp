@@ -1,0 +1,359 @@
+#include "app/sessionflow.h"
+#include "support/scripteddialogs.h"
+#include "ui/carbutton.h"
+#include "ui/cellgrid.h"
+#include "ui/criterionrow.h"
+#include "ui/identify.h"
+#include "ui/response.h"
+
+#include <QtTest>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+using Answer = DialogService::Answer;
+
+namespace {
+
+const QString kPartial = QStringLiteral("Save the partial response without completing the "
+                                        "questionnaire ?");
+const QString kExit = QStringLiteral(" Exit ?");
+const QString kSaved = QStringLiteral("Questionnaire was saved on disk! Make another session?");
+
+template <typename T> T *child(QWidget *window, const char *name)
+{
+    T *widget = window->findChild<T *>(QLatin1String(name));
+    if (!widget)
+        qFatal("no control named %s", name);
+    return widget;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// The whole program without a person: the flow of windows, scripted answers.
+struct Program
+{
+    ScriptedDialogs dialogs;
+    SessionFlow flow{dialogs};
+    QSignalSpy finished{&flow, &SessionFlow::finished};
+
+    // Fills the identification window and presses "OK - Begin!".
+    Response *begin(const QString &subjects, const QString &cars, const QString &fileName)
+    {
+        flow.start();
+        Identify *identify = flow.identify();
+        child<QLineEdit>(identify, "Nsubjects")->setText(subjects);
+        child<QLineEdit>(identify, "Nauto")->setText(cars);
+        child<QLineEdit>(identify, "filename")->setText(fileName);
+        QTest::mouseClick(child<QPushButton>(identify, "Command1"), Qt::LeftButton);
+        Response *response = flow.response();
+        if (!response)
+            qFatal("the questionnaire did not open");
+        QApplication::setActiveWindow(response);
+        return response;
+    }
+
+    // Answers every cell with the same choices, moving with "Next".
+    void answerAll(Response *response, int choice, int subjects, int cars)
+    {
+        for (int i = 0; i < subjects * cars; ++i) {
+            for (int k = 1; k <= 6; ++k)
+                response->criterionRow(k)->option(choice)->click();
+            if (i + 1 < subjects * cars)
+                child<QPushButton>(response, "Successivo")->click();
+        }
+    }
+
+    // A mouse click, so a text box that has the focus loses it first.
+    void exit(Response *response)
+    {
+        QTest::mouseClick(child<QPushButton>(response, "Fine"), Qt::LeftButton);
+    }
+
+    QStringList prompts() const
+    {
+        QStringList list;
+        for (const auto &q : dialogs.questions)
+            list << q.prompt;
+        return list;
+    }
+};
+
+} // namespace
+
+class TestClosing : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void completeSessionSavesThenEnds();
+    void questionsAreAskedAsDesigned();
+    void incompleteSavedWithZeros();
+    void incompleteNoNoStaysOnTheFirstGap();
+    void exitWithoutSavingLeavesTheFileAlone();
+    void anotherSessionOpensAFreshIdentification();
+    void answersOnScreenCountAtTheClose();
+    void failedSaveKeepsEverythingAndCanGoElsewhere_data();
+    void failedSaveKeepsEverythingAndCanGoElsewhere();
+    void failedSaveLeavesAnExistingFileUntouched();
+
+private:
+    QString oldDir_;
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void TestClosing::init()
+{
+    oldDir_ = QDir::currentPath();
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    QDir::setCurrent(dir_->path());
+}
+
+void TestClosing::cleanup()
+{
+    QDir::setCurrent(oldDir_);
+    dir_.reset();
+}
+
+void TestClosing::completeSessionSavesThenEnds()
+{
+    Program program;
+    Response *response = program.begin("1", "2", "done.txt");
+    program.answerAll(response, 2, 1, 2);
+    program.dialogs.answers << Answer::No;
+    program.exit(response);
+
+    QCOMPARE(program.prompts(), QStringList{kSaved});
+    const QByteArray file = readFile("done.txt");
+    QCOMPARE(file.count("\r\n"), 30);
+    QVERIFY(file.startsWith("\"Place:\",\"Velmorant\"\r\n\"Date:\",\""));
+    QTRY_COMPARE(program.finished.count(), 1);
+    QVERIFY(!program.flow.identify());
+    QVERIFY(!program.flow.response());
+}
+
+void TestClosing::questionsAreAskedAsDesigned()
+{
+    Program program;
+    Response *response = program.begin("1", "1", "asked.txt");
+    program.dialogs.answers << Answer::No << Answer::No;
+    program.exit(response);
+    QCOMPARE(program.dialogs.questions.size(), 2);
+    const auto partial = program.dialogs.questions[0];
+    QCOMPARE(partial.prompt, kPartial);
+    QCOMPARE(partial.title, QStringLiteral("Attention - uncomplete responses !!!"));
+    QCOMPARE(partial.icon, DialogService::Icon::Question);
+    QCOMPARE(partial.defaultButton, Answer::No);
+    const auto exit = program.dialogs.questions[1];
+    QCOMPARE(exit.prompt, kExit);
+    QCOMPARE(exit.title, QStringLiteral("Attention!"));
+    QCOMPARE(exit.icon, DialogService::Icon::Question);
+    QCOMPARE(exit.defaultButton, Answer::No);
+
+    program.answerAll(response, 1, 1, 1);
+    program.dialogs.answers << Answer::No;
+    program.exit(response);
+    const auto saved = program.dialogs.questions.last();
+    QCOMPARE(saved.prompt, kSaved);
+    QCOMPARE(saved.title, QStringLiteral("Attention!"));
+    QCOMPARE(saved.icon, DialogService::Icon::Question);
+    QCOMPARE(saved.defaultButton, Answer::Yes);
+    QTRY_COMPARE(program.finished.count(), 1);
+}
+
+void TestClosing::incompleteSavedWithZeros()
+{
+    Program program;
+    Response *response = program.begin("2", "1", "partial.txt");
+    for (int k = 1; k <= 6; ++k)
+        response->criterionRow(k)->option(4)->click();
+    program.dialogs.answers << Answer::Yes << Answer::No;
+    program.exit(response);
+
+    QCOMPARE(program.prompts(), (QStringList{kPartial, kSaved}));
+    const QList<QByteArray> lines = readFile("partial.txt").split('\n');
+    QCOMPARE(lines.size(), 6 + 14 * 2 + 10 + 1);
+    // Subject 1 answered 4 everywhere, subject 2 nothing.
+    QVERIFY(lines[13].startsWith("\"Spatial Sound - Flat Sound"));
+    QCOMPARE(lines[13].mid(52, 2), QByteArray(",4"));
+    QCOMPARE(lines[13 + 14].mid(52, 2), QByteArray(",0"));
+    QTRY_COMPARE(program.finished.count(), 1);
+}
+
+void TestClosing::incompleteNoNoStaysOnTheFirstGap()
+{
+    Program program;
+    Response *response = program.begin("3", "2", "gap.txt");
+    // Every answer but criterion 3 of car 2, subject 3 (the last cell).
+    for (int cell = 0; cell < 6; ++cell) {
+        for (int k = 1; k <= 6; ++k)
+            if (cell < 5 || k != 3)
+                response->criterionRow(k)->option(5)->click();
+        if (cell < 5)
+            child<QPushButton>(response, "Successivo")->click();
+    }
+    auto *name = child<QLineEdit>(response, "Nome");
+    name->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(name, QStringLiteral("Third"));
+    // Then the operator goes to car 1 of subject 2.
+    CellGrid *grid = response->grid();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(0, 1)).center());
+    QCOMPARE(child<QLabel>(response, "subjnumber")->text(), QStringLiteral(" 2 / 3"));
+    QVERIFY(name->text().isEmpty());
+
+    program.dialogs.answers << Answer::No << Answer::No;
+    program.exit(response);
+
+    QCOMPARE(program.prompts(), (QStringList{kPartial, kExit}));
+    QVERIFY(response->isVisible());
+    QVERIFY(!QFile::exists("gap.txt"));
+    QCOMPARE(child<QLabel>(response, "WaveNumber")->text(), QStringLiteral(" 2 / 2"));
+    QCOMPARE(child<QLabel>(response, "subjnumber")->text(), QStringLiteral(" 3 / 3"));
+    QCOMPARE(name->text(), QStringLiteral("Third"));
+    QVERIFY(!response->criterionRow(3)->isOptionSelected(5));
+    QVERIFY(response->criterionRow(4)->isOptionSelected(5));
+    // The highlight stays where the operator was.
+    grid->setRow(1);
+    grid->setCol(2);
+    QCOMPARE(grid->cellBackColor(), QColor(255, 255, 0));
+    grid->setRow(2);
+    grid->setCol(3);
+    QCOMPARE(grid->cellBackColor(), QColor(255, 255, 255));
+    QCOMPARE(program.finished.count(), 0);
+}
+
+void TestClosing::exitWithoutSavingLeavesTheFileAlone()
+{
+    const QByteArray old("an older session\r\n");
+    writeFile("kept.txt", old);
+    Program program;
+    program.dialogs.answers << Answer::Yes; // use the existing file
+    Response *response = program.begin("1", "1", "kept.txt");
+    program.dialogs.answers << Answer::No << Answer::Yes;
+    program.exit(response);
+    QCOMPARE(program.prompts().mid(1), (QStringList{kPartial, kExit}));
+    QCOMPARE(readFile("kept.txt"), old);
+    QTRY_COMPARE(program.finished.count(), 1);
+}
+
+void TestClosing::anotherSessionOpensAFreshIdentification()
+{
+    Program program;
+    Response *response = program.begin("1", "3", "first.txt");
+    auto *carName = child<QLineEdit>(response, "Panel3D2");
+    program.answerAll(response, 3, 1, 3);
+    carName->setFocus(Qt::TabFocusReason);
+    carName->selectAll();
+    QTest::keyClicks(carName, QStringLiteral("Roadster"));
+    program.dialogs.answers << Answer::Yes;
+    program.exit(response);
+
+    QTRY_VERIFY(!program.flow.response());
+    Identify *fresh = program.flow.identify();
+    QVERIFY(fresh);
+    QVERIFY(fresh->isVisible());
+    QVERIFY(child<QLineEdit>(fresh, "filename")->text().isEmpty());
+    QCOMPARE(child<QLineEdit>(fresh, "Nsubjects")->text(), QStringLiteral("10"));
+    QCOMPARE(child<QLineEdit>(fresh, "Datario")->text(),
+             QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")));
+    QVERIFY(!child<QPushButton>(fresh, "Command1")->isEnabled());
+    QCOMPARE(program.finished.count(), 0);
+    // The name of car 3 carries over into the next session of the run.
+    QCOMPARE(program.flow.session().carName[3], std::string("Roadster"));
+
+    Response *second = program.begin("1", "3", "second.txt");
+    QTest::mouseClick(second->carButton(3), Qt::LeftButton);
+    QCOMPARE(child<QLineEdit>(second, "Panel3D2")->text(), QStringLiteral("Roadster"));
+}
+
+void TestClosing::answersOnScreenCountAtTheClose()
+{
+    Program program;
+    Response *response = program.begin("1", "1", "screen.txt");
+    for (int k = 1; k <= 6; ++k)
+        response->criterionRow(k)->option(k % 5 + 1)->click();
+    program.dialogs.answers << Answer::No;
+    program.exit(response);
+    QCOMPARE(program.prompts(), QStringList{kSaved});
+    QCOMPARE(program.flow.session().answers(1, 1, 5), 1);
+}
+
+void TestClosing::failedSaveKeepsEverythingAndCanGoElsewhere_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("folder missing") << "missing/run.txt";
+    QTest::newRow("a folder of that name") << "afolder";
+}
+
+void TestClosing::failedSaveKeepsEverythingAndCanGoElsewhere()
+{
+    QFETCH(QString, target);
+    QDir().mkdir("afolder");
+    Program program;
+    Response *response = program.begin("1", "1", target);
+    program.answerAll(response, 4, 1, 1);
+    child<QLineEdit>(response, "Nome")->setText(QStringLiteral("Ada"));
+
+    program.dialogs.answers << Answer::No;
+    program.exit(response);
+    QCOMPARE(program.dialogs.questions.size(), 1);
+    const QString prompt = program.dialogs.questions[0].prompt;
+    QVERIFY2(prompt.contains(QFileInfo(target).absoluteFilePath()), qPrintable(prompt));
+    QVERIFY(prompt.contains(QStringLiteral("Save them to another file?")));
+    QCOMPARE(program.dialogs.questions[0].icon, DialogService::Icon::Exclamation);
+    QVERIFY(response->isVisible());
+    QCOMPARE(program.flow.session().answers(1, 1, 6), 4);
+    QCOMPARE(program.flow.session().subjName[1], std::string("Ada"));
+    QVERIFY(QFileInfo("afolder").isDir());
+    QCOMPARE(QDir("afolder").entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 0);
+
+    // "Exit" again: save to another file this time.
+    program.dialogs.answers << Answer::Yes << Answer::No;
+    program.dialogs.fileChoices << QDir::current().absoluteFilePath("elsewhere.txt");
+    program.exit(response);
+    QCOMPARE(program.prompts().last(), kSaved);
+    const QByteArray saved = readFile("elsewhere.txt");
+    QVERIFY(saved.contains("\"Name:\",\"Ada\"\r\n"));
+    QTRY_COMPARE(program.finished.count(), 1);
+}
+
+void TestClosing::failedSaveLeavesAnExistingFileUntouched()
+{
+    // A file the program cannot replace: its folder is gone by the time the
+    // session closes.
+    QDir().mkdir("gone");
+    const QByteArray old("an older session\r\n");
+    writeFile("gone/run.txt", old);
+    Program program;
+    program.dialogs.answers << Answer::Yes;
+    Response *response = program.begin("1", "1", "gone/run.txt");
+    program.answerAll(response, 1, 1, 1);
+    QVERIFY(QDir("gone").removeRecursively());
+    program.dialogs.answers << Answer::Yes;
+    program.dialogs.fileChoices << std::optional<QString>(); // dialog cancelled
+    program.exit(response);
+    QVERIFY(response->isVisible());
+    QCOMPARE(program.dialogs.fileDialogs, 1);
+    QCOMPARE(program.flow.session().answers(1, 1, 1), 1);
+    QVERIFY(!program.prompts().contains(kSaved));
+}
+
+QTEST_MAIN(TestClosing)
+#include "tst_closing.moc"
