@@ -4,7 +4,6 @@
 #include "model/numbers.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace kelvra {
 
@@ -60,36 +59,6 @@ void Session::SetDefaultCarNames()
 {
     carName[1] = "Kovra";
     carName[2] = "Dunel";
-}
-
-std::size_t Session::answerIndex(int s, int c, int k) const
-{
-    assert(s >= 1 && s <= allocSubjects_ && c >= 1 && c <= allocCars_ && k >= 0 &&
-           k <= allocCriteria_);
-    return (static_cast<std::size_t>(s - 1) * allocCars_ + (c - 1)) * (allocCriteria_ + 1) + k;
-}
-
-std::size_t Session::scoreIndex(int c, int k) const
-{
-    assert(c >= 1 && c <= allocCars_ && k >= 1 && k <= allocCriteria_);
-    return static_cast<std::size_t>(c - 1) * allocCriteria_ + (k - 1);
-}
-
-std::int16_t &Session::answers(int s, int c, int k) { return answers_[answerIndex(s, c, k)]; }
-std::int16_t Session::answers(int s, int c, int k) const { return answers_[answerIndex(s, c, k)]; }
-float &Session::carScore(int c, int k) { return carScore_[scoreIndex(c, k)]; }
-float Session::carScore(int c, int k) const { return carScore_[scoreIndex(c, k)]; }
-
-float &Session::carTotal(int c)
-{
-    assert(c >= 1 && c <= allocCars_);
-    return carTotal_[static_cast<std::size_t>(c - 1)];
-}
-
-float Session::carTotal(int c) const
-{
-    assert(c >= 1 && c <= allocCars_);
-    return carTotal_[static_cast<std::size_t>(c - 1)];
 }
 
 } // namespace kelvra

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -45,12 +46,12 @@ public:
     std::vector<std::string> subjJob;
     std::vector<std::string> subjAge;
 
-    std::int16_t &answers(int s, int c, int k);
-    std::int16_t answers(int s, int c, int k) const;
-    float &carScore(int c, int k);
-    float carScore(int c, int k) const;
-    float &carTotal(int c);
-    float carTotal(int c) const;
+    std::int16_t &answers(int s, int c, int k) { return answers_[answerIndex(s, c, k)]; }
+    std::int16_t answers(int s, int c, int k) const { return answers_[answerIndex(s, c, k)]; }
+    float &carScore(int c, int k) { return carScore_[scoreIndex(c, k)]; }
+    float carScore(int c, int k) const { return carScore_[scoreIndex(c, k)]; }
+    float &carTotal(int c) { return carTotal_[totalIndex(c)]; }
+    float carTotal(int c) const { return carTotal_[totalIndex(c)]; }
 
     // The criterion names and scale rows, then nCriteria = 6.
     void SetupCriteria();
@@ -68,8 +69,23 @@ public:
     int allocatedCars() const { return allocCars_; }
 
 private:
-    std::size_t answerIndex(int s, int c, int k) const;
-    std::size_t scoreIndex(int c, int k) const;
+    std::size_t answerIndex(int s, int c, int k) const
+    {
+        assert(s >= 1 && s <= allocSubjects_ && c >= 1 && c <= allocCars_ && k >= 0 &&
+               k <= allocCriteria_);
+        return (static_cast<std::size_t>(s - 1) * allocCars_ + (c - 1)) * (allocCriteria_ + 1) +
+               k;
+    }
+    std::size_t scoreIndex(int c, int k) const
+    {
+        assert(c >= 1 && c <= allocCars_ && k >= 1 && k <= allocCriteria_);
+        return static_cast<std::size_t>(c - 1) * allocCriteria_ + (k - 1);
+    }
+    std::size_t totalIndex(int c) const
+    {
+        assert(c >= 1 && c <= allocCars_);
+        return static_cast<std::size_t>(c - 1);
+    }
 
     int allocSubjects_ = 0;
     int allocCars_ = 0;

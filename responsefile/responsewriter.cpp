@@ -189,7 +189,7 @@ SaveResult SaveResponses(Session &session, const SessionSetup &setup,
         return {false, file.error()};
 
     ComputeScores(session);
-    composer.ResultTable(decimalSeparator);
+    composer.ResultTable(Utf8ToCp1252(decimalSeparator));
     if (!file.Commit())
         return {false, file.error()};
     return {true, {}};

@@ -7,6 +7,7 @@
 
 #include <QtTest>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,6 +133,7 @@ class TestResponse : public QObject
     Q_OBJECT
 private slots:
     void loadsWithTheDefaults();
+    void keyboardOrder();
     void gridFormulas_data();
     void gridFormulas();
     void oneCar();
@@ -201,6 +203,27 @@ void TestResponse::loadsWithTheDefaults()
     QCOMPARE(q.session.carName[1], std::string("Kovra"));
     QCOMPARE(q.session.carName[2], std::string("Dunel"));
     QCOMPARE(int(q.session.nSubjects), 10);
+}
+
+void TestResponse::keyboardOrder()
+{
+    Questionnaire q("10", "2");
+    q.choose({0, 2}); // a row with a choice is entered at its choice
+    auto stop = [](QWidget *w) {
+        if (auto *row = qobject_cast<CriterionRow *>(w->parentWidget()))
+            return QStringLiteral("row %1").arg(row->criterion());
+        return w->objectName();
+    };
+    QStringList visited{stop(QApplication::focusWidget())};
+    for (int i = 0; i < 17; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << stop(QApplication::focusWidget());
+    }
+    const QStringList expected{"row 1",      "Nome",       "Cognome", "qualifica", "eta",
+                               "spin1",      "Precedente", "Successivo", "Risultati", "Fine",
+                               "row 2",      "row 3",      "row 4",   "row 5",     "row 6",
+                               "Grid1",      "Panel3D2",   "row 1"};
+    QCOMPARE(visited, expected);
 }
 
 void TestResponse::gridFormulas_data()
@@ -426,8 +449,12 @@ void TestResponse::inputDuringAYieldIsHeldOff()
     QCoreApplication::postEvent(next, new QMouseEvent(QEvent::MouseButtonRelease, centre,
                                                       next->mapToGlobal(centre), Qt::LeftButton,
                                                       Qt::NoButton, Qt::NoModifier));
+    // And a request to close the window.
+    QCoreApplication::postEvent(q.window.get(), new QCloseEvent);
     q.clickCar(2);
     QCoreApplication::processEvents();
+    QVERIFY(q.window->isVisible());
+    QVERIFY(q.dialogs.questions.isEmpty());
     QCOMPARE(q.stored(1, 2), QList<int>(6, 0));
     QCOMPARE(q.stored(1, 1), QList<int>(6, 5));
     QCOMPARE(q.carCaption(), QStringLiteral(" 2 / 3"));
