@@ -1,5 +1,7 @@
 #include "ui/carbutton.h"
 
+#include "ui/widgetlook.h"
+
 #include <QMouseEvent>
 
 CarButton::CarButton(int car, QWidget *parent) : QLabel(QString::number(car), parent), car_(car)
@@ -7,7 +9,6 @@ CarButton::CarButton(int car, QWidget *parent) : QLabel(QString::number(car), pa
     setObjectName(QStringLiteral("Panel3D3_%1").arg(car));
     setFrameShape(QFrame::Box);
     setAlignment(Qt::AlignCenter);
-    setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
     setCurrent(false);
 }
@@ -15,9 +16,7 @@ CarButton::CarButton(int car, QWidget *parent) : QLabel(QString::number(car), pa
 void CarButton::setCurrent(bool current)
 {
     current_ = current;
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, current ? QColor(0, 255, 0) : QColor(192, 192, 192));
-    setPalette(pal);
+    setBackground(this, current ? QColor(0, 255, 0) : QColor(192, 192, 192));
 }
 
 void CarButton::mousePressEvent(QMouseEvent *event)

@@ -2,6 +2,7 @@
 
 #include "model/numbers.h"
 #include "ui/twips.h"
+#include "ui/widgetlook.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -22,13 +23,6 @@ constexpr Place kOptions[5] = {
     {4560, 240, 330, 330}, {5160, 240, 375, 330},
 };
 
-QFont pointFont(const QFont &base, qreal points, bool bold)
-{
-    QFont font = base;
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 QLabel *poleLabel(QWidget *parent, const Twips &tw, const Place &place, const QString &name)
 {
@@ -36,10 +30,7 @@ QLabel *poleLabel(QWidget *parent, const Twips &tw, const Place &place, const QS
     label->setObjectName(name);
     label->setFrameShape(QFrame::Box);
     label->setAlignment(Qt::AlignCenter);
-    label->setAutoFillBackground(true);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, QColor(0, 255, 255));
-    label->setPalette(pal);
+    setBackground(label, QColor(0, 255, 255));
     label->setFont(pointFont(parent->font(), 7.8, false));
     label->setGeometry(tw.rect(place.left, place.top, place.width, place.height));
     return label;

@@ -5,6 +5,7 @@
 #include "ui/programicon.h"
 #include "ui/storabletextvalidator.h"
 #include "ui/twips.h"
+#include "ui/widgetlook.h"
 
 #include <QDate>
 #include <QDir>
@@ -22,20 +23,7 @@ namespace {
 
 const QString kDialogTitle = QStringLiteral("Saving of responses on file");
 
-QFont pointFont(const QFont &base, qreal points)
-{
-    QFont font = base;
-    font.setPointSizeF(points);
-    return font;
-}
 
-void setBackground(QWidget *widget, const QColor &color)
-{
-    widget->setAutoFillBackground(true);
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, color);
-    widget->setPalette(pal);
-}
 
 } // namespace
 

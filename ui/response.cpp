@@ -9,6 +9,7 @@
 #include "ui/programicon.h"
 #include "ui/storabletextvalidator.h"
 #include "ui/twips.h"
+#include "ui/widgetlook.h"
 #include "ui/updown.h"
 #include "ui/yieldguard.h"
 
@@ -32,21 +33,7 @@ constexpr int kClientHeight = 7296;
 constexpr int kCarButtonLeft = 2280;
 constexpr int kCarButtonStep = 480;
 
-QFont pointFont(const QFont &base, qreal points, bool bold = false)
-{
-    QFont font = base;
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
-void setBackground(QWidget *widget, const QColor &color)
-{
-    widget->setAutoFillBackground(true);
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, color);
-    widget->setPalette(pal);
-}
 
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
               qreal points)

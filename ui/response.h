@@ -102,6 +102,8 @@ private:
     bool askYes(const QString &prompt, const QString &title, bool yesIsDefault);
     void moveSubject(int step);
     void highlight(int c, int s, const QColor &color);
+    // The car name, the white cell and the rows, as a move away stores them.
+    void leaveCell(int c, int s);
 
     kelvra::Session &session_;
     kelvra::SessionSetup setup_; // the file name changes when a save goes elsewhere

@@ -26,6 +26,13 @@ void Response::highlight(int c, int s, const QColor &color)
         Grid1->ensureVisible(c, s);
 }
 
+void Response::leaveCell(int c, int s)
+{
+    session_.carName[c] = Panel3D2->text().toStdString();
+    highlight(c, s, kWhite);
+    steps_.StoreCurrent(c, s);
+}
+
 void Response::optionClick(int)
 {
     if (guard_->busy())
@@ -38,9 +45,7 @@ void Response::carButtonClick(int i)
     if (guard_->busy())
         return;
     auto [c, s] = steps_.CurrentCell();
-    session_.carName[c] = Panel3D2->text().toStdString();
-    highlight(c, s, kWhite);
-    steps_.StoreCurrent(c, s);
+    leaveCell(c, s);
     c = i;
     steps_.ShowCar(c);
     guard_->yieldOnce();
@@ -72,9 +77,7 @@ void Response::precedenteClick()
     if (guard_->busy())
         return;
     auto [c, s] = steps_.CurrentCell();
-    session_.carName[c] = Panel3D2->text().toStdString();
-    highlight(c, s, kWhite);
-    steps_.StoreCurrent(c, s);
+    leaveCell(c, s);
     if (c > 1) {
         --c;
         steps_.ShowCar(c);
@@ -94,9 +97,7 @@ void Response::successivoClick()
     if (guard_->busy())
         return;
     auto [c, s] = steps_.CurrentCell();
-    session_.carName[c] = Panel3D2->text().toStdString();
-    highlight(c, s, kWhite);
-    steps_.StoreCurrent(c, s);
+    leaveCell(c, s);
     if (c < session_.nCars) {
         ++c;
         steps_.ShowCar(c);
