@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QLocale>
 
 namespace {
@@ -63,6 +64,9 @@ void Response::closeEvent(QCloseEvent *event)
     closing_ = true;
     const auto [c, s] = steps_.CurrentCell();
     steps_.StoreDetails(s);
+    // The close box takes no focus, so the car name box would never lose it:
+    // store the name here, as leaving the box would have.
+    session_.carName[c] = Panel3D2->text().toStdString();
     steps_.StoreRows(c, s);
 
     Outcome outcome = Outcome::EndProgram;

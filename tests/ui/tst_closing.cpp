@@ -108,6 +108,7 @@ private slots:
     void exitWithoutSavingLeavesTheFileAlone();
     void anotherSessionOpensAFreshIdentification();
     void answersOnScreenCountAtTheClose();
+    void closeBoxKeepsATypedCarName();
     void failedSaveKeepsEverythingAndCanGoElsewhere_data();
     void failedSaveKeepsEverythingAndCanGoElsewhere();
     void failedSaveLeavesAnExistingFileUntouched();
@@ -293,6 +294,20 @@ void TestClosing::answersOnScreenCountAtTheClose()
     program.exit(response);
     QCOMPARE(program.prompts(), QStringList{kSaved});
     QCOMPARE(program.flow.session().answers(1, 1, 5), 1);
+}
+
+void TestClosing::closeBoxKeepsATypedCarName()
+{
+    Program program;
+    Response *response = program.begin("1", "1", "named.txt");
+    program.answerAll(response, 3, 1, 1);
+    auto *carName = child<QLineEdit>(response, "Panel3D2");
+    carName->setFocus(Qt::TabFocusReason);
+    carName->selectAll();
+    QTest::keyClicks(carName, QStringLiteral("Hatchback"));
+    program.dialogs.answers << Answer::No;
+    response->close(); // the close box: the focus stays in the name box
+    QVERIFY(readFile("named.txt").contains("\"Hatchback         \""));
 }
 
 void TestClosing::failedSaveKeepsEverythingAndCanGoElsewhere_data()
