@@ -5,8 +5,16 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+// The page is compiled into the static ui library, whose resources are not
+// registered unless something asks for them.
+static void registerHelpPage()
+{
+    Q_INIT_RESOURCE(help);
+}
+
 HelpBrowser::HelpBrowser(QWidget *parent) : QTextBrowser(parent)
 {
+    registerHelpPage();
     setWindowTitle(QStringLiteral("Kelvra help"));
     setWindowIcon(programIcon());
     setOpenExternalLinks(false);

@@ -1,0 +1,75 @@
+#include "support/scripteddialogs.h"
+#include "ui/helpbrowser.h"
+#include "ui/identify.h"
+#include "ui/response.h"
+
+#include <QtTest>
+#include <QFile>
+
+class TestHelp : public QObject
+{
+    Q_OBJECT
+private slots:
+    void arraysShareTheirTopic_data();
+    void arraysShareTheirTopic();
+    void everyControlThatTakesTheFocusHasATopic();
+    void opensAtTheTopic();
+};
+
+void TestHelp::arraysShareTheirTopic_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("anchor");
+    QTest::newRow("option") << "Option3_2" << "Option";
+    QTest::newRow("car button") << "Panel3D3_12" << "Panel3D3";
+    QTest::newRow("plain control") << "Nome" << "Nome";
+    QTest::newRow("name ending in a digit") << "Command1" << "Command1";
+}
+
+void TestHelp::arraysShareTheirTopic()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, anchor);
+    QCOMPARE(HelpBrowser::anchorFor(control), anchor);
+}
+
+void TestHelp::everyControlThatTakesTheFocusHasATopic()
+{
+    HelpBrowser help; // brings the page in
+    QFile page(QStringLiteral(":/help/kelvra.html"));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+
+    ScriptedDialogs dialogs;
+    Identify identify(dialogs);
+    kelvra::Session session;
+    kelvra::SessionSetup setup;
+    setup.subjects = "2";
+    setup.cars = "3";
+    Response response(session, setup, dialogs);
+    QStringList missing;
+    for (QWidget *window : {static_cast<QWidget *>(&identify), static_cast<QWidget *>(&response)}) {
+        QList<QWidget *> controls = window->findChildren<QWidget *>();
+        controls << window;
+        for (QWidget *control : controls) {
+            if (control->focusPolicy() == Qt::NoFocus || control->objectName().isEmpty())
+                continue;
+            const QString anchor = HelpBrowser::anchorFor(control->objectName());
+            if (!html.contains(QStringLiteral("name=\"%1\"").arg(anchor)))
+                missing << control->objectName();
+        }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
+}
+
+void TestHelp::opensAtTheTopic()
+{
+    HelpBrowser help;
+    help.showTopic(QStringLiteral("Nauto"));
+    QVERIFY(help.isVisible());
+    QCOMPARE(help.source().fragment(), QStringLiteral("Nauto"));
+    QVERIFY(help.toPlainText().contains(QStringLiteral("N. of cars")));
+}
+
+QTEST_MAIN(TestHelp)
+#include "tst_help.moc"
