@@ -111,7 +111,6 @@ int main(int argc, char *argv[])
     std::printf("%-28s %14s %18s\n", "", "2 cars x 10", "20 cars x 32767");
     std::printf("%-28s %11.2f ms %15.2f ms\n", "loading to shown", small.load, large.load);
     std::printf("%-28s %11.2f ms %15.2f ms\n", "one \"Next\"", small.next, large.next);
-    std::printf("%-28s %11.2f ms %15.2f ms\n", "one grid click", small.gridClick,
-                large.gridClick);
+    std::printf("%-28s %11.2f ms %15.2f ms\n", "one grid click", small.gridClick, large.gridClick);
     return 0;
 }

@@ -66,8 +66,7 @@ std::string PositionCaption(long long number, long long count)
     return SignBlankNumber(number) + " /" + SignBlankNumber(count);
 }
 
-std::string FormatPicture(double value, std::string_view picture,
-                          std::string_view decimalSeparator)
+std::string FormatPicture(double value, std::string_view picture, std::string_view decimalSeparator)
 {
     const auto point = picture.find('.');
     const std::string_view integerPart = picture.substr(0, point);
@@ -83,8 +82,7 @@ std::string FormatPicture(double value, std::string_view picture,
     std::string digits(buffer);
 
     std::string whole = digits.substr(0, digits.find('.'));
-    std::string fraction =
-        decimals > 0 ? digits.substr(digits.find('.') + 1) : std::string();
+    std::string fraction = decimals > 0 ? digits.substr(digits.find('.') + 1) : std::string();
 
     // Leading zeros go, down to the places the picture insists on.
     std::size_t firstSignificant = whole.find_first_not_of('0');

@@ -73,8 +73,7 @@ private:
     {
         assert(s >= 1 && s <= allocSubjects_ && c >= 1 && c <= allocCars_ && k >= 0 &&
                k <= allocCriteria_);
-        return (static_cast<std::size_t>(s - 1) * allocCars_ + (c - 1)) * (allocCriteria_ + 1) +
-               k;
+        return (static_cast<std::size_t>(s - 1) * allocCars_ + (c - 1)) * (allocCriteria_ + 1) + k;
     }
     std::size_t scoreIndex(int c, int k) const
     {

@@ -14,8 +14,7 @@
 #include <cmath>
 
 CellGrid::CellGrid(QWidget *parent)
-    : QTableView(parent),
-      cells_(new CellGridModel(this)),
+    : QTableView(parent), cells_(new CellGridModel(this)),
       corner_(findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly))
 {
     setModel(cells_);

@@ -51,7 +51,8 @@ void CellGridModel::setGridSize(int rows, int cols)
 void CellGridModel::relayout(int rows, int cols)
 {
     const qsizetype count = std::max(qsizetype(rows) * cols, qsizetype(1));
-    std::unique_ptr<Slot[], FreeDeleter> fresh(static_cast<Slot *>(std::calloc(count, sizeof(Slot))));
+    std::unique_ptr<Slot[], FreeDeleter> fresh(
+        static_cast<Slot *>(std::calloc(count, sizeof(Slot))));
     if (!fresh)
         throw std::bad_alloc();
 

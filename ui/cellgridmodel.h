@@ -65,8 +65,8 @@ private:
     int rows_ = 0;
     int cols_ = 0;
     std::unique_ptr<Slot[], FreeDeleter> slots_;
-    QList<QString> texts_;      // texts_[n - 1] is the text of the cell whose number is n
-    QList<quint32> freeTexts_;  // numbers whose text was cleared, for reuse
+    QList<QString> texts_;     // texts_[n - 1] is the text of the cell whose number is n
+    QList<quint32> freeTexts_; // numbers whose text was cleared, for reuse
     QList<int> alignments_;
 
     // Pending change notices, sent once the caller is back in the event loop.

@@ -23,7 +23,6 @@ constexpr Place kOptions[5] = {
     {4560, 240, 330, 330}, {5160, 240, 375, 330},
 };
 
-
 QLabel *poleLabel(QWidget *parent, const Twips &tw, const Place &place, const QString &name)
 {
     auto *label = new QLabel(parent);
@@ -44,7 +43,8 @@ CriterionRow::CriterionRow(int k, QWidget *parent)
     const Twips tw = Twips::of(this);
     setObjectName(QStringLiteral("Frame1_%1").arg(k));
     setFont(pointFont(font(), 7.8, false));
-    setTitle(QStringLiteral("Question N\u00b0") + QString::fromStdString(kelvra::SignBlankNumber(k)));
+    setTitle(QStringLiteral("Question N\u00b0") +
+             QString::fromStdString(kelvra::SignBlankNumber(k)));
 
     attribSX_ = poleLabel(this, tw, kAttribSX, QStringLiteral("AttribSX_%1").arg(k));
     attribDX_ = poleLabel(this, tw, kAttribDX, QStringLiteral("AttribDX_%1").arg(k));

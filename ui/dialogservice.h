@@ -16,10 +16,9 @@ public:
 
     virtual ~DialogService() = default;
 
-    virtual Answer askYesNo(QWidget *parent, const QString &prompt, const QString &title,
-                            Icon icon, Answer defaultButton) = 0;
-    virtual void inform(QWidget *parent, const QString &text, const QString &title,
-                        Icon icon) = 0;
+    virtual Answer askYesNo(QWidget *parent, const QString &prompt, const QString &title, Icon icon,
+                            Answer defaultButton) = 0;
+    virtual void inform(QWidget *parent, const QString &text, const QString &title, Icon icon) = 0;
     virtual void beep() = 0;
     // A Save file dialog; nothing when cancelled or failed.
     virtual std::optional<QString> saveFileName(QWidget *parent, const QString &title,

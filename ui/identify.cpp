@@ -10,8 +10,8 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,8 +22,6 @@
 namespace {
 
 const QString kDialogTitle = QStringLiteral("Saving of responses on file");
-
-
 
 } // namespace
 
@@ -66,8 +64,9 @@ void Identify::buildControls()
     QLabel *banner = label(this, "Label4", QString(), tw.rect(75, 120, 5745, 495));
     banner->setFrameShape(QFrame::Box);
     setBackground(banner, QColor(255, 255, 0));
-    QLabel *heading = label(this, "Label5", QStringLiteral("Subjective test session identification"),
-                            tw.rect(240, 240, 5415, 255));
+    QLabel *heading =
+        label(this, "Label5", QStringLiteral("Subjective test session identification"),
+              tw.rect(240, 240, 5415, 255));
     heading->setAlignment(Qt::AlignCenter);
     heading->setFont(pointFont(font(), 9.6));
     setBackground(heading, QColor(255, 255, 0));
@@ -120,8 +119,8 @@ void Identify::buildControls()
     connect(Command2, &QPushButton::clicked, this, &Identify::command2Click);
     connect(Command3, &QPushButton::clicked, this, &Identify::command3Click);
 
-    const QList<QWidget *> order{Command1,  Datario,   Luogo,  Nsubjects, Command2,
-                                 filename,  Overwrite, append, Nauto,     Command3};
+    const QList<QWidget *> order{Command1, Datario,   Luogo,  Nsubjects, Command2,
+                                 filename, Overwrite, append, Nauto,     Command3};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -153,9 +152,8 @@ void Identify::filenameLostFocus()
 
 void Identify::command2Click()
 {
-    const auto chosen = dialogs_.saveFileName(this, kDialogTitle,
-                                              QStringLiteral("TEXT file (*.txt)"),
-                                              QStringLiteral("*.TXT"));
+    const auto chosen = dialogs_.saveFileName(
+        this, kDialogTitle, QStringLiteral("TEXT file (*.txt)"), QStringLiteral("*.TXT"));
     if (!chosen)
         return;
     // The path is kept exactly as chosen: on a case-sensitive file system
@@ -213,11 +211,10 @@ void Identify::command1Click()
 
     const QFileInfo file(name);
     if (file.isFile()) {
-        const QString question =
-            Overwrite->isChecked()
-                ? QStringLiteral("Overwrite/Modify existing responses ?")
-                : QStringLiteral("Add ") + Nsubjects->text() +
-                      QStringLiteral(" new responses after the end ?");
+        const QString question = Overwrite->isChecked()
+                                     ? QStringLiteral("Overwrite/Modify existing responses ?")
+                                     : QStringLiteral("Add ") + Nsubjects->text() +
+                                           QStringLiteral(" new responses after the end ?");
         const QString prompt = QDir::toNativeSeparators(file.absolutePath() + QLatin1Char('/')) +
                                file.fileName() + QStringLiteral("\nExisting file\n") + question;
         if (dialogs_.askYesNo(this, prompt, kDialogTitle, DialogService::Icon::Exclamation,

@@ -40,8 +40,7 @@ DialogService::Answer QtDialogService::askYesNo(QWidget *parent, const QString &
     return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
-void QtDialogService::inform(QWidget *parent, const QString &text, const QString &title,
-                             Icon icon)
+void QtDialogService::inform(QWidget *parent, const QString &text, const QString &title, Icon icon)
 {
     QMessageBox box(toQt(icon), title, text, QMessageBox::Ok, parent);
     box.exec();
@@ -58,8 +57,7 @@ std::optional<QString> QtDialogService::saveFileName(QWidget *parent, const QStr
 {
     // No overwrite prompt: choosing an existing file is answered by the
     // program's own question when the session begins.
-    const QString chosen = QFileDialog::getSaveFileName(parent, title, initialName, filter,
-                                                        nullptr,
+    const QString chosen = QFileDialog::getSaveFileName(parent, title, initialName, filter, nullptr,
                                                         QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())
         return std::nullopt;

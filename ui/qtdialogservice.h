@@ -17,8 +17,7 @@ public:
     void inform(QWidget *parent, const QString &text, const QString &title, Icon icon) override;
     void beep() override;
     std::optional<QString> saveFileName(QWidget *parent, const QString &title,
-                                        const QString &filter,
-                                        const QString &initialName) override;
+                                        const QString &filter, const QString &initialName) override;
     void showHelp(QWidget *parent, const QString &topic) override;
 
 private:

@@ -9,8 +9,8 @@
 #include "ui/programicon.h"
 #include "ui/storabletextvalidator.h"
 #include "ui/twips.h"
-#include "ui/widgetlook.h"
 #include "ui/updown.h"
+#include "ui/widgetlook.h"
 #include "ui/yieldguard.h"
 
 #include <QGroupBox>
@@ -32,8 +32,6 @@ constexpr int kClientWidth = 8280;
 constexpr int kClientHeight = 7296;
 constexpr int kCarButtonLeft = 2280;
 constexpr int kCarButtonStep = 480;
-
-
 
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
               qreal points)
@@ -133,8 +131,8 @@ void Response::buildControls()
     const Twips tw = Twips::of(this);
     buildSubjectFrame();
 
-    QLabel *panel3D1 = label(this, "Panel3D1", QStringLiteral("Car n."),
-                             tw.rect(120, 1080, 1215, 375), 12);
+    QLabel *panel3D1 =
+        label(this, "Panel3D1", QStringLiteral("Car n."), tw.rect(120, 1080, 1215, 375), 12);
     panel3D1->setFrameShape(QFrame::Box);
     panel3D1->setAlignment(Qt::AlignCenter);
     setBackground(panel3D1, QColor(255, 255, 0));
@@ -191,8 +189,8 @@ void Response::buildControls()
             order << row->option(choice);
     };
     addRow(rows_[1]);
-    order << Nome << Cognome << qualifica << eta << spin1 << Precedente << Successivo
-          << Risultati << Fine;
+    order << Nome << Cognome << qualifica << eta << spin1 << Precedente << Successivo << Risultati
+          << Fine;
     for (std::size_t k = 2; k < rows_.size(); ++k)
         addRow(rows_[k]);
     order << Grid1 << Panel3D2;
@@ -263,8 +261,7 @@ void Response::SetupGrid()
     Grid1->setText(QStringLiteral("Subj. N."));
 
     // Every subject column has the same width: set it once for all.
-    const double w =
-        (static_cast<double>(Grid1->widthTwips()) - 1150 + 2 * nSubjects) / nSubjects;
+    const double w = (static_cast<double>(Grid1->widthTwips()) - 1150 + 2 * nSubjects) / nSubjects;
     Grid1->setColWidths(1, nSubjects, static_cast<int>(kelvra::RoundHalfEven(w)));
     Grid1->setRow(0);
     for (int j = 1; j <= nSubjects; ++j) {

@@ -83,8 +83,7 @@ private:
     void load();
     void SetupGrid();
     void createCarButtons();
-    QLineEdit *textBox(QWidget *parent, const char *name, int left, int top, int width,
-                       int height);
+    QLineEdit *textBox(QWidget *parent, const char *name, int left, int top, int width, int height);
 
     // Editing and navigation (responsenavigation.cpp)
     void optionClick(int k);
@@ -126,6 +125,6 @@ private:
     QPushButton *Successivo = nullptr;
     QPushButton *Risultati = nullptr;
     QPushButton *Fine = nullptr;
-    std::vector<CriterionRow *> rows_;       // [1..nCriteria]
-    std::vector<CarButton *> carButtons_;    // [1..nCars]
+    std::vector<CriterionRow *> rows_;    // [1..nCriteria]
+    std::vector<CarButton *> carButtons_; // [1..nCars]
 };

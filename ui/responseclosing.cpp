@@ -24,9 +24,9 @@ const QString kSaveTitle = QStringLiteral("Saving of responses on file");
 bool Response::askYes(const QString &prompt, const QString &title, bool yesIsDefault)
 {
     return dialogs_.askYesNo(this, prompt, title, DialogService::Icon::Question,
-                             yesIsDefault ? DialogService::Answer::Yes
-                                          : DialogService::Answer::No) ==
-           DialogService::Answer::Yes;
+                             yesIsDefault
+                                 ? DialogService::Answer::Yes
+                                 : DialogService::Answer::No) == DialogService::Answer::Yes;
 }
 
 bool Response::saveResponses()
@@ -45,9 +45,8 @@ bool Response::saveResponses()
         if (dialogs_.askYesNo(this, prompt, kSaveTitle, DialogService::Icon::Exclamation,
                               DialogService::Answer::Yes) == DialogService::Answer::No)
             return false;
-        const auto other = dialogs_.saveFileName(this, kSaveTitle,
-                                                 QStringLiteral("TEXT file (*.txt)"),
-                                                 QStringLiteral("*.TXT"));
+        const auto other = dialogs_.saveFileName(
+            this, kSaveTitle, QStringLiteral("TEXT file (*.txt)"), QStringLiteral("*.TXT"));
         if (!other)
             return false;
         setup_.fileName = other->toStdString();

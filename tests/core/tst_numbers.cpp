@@ -79,21 +79,51 @@ void TestNumbers::picture_data()
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("### digits only") << 12.0 << "###" << "." << "12";
-    QTest::newRow("### more digits than places") << 32767.0 << "###" << "." << "32767";
-    QTest::newRow("##0 zero") << 0.0 << "##0" << "." << "0";
-    QTest::newRow("##0 large") << 1234.0 << "##0" << "." << "1234";
-    QTest::newRow("##0 negative") << -5.0 << "##0" << "." << "-5";
-    QTest::newRow("##0.00 zero") << 0.0 << "##0.00" << "." << "0.00";
-    QTest::newRow("##0.00 quarter") << 0.25 << "##0.00" << "." << "0.25";
-    QTest::newRow("##0.00 rounds") << 7.964639 << "##0.00" << "." << "7.96";
-    QTest::newRow("##0.00 comma") << 8.1 << "##0.00" << "," << "8,10";
-    QTest::newRow("##0.00 tiny negative is zero") << -0.001 << "##0.00" << "." << "0.00";
-    QTest::newRow("###.0 total") << 7.964639 << "###.0" << "." << "8.0";
-    QTest::newRow("###.0 five") << 5.0 << "###.0" << "." << "5.0";
-    QTest::newRow("###.0 zero drops the integer part") << 0.0 << "###.0" << "." << ".0";
-    QTest::newRow("###.0 below one") << 0.42 << "###.0" << "." << ".4";
-    QTest::newRow("###.0 comma") << 8.04 << "###.0" << "," << "8,0";
+    QTest::newRow("### digits only") << 12.0 << "###"
+                                     << "."
+                                     << "12";
+    QTest::newRow("### more digits than places") << 32767.0 << "###"
+                                                 << "."
+                                                 << "32767";
+    QTest::newRow("##0 zero") << 0.0 << "##0"
+                              << "."
+                              << "0";
+    QTest::newRow("##0 large") << 1234.0 << "##0"
+                               << "."
+                               << "1234";
+    QTest::newRow("##0 negative") << -5.0 << "##0"
+                                  << "."
+                                  << "-5";
+    QTest::newRow("##0.00 zero") << 0.0 << "##0.00"
+                                 << "."
+                                 << "0.00";
+    QTest::newRow("##0.00 quarter") << 0.25 << "##0.00"
+                                    << "."
+                                    << "0.25";
+    QTest::newRow("##0.00 rounds") << 7.964639 << "##0.00"
+                                   << "."
+                                   << "7.96";
+    QTest::newRow("##0.00 comma") << 8.1 << "##0.00"
+                                  << ","
+                                  << "8,10";
+    QTest::newRow("##0.00 tiny negative is zero") << -0.001 << "##0.00"
+                                                  << "."
+                                                  << "0.00";
+    QTest::newRow("###.0 total") << 7.964639 << "###.0"
+                                 << "."
+                                 << "8.0";
+    QTest::newRow("###.0 five") << 5.0 << "###.0"
+                                << "."
+                                << "5.0";
+    QTest::newRow("###.0 zero drops the integer part") << 0.0 << "###.0"
+                                                       << "."
+                                                       << ".0";
+    QTest::newRow("###.0 below one") << 0.42 << "###.0"
+                                     << "."
+                                     << ".4";
+    QTest::newRow("###.0 comma") << 8.04 << "###.0"
+                                 << ","
+                                 << "8,0";
 }
 
 void TestNumbers::picture()

@@ -20,10 +20,10 @@ public:
         Answer defaultButton;
     };
 
-    QQueue<Answer> answers;                      // for askYesNo, in order
-    QQueue<std::optional<QString>> fileChoices;  // for saveFileName
+    QQueue<Answer> answers;                     // for askYesNo, in order
+    QQueue<std::optional<QString>> fileChoices; // for saveFileName
     QList<Question> questions;
-    QStringList messages;                        // texts shown by inform
+    QStringList messages; // texts shown by inform
     QStringList helpTopics;
     int beeps = 0;
     int fileDialogs = 0;
@@ -33,7 +33,6 @@ public:
     void inform(QWidget *parent, const QString &text, const QString &title, Icon icon) override;
     void beep() override { ++beeps; }
     std::optional<QString> saveFileName(QWidget *parent, const QString &title,
-                                        const QString &filter,
-                                        const QString &initialName) override;
+                                        const QString &filter, const QString &initialName) override;
     void showHelp(QWidget *parent, const QString &topic) override;
 };

@@ -181,8 +181,10 @@ void TestCellGrid::resizingKeepsCellsInside()
         for (int c = 0; c < last.height(); ++c) {
             const Cell blank{QString(), qRgb(255, 255, 255)};
             const Cell &want = r < keptRows && c < keptCols ? original[r][c] : blank;
-            QVERIFY2(cells[r][c] == want, qPrintable(QStringLiteral("cell %1,%2 holds '%3'")
-                                                         .arg(r).arg(c).arg(cells[r][c].text)));
+            QVERIFY2(
+                cells[r][c] == want,
+                qPrintable(
+                    QStringLiteral("cell %1,%2 holds '%3'").arg(r).arg(c).arg(cells[r][c].text)));
         }
     }
 }
@@ -202,7 +204,8 @@ void TestCellGrid::headingsAreShownAsHeaders()
     fill(grid);
     const QAbstractItemModel *model = grid.model();
     for (int c = 1; c < 4; ++c)
-        QCOMPARE(model->headerData(c - 1, Qt::Horizontal).toString(), QStringLiteral("0,%1").arg(c));
+        QCOMPARE(model->headerData(c - 1, Qt::Horizontal).toString(),
+                 QStringLiteral("0,%1").arg(c));
     for (int r = 1; r < 3; ++r)
         QCOMPARE(model->headerData(r - 1, Qt::Vertical).toString(), QStringLiteral("%1,0").arg(r));
     QCOMPARE(model->data(model->index(1, 2)).toString(), QStringLiteral("2,3"));
@@ -394,7 +397,9 @@ void TestCellGrid::equalWidthForAllColumnsOfTheWidestSession()
     for (int c = 1; c < 32768; ++c) {
         if (grid.colWidth(c) != 692 || grid.columnWidth(c - 1) != 46)
             QFAIL(qPrintable(QStringLiteral("column %1 is %2 twips, %3 px")
-                                 .arg(c).arg(grid.colWidth(c)).arg(grid.columnWidth(c - 1))));
+                                 .arg(c)
+                                 .arg(grid.colWidth(c))
+                                 .arg(grid.columnWidth(c - 1))));
     }
     for (int r = 1; r < 21; ++r) {
         QCOMPARE(grid.rowHeight(r), 345);

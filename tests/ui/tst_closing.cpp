@@ -6,13 +6,13 @@
 #include "ui/identify.h"
 #include "ui/response.h"
 
-#include <QtTest>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QtTest>
 
 using Answer = DialogService::Answer;
 

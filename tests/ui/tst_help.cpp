@@ -3,8 +3,8 @@
 #include "ui/identify.h"
 #include "ui/response.h"
 
-#include <QtTest>
 #include <QFile>
+#include <QtTest>
 
 class TestHelp : public QObject
 {
@@ -20,10 +20,14 @@ void TestHelp::arraysShareTheirTopic_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("anchor");
-    QTest::newRow("option") << "Option3_2" << "Option";
-    QTest::newRow("car button") << "Panel3D3_12" << "Panel3D3";
-    QTest::newRow("plain control") << "Nome" << "Nome";
-    QTest::newRow("name ending in a digit") << "Command1" << "Command1";
+    QTest::newRow("option") << "Option3_2"
+                            << "Option";
+    QTest::newRow("car button") << "Panel3D3_12"
+                                << "Panel3D3";
+    QTest::newRow("plain control") << "Nome"
+                                   << "Nome";
+    QTest::newRow("name ending in a digit") << "Command1"
+                                            << "Command1";
 }
 
 void TestHelp::arraysShareTheirTopic()

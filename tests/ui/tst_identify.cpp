@@ -2,17 +2,16 @@
 #include "support/scripteddialogs.h"
 #include "ui/identify.h"
 
-#include <QtTest>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QtTest>
 
 namespace {
 
-template <typename T>
-T *child(QWidget *window, const char *name)
+template <typename T> T *child(QWidget *window, const char *name)
 {
     T *widget = window->findChild<T *>(QLatin1String(name));
     if (!widget)
@@ -127,8 +126,8 @@ void TestIdentify::keyboardOrder()
     auto *filename = child<QLineEdit>(&window, "filename");
     typeAndLeave(filename, child<QLineEdit>(&window, "Luogo"), QStringLiteral("order"));
 
-    const QStringList expected{"Datario", "Luogo",  "Nsubjects", "Command2", "filename",
-                               "Overwrite", "Nauto", "Command3", "Command1", "Datario"};
+    const QStringList expected{"Datario",   "Luogo", "Nsubjects", "Command2", "filename",
+                               "Overwrite", "Nauto", "Command3",  "Command1", "Datario"};
     child<QPushButton>(&window, "Command1")->setFocus(Qt::TabFocusReason);
     QStringList visited;
     for (int i = 0; i < expected.size(); ++i) {
@@ -142,12 +141,18 @@ void TestIdentify::extensionIsCompletedOnLeavingTheBox_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("completed");
-    QTest::newRow("no dot") << "results" << "results.txt";
-    QTest::newRow("dot first") << ".old" << ".old.txt";
-    QTest::newRow("dot first, two dots") << ".a.b" << ".a.b.txt";
-    QTest::newRow("other extension kept") << "data.dat" << "data.dat";
-    QTest::newRow("number after the dot") << "run.2" << "run.2";
-    QTest::newRow("empty") << "" << ".txt";
+    QTest::newRow("no dot") << "results"
+                            << "results.txt";
+    QTest::newRow("dot first") << ".old"
+                               << ".old.txt";
+    QTest::newRow("dot first, two dots") << ".a.b"
+                                         << ".a.b.txt";
+    QTest::newRow("other extension kept") << "data.dat"
+                                          << "data.dat";
+    QTest::newRow("number after the dot") << "run.2"
+                                          << "run.2";
+    QTest::newRow("empty") << ""
+                           << ".txt";
 }
 
 void TestIdentify::extensionIsCompletedOnLeavingTheBox()
@@ -211,14 +216,27 @@ void TestIdentify::refusesCountsOutOfRange_data()
     QTest::addColumn<QString>("message");
     const QString carsMessage = "\"N. of cars\" must be a whole number from 1 to 20.";
     const QString subjectsMessage = "\"N. of subjects\" must be a whole number from 1 to 32767.";
-    QTest::newRow("no cars") << "10" << "0" << "Nauto" << carsMessage;
-    QTest::newRow("21 cars") << "10" << "21" << "Nauto" << carsMessage;
-    QTest::newRow("cars not a number") << "10" << "some" << "Nauto" << carsMessage;
-    QTest::newRow("half a car rounds to 0") << "10" << "0.5" << "Nauto" << carsMessage;
-    QTest::newRow("negative subjects") << "-3" << "2" << "Nsubjects" << subjectsMessage;
-    QTest::newRow("32768 subjects") << "32768" << "2" << "Nsubjects" << subjectsMessage;
-    QTest::newRow("huge subjects") << "99999999999999999999" << "2" << "Nsubjects"
-                                   << subjectsMessage;
+    QTest::newRow("no cars") << "10"
+                             << "0"
+                             << "Nauto" << carsMessage;
+    QTest::newRow("21 cars") << "10"
+                             << "21"
+                             << "Nauto" << carsMessage;
+    QTest::newRow("cars not a number") << "10"
+                                       << "some"
+                                       << "Nauto" << carsMessage;
+    QTest::newRow("half a car rounds to 0") << "10"
+                                            << "0.5"
+                                            << "Nauto" << carsMessage;
+    QTest::newRow("negative subjects") << "-3"
+                                       << "2"
+                                       << "Nsubjects" << subjectsMessage;
+    QTest::newRow("32768 subjects") << "32768"
+                                    << "2"
+                                    << "Nsubjects" << subjectsMessage;
+    QTest::newRow("huge subjects") << "99999999999999999999"
+                                   << "2"
+                                   << "Nsubjects" << subjectsMessage;
 }
 
 void TestIdentify::refusesCountsOutOfRange()
@@ -318,7 +336,8 @@ void TestIdentify::browseCancelledChangesNothing()
 void TestIdentify::browseKeepsThePathAsChosen()
 {
     QDir().mkdir(QStringLiteral("Mixed"));
-    const QString chosen = QDir(QStringLiteral("Mixed")).absoluteFilePath(QStringLiteral("Run1.txt"));
+    const QString chosen =
+        QDir(QStringLiteral("Mixed")).absoluteFilePath(QStringLiteral("Run1.txt"));
     ScriptedDialogs dialogs;
     dialogs.fileChoices.enqueue(chosen);
     Identify window(dialogs);

@@ -5,7 +5,6 @@
 #include "ui/response.h"
 #include "ui/updown.h"
 
-#include <QtTest>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -14,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QtTest>
 #include <memory>
 
 using kelvra::Session;
@@ -72,7 +72,10 @@ struct Questionnaire
         grid()->setCol(col);
         return grid()->cellBackColor();
     }
-    void click(const char *button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
+    void click(const char *button)
+    {
+        QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
+    }
     void clickCar(int car) { QTest::mouseClick(window->carButton(car), Qt::LeftButton); }
     void clickGrid(int row, int col)
     {
@@ -82,12 +85,16 @@ struct Questionnaire
             QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, rect.center());
         } else if (row == 0 && col >= 1) {
             QHeaderView *header = g->horizontalHeader();
-            const int x = header->sectionViewportPosition(col - 1) + header->sectionSize(col - 1) / 2;
-            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+            const int x =
+                header->sectionViewportPosition(col - 1) + header->sectionSize(col - 1) / 2;
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(x, header->height() / 2));
         } else {
             QHeaderView *header = g->verticalHeader();
-            const int y = header->sectionViewportPosition(row - 1) + header->sectionSize(row - 1) / 2;
-            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->width() / 2, y));
+            const int y =
+                header->sectionViewportPosition(row - 1) + header->sectionSize(row - 1) / 2;
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->width() / 2, y));
         }
     }
     void choose(std::initializer_list<int> choices)
@@ -219,10 +226,10 @@ void TestResponse::keyboardOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << stop(QApplication::focusWidget());
     }
-    const QStringList expected{"row 1",      "Nome",       "Cognome", "qualifica", "eta",
-                               "spin1",      "Precedente", "Successivo", "Risultati", "Fine",
-                               "row 2",      "row 3",      "row 4",   "row 5",     "row 6",
-                               "Grid1",      "Panel3D2",   "row 1"};
+    const QStringList expected{"row 1", "Nome",       "Cognome",    "qualifica", "eta",
+                               "spin1", "Precedente", "Successivo", "Risultati", "Fine",
+                               "row 2", "row 3",      "row 4",      "row 5",     "row 6",
+                               "Grid1", "Panel3D2",   "row 1"};
     QCOMPARE(visited, expected);
 }
 
