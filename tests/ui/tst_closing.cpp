@@ -1,4 +1,5 @@
 #include "app/sessionflow.h"
+#include "support/controls.h"
 #include "support/scripteddialogs.h"
 #include "ui/carbutton.h"
 #include "ui/cellgrid.h"
@@ -22,14 +23,6 @@ const QString kPartial = QStringLiteral("Save the partial response without compl
                                         "questionnaire ?");
 const QString kExit = QStringLiteral(" Exit ?");
 const QString kSaved = QStringLiteral("Questionnaire was saved on disk! Make another session?");
-
-template <typename T> T *child(QWidget *window, const char *name)
-{
-    T *widget = window->findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("no control named %s", name);
-    return widget;
-}
 
 QByteArray readFile(const QString &path)
 {

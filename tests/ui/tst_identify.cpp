@@ -1,4 +1,5 @@
 #include "app/sessionflow.h"
+#include "support/controls.h"
 #include "support/scripteddialogs.h"
 #include "ui/identify.h"
 
@@ -10,14 +11,6 @@
 #include <QtTest>
 
 namespace {
-
-template <typename T> T *child(QWidget *window, const char *name)
-{
-    T *widget = window->findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("no control named %s", name);
-    return widget;
-}
 
 void activate(QWidget *window)
 {

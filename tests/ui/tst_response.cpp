@@ -1,3 +1,4 @@
+#include "support/controls.h"
 #include "support/scripteddialogs.h"
 #include "ui/carbutton.h"
 #include "ui/cellgrid.h"
@@ -51,10 +52,7 @@ struct Questionnaire
 
     template <typename T> T *child(const char *name) const
     {
-        T *widget = window->findChild<T *>(QLatin1String(name));
-        if (!widget)
-            qFatal("no control named %s", name);
-        return widget;
+        return ::child<T>(window.get(), name);
     }
     QString carCaption() const { return child<QLabel>("WaveNumber")->text(); }
     QString subjectCaption() const { return child<QLabel>("subjnumber")->text(); }
