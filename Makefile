@@ -4,7 +4,7 @@
 SHELL := /bin/bash
 
 PACKAGES := cmake make g++ pkgconf qt6-base-dev qt6-charts-dev libx11-dev \
-            fonts-dejavu-core xvfb xauth xdotool
+            fonts-dejavu-core xvfb xauth xdotool locales
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: run test build deps asan-test bench
@@ -37,4 +37,11 @@ deps:
 	  echo "Installing:$$missing"; \
 	  $(SUDO) apt-get update && \
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
+	fi
+	@# The tests run the program under a decimal-comma locale.
+	@if ! locale -a 2>/dev/null | grep -qx 'de_DE.utf8'; then \
+	  echo "Generating the de_DE.UTF-8 locale"; \
+	  grep -qx 'de_DE.UTF-8 UTF-8' /etc/locale.gen || \
+	    echo 'de_DE.UTF-8 UTF-8' | $(SUDO) tee -a /etc/locale.gen >/dev/null; \
+	  $(SUDO) locale-gen; \
 	fi

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace kelvra {
@@ -77,9 +76,14 @@ std::string FormatPicture(double value, std::string_view picture, std::string_vi
         if (ch == '0')
             ++minimumIntegerDigits;
 
+    // std::to_chars writes a point whatever the C library's locale says (the
+    // application object sets that locale from the environment, where
+    // snprintf would pick up a decimal comma); the picture's separator is put
+    // in below.
     char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, std::fabs(value));
-    std::string digits(buffer);
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                         std::chars_format::fixed, decimals);
+    const std::string digits = ec == std::errc() ? std::string(buffer, end) : std::string("0");
 
     std::string whole = digits.substr(0, digits.find('.'));
     std::string fraction = decimals > 0 ? digits.substr(digits.find('.') + 1) : std::string();

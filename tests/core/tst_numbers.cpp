@@ -2,6 +2,9 @@
 
 #include <QtTest>
 
+#include <clocale>
+#include <string>
+
 using namespace kelvra;
 
 class TestNumbers : public QObject
@@ -15,6 +18,8 @@ private slots:
     void captions();
     void picture_data();
     void picture();
+    void pictureUnderACommaLocale_data();
+    void pictureUnderACommaLocale();
 };
 
 void TestNumbers::parseLeadingNumber_data()
@@ -135,6 +140,27 @@ void TestNumbers::picture()
     QCOMPARE(QString::fromStdString(
                  FormatPicture(value, picture.toStdString(), separator.toStdString())),
              expected);
+}
+
+// The program runs with the C library's locale taken from the environment;
+// a decimal comma there must neither double nor replace the separator asked
+// for.
+void TestNumbers::pictureUnderACommaLocale_data()
+{
+    picture_data();
+}
+
+void TestNumbers::pictureUnderACommaLocale()
+{
+    struct Restore
+    {
+        std::string previous = std::setlocale(LC_ALL, nullptr);
+        ~Restore() { std::setlocale(LC_ALL, previous.c_str()); }
+    } restore;
+    QVERIFY2(std::setlocale(LC_ALL, "de_DE.UTF-8"),
+             "the de_DE.UTF-8 locale is missing: `make deps` generates it");
+    QCOMPARE(std::localeconv()->decimal_point, ",");
+    picture();
 }
 
 QTEST_APPLESS_MAIN(TestNumbers)
