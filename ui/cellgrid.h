@@ -3,9 +3,13 @@
 #include <QList>
 #include <QTableView>
 
+#include <array>
+
 class CellGridModel;
 class QAbstractButton;
 class QColor;
+class QHeaderView;
+class QKeyEvent;
 
 // The grid of the questionnaire and results windows: a table with a heading
 // row and column that the program writes like any other cell, driven through
@@ -55,17 +59,36 @@ public:
     int mouseCol() const { return mouseCol_; }
 
     void ensureVisible(int row, int col);
+    // The cell the program shows as current: scrolled into view, the start of
+    // the keyboard cursor, and the one cell that assistive technology reports
+    // as selected (the view never paints a selection; the colours are the
+    // program's).
+    void markCurrent(int row, int col);
 
 signals:
-    // Click: a click on a data cell or a heading; mouseRow() and mouseCol() are set.
+    // Click: a click on a data cell or a heading, or Return or Space on the
+    // keyboard cursor's cell; mouseRow() and mouseCol() are set.
     void clicked();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void reportClick(int row, int col);
     void paintCorner();
+    bool headerMouse(QHeaderView *header, QEvent *event);
+
+    // Headings must be readable whatever size the program gives: a section
+    // is never smaller than its heading text in the grid's font.
+    qreal textPx(const QString &text);
+    int colPx(int col) const;
+    int rowPx(int row) const;
+    void scheduleFit();
+    void fitHeadings();
+    void applyColWidths(int firstCol, int lastCol);
+    void applyRowHeights(int firstRow, int lastRow);
 
     CellGridModel *cells_;
     QAbstractButton *corner_;
@@ -77,4 +100,12 @@ private:
     int col_ = 0;
     int mouseRow_ = 0;
     int mouseCol_ = 0;
+    int pressedRow_ = -1; // the heading under a press, until its release
+    int pressedCol_ = -1;
+
+    std::array<qreal, 256> charPx_; // advance of each Latin-1 character, -1 until measured
+    int minColPx_ = 0;              // data columns: the widest heading of row 0
+    int minHeadColPx_ = 0;          // column 0: the widest heading of column 0, corner included
+    int minRowPx_ = 0;              // rows, once any heading has a text
+    bool fitQueued_ = false;
 };

@@ -280,6 +280,7 @@ void Response::SetupGrid()
     Grid1->setRow(1);
     Grid1->setCol(1);
     Grid1->setCellBackColor(QColor(255, 255, 0));
+    Grid1->markCurrent(1, 1);
 }
 
 void Response::createCarButtons()

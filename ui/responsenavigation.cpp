@@ -23,7 +23,7 @@ void Response::highlight(int c, int s, const QColor &color)
     selectGridCell(c, s);
     Grid1->setCellBackColor(color);
     if (color == kYellow)
-        Grid1->ensureVisible(c, s);
+        Grid1->markCurrent(c, s);
 }
 
 void Response::leaveCell(int c, int s)

@@ -1,12 +1,15 @@
 #include "ui/cellgrid.h"
 #include "ui/cellgridmodel.h"
+#include "ui/widgetlook.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -53,6 +56,21 @@ QPoint headerCentre(const QHeaderView *header, int section)
                                                    : QPoint(header->width() / 2, middle);
 }
 
+// A point one pixel inside a section's far edge, where a resize grip would be.
+QPoint headerEdge(const QHeaderView *header, int section)
+{
+    const int edge = header->sectionViewportPosition(section) + header->sectionSize(section) - 2;
+    return header->orientation() == Qt::Horizontal ? QPoint(edge, header->height() / 2)
+                                                   : QPoint(header->width() / 2, edge);
+}
+
+// The pixels a heading text needs in a header section, as the style draws it.
+int neededWidth(const QHeaderView *header, const QString &text)
+{
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    return header->fontMetrics().horizontalAdvance(text) + 2 * margin;
+}
+
 } // namespace
 
 class TestCellGrid : public QObject
@@ -77,6 +95,13 @@ private slots:
     void alignmentCodes_data();
     void alignmentCodes();
     void ensureVisibleScrollsToTheCell();
+    void sectionsCannotBeResizedByDragging_data();
+    void sectionsCannotBeResizedByDragging();
+    void headingsAreNeverNarrowerThanTheirText_data();
+    void headingsAreNeverNarrowerThanTheirText();
+    void keyboardCursorClicksItsCell_data();
+    void keyboardCursorClicksItsCell();
+    void markedCellIsTheOnlySelectedOne();
 };
 
 void TestCellGrid::selectingTheCurrentCellChangesNothing()
@@ -265,17 +290,22 @@ void TestCellGrid::clickReportsTheCell_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("col");
-    QTest::newRow("data cell") << 2 << 3;
-    QTest::newRow("first data cell") << 1 << 1;
-    QTest::newRow("column heading") << 0 << 2;
-    QTest::newRow("row heading") << 3 << 0;
-    QTest::newRow("corner") << 0 << 0;
+    QTest::addColumn<bool>("atEdge");
+    QTest::newRow("data cell") << 2 << 3 << false;
+    QTest::newRow("first data cell") << 1 << 1 << false;
+    QTest::newRow("column heading") << 0 << 2 << false;
+    QTest::newRow("row heading") << 3 << 0 << false;
+    QTest::newRow("corner") << 0 << 0 << false;
+    // Where a resizable header would take the press as a grip.
+    QTest::newRow("column heading at its edge") << 0 << 2 << true;
+    QTest::newRow("row heading at its edge") << 3 << 0 << true;
 }
 
 void TestCellGrid::clickReportsTheCell()
 {
     QFETCH(int, row);
     QFETCH(int, col);
+    QFETCH(bool, atEdge);
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
     auto *edit = new QLineEdit(&window);
@@ -301,10 +331,12 @@ void TestCellGrid::clickReportsTheCell()
         at = grid->visualRect(grid->model()->index(row - 1, col - 1)).center();
     } else if (row == 0 && col > 0) {
         target = grid->horizontalHeader()->viewport();
-        at = headerCentre(grid->horizontalHeader(), col - 1);
+        at = atEdge ? headerEdge(grid->horizontalHeader(), col - 1)
+                    : headerCentre(grid->horizontalHeader(), col - 1);
     } else if (col == 0 && row > 0) {
         target = grid->verticalHeader()->viewport();
-        at = headerCentre(grid->verticalHeader(), row - 1);
+        at = atEdge ? headerEdge(grid->verticalHeader(), row - 1)
+                    : headerCentre(grid->verticalHeader(), row - 1);
     } else {
         target = grid->findChild<QAbstractButton *>();
         QVERIFY(target);
@@ -479,6 +511,168 @@ void TestCellGrid::ensureVisibleScrollsToTheCell()
 
     grid.ensureVisible(18, 450);
     QVERIFY(grid.viewport()->rect().contains(grid.visualRect(far)));
+}
+
+void TestCellGrid::sectionsCannotBeResizedByDragging_data()
+{
+    QTest::addColumn<bool>("horizontal");
+    QTest::newRow("column heading") << true;
+    QTest::newRow("row heading") << false;
+}
+
+void TestCellGrid::sectionsCannotBeResizedByDragging()
+{
+    QFETCH(bool, horizontal);
+    CellGrid grid;
+    grid.setRows(4);
+    grid.setCols(5);
+    grid.resize(500, 300);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QHeaderView *header = horizontal ? grid.horizontalHeader() : grid.verticalHeader();
+    const int before = header->sectionSize(1);
+    QSignalSpy spy(&grid, &CellGrid::clicked);
+
+    const QPoint from = headerEdge(header, 1);
+    const QPoint to = from + (horizontal ? QPoint(40, 0) : QPoint(0, 30));
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, to, header->viewport()->mapToGlobal(to), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(header->viewport(), &move);
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, to);
+
+    QCOMPARE(header->sectionSize(1), before);
+    // Pressed on one heading and released on another: not a click.
+    QCOMPARE(spy.count(), 0);
+}
+
+void TestCellGrid::headingsAreNeverNarrowerThanTheirText_data()
+{
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<int>("colTwips");
+    QTest::addColumn<int>("rowTwips");
+    QTest::addColumn<int>("expectedColPx");
+    QTest::addColumn<int>("expectedRowPx");
+    // -1: as wide (high) as the headings need, more than the twips give.
+    QTest::newRow("twips wide enough stand") << 11 << 692 << 373 << 46 << 25;
+    QTest::newRow("narrow columns, low rows") << 61 << 117 << 98 << -1 << -1;
+    QTest::newRow("a pixel or less") << 32768 << 7 << 98 << -1 << -1;
+}
+
+void TestCellGrid::headingsAreNeverNarrowerThanTheirText()
+{
+    QFETCH(int, cols);
+    QFETCH(int, colTwips);
+    QFETCH(int, rowTwips);
+    QFETCH(int, expectedColPx);
+    QFETCH(int, expectedRowPx);
+    CellGrid grid;
+    grid.setFont(pointFont(grid.font(), 9.6, true)); // the questionnaire's
+    grid.setRows(21);
+    grid.setCols(cols);
+    grid.resize(537, 81);
+    grid.setColWidth(0, 1000);
+    grid.setColWidths(1, cols - 1, colTwips);
+    grid.setRowHeights(0, 20, rowTwips);
+    grid.setRow(0);
+    grid.setCol(0);
+    grid.setText(QStringLiteral("Subj. N."));
+    for (int c = 1; c < cols; ++c) {
+        grid.setCol(c);
+        grid.setText(QString::number(c));
+    }
+    grid.setCol(0);
+    for (int r = 1; r < 21; ++r) {
+        grid.setRow(r);
+        grid.setText(QStringLiteral("Car %1").arg(r));
+    }
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QCoreApplication::processEvents();
+
+    // The program's twips are kept as given, whatever is drawn.
+    QCOMPARE(grid.colWidth(cols - 1), colTwips);
+    QCOMPARE(grid.rowHeight(20), rowTwips);
+
+    const QHeaderView *top = grid.horizontalHeader();
+    const QHeaderView *side = grid.verticalHeader();
+    const int lineHeight = top->fontMetrics().height();
+    for (int c : {1, cols / 2, cols - 1})
+        QVERIFY2(
+            top->sectionSize(c - 1) >= neededWidth(top, QString::number(c)),
+            qPrintable(QStringLiteral("column %1 is %2 px").arg(c).arg(top->sectionSize(c - 1))));
+    QVERIFY(side->width() >= neededWidth(side, QStringLiteral("Subj. N.")));
+    QVERIFY(side->width() >= neededWidth(side, QStringLiteral("Car 20")));
+    QVERIFY(top->height() >= lineHeight);
+    for (int r = 0; r < 20; ++r)
+        QVERIFY(side->sectionSize(r) >= lineHeight);
+    if (expectedColPx > 0)
+        QCOMPARE(top->sectionSize(cols - 2), expectedColPx);
+    if (expectedRowPx > 0)
+        QCOMPARE(side->sectionSize(19), expectedRowPx);
+
+    // Scrolled to the far corner, the headings stay where they are and the
+    // last cell can be hit.
+    grid.ensureVisible(20, cols - 1);
+    const QRect last = grid.visualRect(grid.model()->index(19, cols - 2));
+    QVERIFY(grid.viewport()->rect().contains(last));
+    QCOMPARE(top->geometry().top(), grid.frameWidth());
+    QCOMPARE(side->geometry().left(), grid.frameWidth());
+    QSignalSpy spy(&grid, &CellGrid::clicked);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, last.center());
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(grid.mouseRow(), 20);
+    QCOMPARE(grid.mouseCol(), cols - 1);
+}
+
+void TestCellGrid::keyboardCursorClicksItsCell_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void TestCellGrid::keyboardCursorClicksItsCell()
+{
+    QFETCH(int, key);
+    CellGrid grid;
+    grid.setRows(4);
+    grid.setCols(6);
+    grid.resize(500, 300);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowActive(&grid));
+    grid.setFocus();
+    grid.markCurrent(2, 3);
+    QSignalSpy spy(&grid, &CellGrid::clicked);
+
+    // The cursor starts at the marked cell; moving it reports nothing.
+    QTest::keyClick(&grid, Qt::Key_Right);
+    QTest::keyClick(&grid, Qt::Key_Down);
+    QCOMPARE(spy.count(), 0);
+    QTest::keyClick(&grid, Qt::Key(key));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(grid.mouseRow(), 3);
+    QCOMPARE(grid.mouseCol(), 4);
+    // Reporting moves nothing: the program decides.
+    QCOMPARE(grid.row(), 0);
+}
+
+void TestCellGrid::markedCellIsTheOnlySelectedOne()
+{
+    CellGrid grid;
+    grid.setRows(4);
+    grid.setCols(6);
+    grid.markCurrent(1, 1);
+    grid.markCurrent(3, 5);
+    const QModelIndexList selected = grid.selectionModel()->selectedIndexes();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first(), grid.model()->index(2, 4));
+    QCOMPARE(grid.currentIndex(), grid.model()->index(2, 4));
+    // Headings and cells outside the grid are not cells to mark.
+    grid.markCurrent(0, 2);
+    grid.markCurrent(4, 1);
+    QCOMPARE(grid.selectionModel()->selectedIndexes(), selected);
 }
 
 QTEST_MAIN(TestCellGrid)

@@ -153,6 +153,9 @@ private slots:
     void detailsTypedLandAtTheOldSubject();
     void inputDuringAYieldIsHeldOff();
     void textsTheFileCannotHoldAreRefused();
+    void everyCellCanBeReachedAtEverySize_data();
+    void everyCellCanBeReachedAtEverySize();
+    void everyHeadingClickBeeps();
 };
 
 void TestResponse::loadsWithTheDefaults()
@@ -476,6 +479,83 @@ void TestResponse::textsTheFileCannotHoldAreRefused()
     QTest::keyClicks(age, QStringLiteral("4\"2"));
     QCOMPARE(age->text(), QStringLiteral("42"));
     QCOMPARE(q.dialogs.beeps, 1);
+}
+
+void TestResponse::everyCellCanBeReachedAtEverySize_data()
+{
+    QTest::addColumn<QByteArray>("subjects");
+    QTest::addColumn<QByteArray>("cars");
+    QTest::newRow("1 x 1") << QByteArray("1") << QByteArray("1");
+    QTest::newRow("2 x 10") << QByteArray("10") << QByteArray("2");
+    QTest::newRow("5 x 60") << QByteArray("60") << QByteArray("5");
+    QTest::newRow("20 x 500") << QByteArray("500") << QByteArray("20");
+    QTest::newRow("20 x 32767") << QByteArray("32767") << QByteArray("20");
+}
+
+void TestResponse::everyCellCanBeReachedAtEverySize()
+{
+    QFETCH(QByteArray, subjects);
+    QFETCH(QByteArray, cars);
+    Questionnaire q(subjects.constData(), cars.constData());
+    QCoreApplication::processEvents();
+    const int nCars = cars.toInt(), nSubjects = subjects.toInt();
+    CellGrid *g = q.grid();
+
+    // By mouse: the far corner, scrolled into view, takes a click of its own.
+    g->scrollTo(g->model()->index(nCars - 1, nSubjects - 1));
+    const QRect corner = g->visualRect(g->model()->index(nCars - 1, nSubjects - 1));
+    QVERIFY(g->viewport()->rect().contains(corner.center()));
+    QVERIFY(corner.width() >=
+            g->horizontalHeader()->fontMetrics().horizontalAdvance(QString::number(nSubjects)));
+    q.clickGrid(nCars, nSubjects);
+    QCOMPARE(q.carCaption().trimmed(), QStringLiteral("%1 / %1").arg(nCars));
+    QCOMPARE(q.subjectCaption().trimmed(), QStringLiteral("%1 / %1").arg(nSubjects));
+    QCOMPARE(q.gridColor(nCars, nSubjects), kYellow);
+
+    // By keyboard: the cursor starts at the current cell; Home and Page Up
+    // are the grid's own, and Return takes its cell.
+    g->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(g, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(g, Qt::Key_Return);
+    QCOMPARE(q.carCaption(), QStringLiteral(" 1 /") + QString::number(nCars).prepend(' '));
+    QCOMPARE(q.subjectCaption(), QStringLiteral(" 1 /") + QString::number(nSubjects).prepend(' '));
+    QCOMPARE(q.gridColor(1, 1), kYellow);
+    QTest::keyClick(g, Qt::Key_Right);
+    QTest::keyClick(g, Qt::Key_Down);
+    QTest::keyClick(g, Qt::Key_Space);
+    QCOMPARE(q.carCaption().trimmed(),
+             QStringLiteral("%1 / %2").arg(std::min(2, nCars)).arg(nCars));
+    QCOMPARE(q.subjectCaption().trimmed(),
+             QStringLiteral("%1 / %2").arg(std::min(2, nSubjects)).arg(nSubjects));
+    QCOMPARE(q.dialogs.beeps, 0);
+}
+
+void TestResponse::everyHeadingClickBeeps()
+{
+    Questionnaire q("12", "10");
+    QCoreApplication::processEvents();
+    CellGrid *g = q.grid();
+    QList<QPair<QWidget *, QPoint>> presses;
+    for (QHeaderView *header : {g->horizontalHeader(), g->verticalHeader()}) {
+        const bool across = header->orientation() == Qt::Horizontal;
+        for (int section = 0; section < header->count(); ++section) {
+            const int start = header->sectionViewportPosition(section);
+            const int length = across ? header->viewport()->width() : header->viewport()->height();
+            if (start < 0 || start + header->sectionSize(section) > length)
+                continue;
+            // Near both edges, where a grip would be, and in the middle.
+            for (int at : {start + 1, start + header->sectionSize(section) / 2,
+                           start + header->sectionSize(section) - 2})
+                presses.append({header->viewport(), across ? QPoint(at, header->height() / 2)
+                                                           : QPoint(header->width() / 2, at)});
+        }
+    }
+    QVERIFY(presses.size() >= 3 * 4);
+    for (const auto &[target, at] : presses)
+        QTest::mouseClick(target, Qt::LeftButton, {}, at);
+    QCOMPARE(q.dialogs.beeps, presses.size());
+    QCOMPARE(q.carCaption(), QStringLiteral(" 1 / 10"));
+    QCOMPARE(q.subjectCaption(), QStringLiteral(" 1 / 12"));
 }
 
 QTEST_MAIN(TestResponse)
