@@ -1,15 +1,20 @@
 // The largest session the program allows, 20 cars x 32767 subjects with every
-// answer given: how long scoring and saving take, and how saving compares with
-// the plainest way to put the same number of bytes on the disk.
+// answer given: how long scoring, saving and reading take, each next to the
+// plainest way to move the same bytes, measured in the same run. Program and
+// baseline runs alternate and medians are reported, so that a disk or cache
+// that warms up, or a neighbour that steals the CPU for a while, weighs on
+// both alike. Buffers of the baselines are allocated once and reused.
 
 #include "model/scoring.h"
 #include "model/session.h"
+#include "responsefile/responsereader.h"
 #include "responsefile/responsewriter.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -24,6 +29,13 @@ namespace {
 double MillisecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 void FillLargestSession(Session &session, SessionSetup &setup)
@@ -47,19 +59,18 @@ void FillLargestSession(Session &session, SessionSetup &setup)
     setup.date = "01-01-2000";
 }
 
-// One write of the whole size and one fsync to a new file: what the disk
-// itself costs.
-double BaselineMilliseconds(const std::string &path, std::size_t size)
+// What the disk itself costs to take the bytes of a save: one new file, one
+// write() of a buffer prepared beforehand, one fsync.
+double WriteBaselineMilliseconds(const std::string &path, const std::vector<char> &bytes)
 {
-    const std::vector<char> bytes(size, 'x');
     ::unlink(path.c_str());
     const Clock::time_point start = Clock::now();
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0)
         return -1;
     std::size_t done = 0;
-    while (done < size) {
-        const ssize_t written = ::write(fd, bytes.data() + done, size - done);
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (written <= 0)
             break;
         done += static_cast<std::size_t>(written);
@@ -67,7 +78,30 @@ double BaselineMilliseconds(const std::string &path, std::size_t size)
     const bool synced = ::fsync(fd) == 0;
     ::close(fd);
     const double elapsed = MillisecondsSince(start);
-    return done == size && synced ? elapsed : -1;
+    return done == bytes.size() && synced ? elapsed : -1;
+}
+
+// The least a reader can do with a file in the page cache: read it through a
+// buffer (the size the reader uses) and count its line ends with memchr.
+double LineCountMilliseconds(const std::string &path, std::vector<char> &buffer, long long &lines)
+{
+    const Clock::time_point start = Clock::now();
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        return -1;
+    lines = 0;
+    ssize_t got;
+    while ((got = ::read(fd, buffer.data(), buffer.size())) > 0) {
+        const char *at = buffer.data();
+        const char *end = at + got;
+        while ((at = static_cast<const char *>(std::memchr(at, '\n', end - at))) != nullptr) {
+            ++lines;
+            ++at;
+        }
+    }
+    ::close(fd);
+    const double elapsed = MillisecondsSince(start);
+    return got == 0 ? elapsed : -1;
 }
 
 } // namespace
@@ -90,46 +124,77 @@ int main()
     std::printf("session: %d cars x %d subjects x %d criteria\n", session.nCars, session.nSubjects,
                 session.nCriteria);
 
-    double scoring = 1e300;
-    for (int run = 0; run < 10; ++run) {
+    std::vector<double> scoring;
+    for (int run = 0; run < 11; ++run) {
         const Clock::time_point start = Clock::now();
         ComputeScores(session);
-        scoring = std::min(scoring, MillisecondsSince(start));
+        scoring.push_back(MillisecondsSince(start));
     }
-    std::printf("ComputeScores: %.2f ms (best of 10; goal under 20 ms)\n", scoring);
+    std::printf("ComputeScores: %.2f ms (median of 11; goal under 20 ms)\n", Median(scoring));
 
-    double saving = 1e300;
-    for (int run = 0; run < 3; ++run) {
-        const Clock::time_point start = Clock::now();
-        const SaveResult result = SaveResponses(session, setup, ".");
-        const double elapsed = MillisecondsSince(start);
-        if (!result.ok) {
-            std::fprintf(stderr, "SaveResponses failed: %s\n", result.error.c_str());
-            return 1;
-        }
-        saving = std::min(saving, elapsed);
+    // Saving, against writing as many bytes.
+    if (!SaveResponses(session, setup, ".").ok) {
+        std::fprintf(stderr, "SaveResponses failed\n");
+        return 1;
     }
     struct stat info = {};
     ::stat(responses.c_str(), &info);
     const auto size = static_cast<std::size_t>(info.st_size);
-
-    double plain = 1e300;
-    for (int run = 0; run < 3; ++run) {
-        const double elapsed = BaselineMilliseconds(baseline, size);
-        if (elapsed < 0) {
+    const std::vector<char> filler(size, 'x');
+    constexpr int kRuns = 5;
+    std::vector<double> saving, writing;
+    for (int run = 0; run < kRuns; ++run) {
+        Clock::time_point start = Clock::now();
+        const SaveResult result = SaveResponses(session, setup, ".");
+        saving.push_back(MillisecondsSince(start));
+        if (!result.ok) {
+            std::fprintf(stderr, "SaveResponses failed: %s\n", result.error.c_str());
+            return 1;
+        }
+        const double plain = WriteBaselineMilliseconds(baseline, filler);
+        if (plain < 0) {
             std::perror("baseline");
             return 1;
         }
-        plain = std::min(plain, elapsed);
+        writing.push_back(plain);
     }
+    ::unlink(baseline.c_str());
+    std::printf("SaveResponses: %.1f ms for %zu bytes (median of %d; goal under 1000 ms)\n",
+                Median(saving), size, kRuns);
+    std::printf("baseline, one write() + fsync of as many bytes: %.1f ms (median of %d)\n",
+                Median(writing), kRuns);
+    std::printf("saving / baseline: %.2f (goal at most 5)\n", Median(saving) / Median(writing));
 
-    std::printf("SaveResponses: %.1f ms for %zu bytes (best of 3; goal under 1000 ms)\n", saving,
-                size);
-    std::printf("baseline, one write() + fsync of as many bytes: %.1f ms (best of 3)\n", plain);
-    std::printf("saving / baseline: %.2f (goal at most 5)\n", saving / plain);
+    // Reading the file just written (in the page cache), against counting its
+    // lines.
+    std::vector<char> buffer(256 * 1024);
+    long long lines = 0;
+    LineCountMilliseconds(responses, buffer, lines); // both start from a warm cache
+    std::vector<double> reading, counting;
+    constexpr int kReadRuns = 7;
+    for (int run = 0; run < kReadRuns; ++run) {
+        Clock::time_point start = Clock::now();
+        const ReadResult read = ReadResponseFile(responses);
+        reading.push_back(MillisecondsSince(start));
+        if (!read.ok || read.contents.subjects != session.nSubjects) {
+            std::fprintf(stderr, "ReadResponseFile failed: %s\n",
+                         DescribeReadError(read.error).c_str());
+            return 1;
+        }
+        const double plain = LineCountMilliseconds(responses, buffer, lines);
+        if (plain < 0) {
+            std::perror("line count");
+            return 1;
+        }
+        counting.push_back(plain);
+    }
+    std::printf("ReadResponseFile: %.1f ms for %zu bytes (median of %d)\n", Median(reading), size,
+                kReadRuns);
+    std::printf("baseline, read() and memchr over its %lld lines: %.1f ms (median of %d)\n", lines,
+                Median(counting), kReadRuns);
+    std::printf("reading / baseline: %.2f\n", Median(reading) / Median(counting));
 
     ::unlink(responses.c_str());
-    ::unlink(baseline.c_str());
     ::rmdir(folder);
     return 0;
 }

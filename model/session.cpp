@@ -55,10 +55,12 @@ void Session::AllocateTables(int subjects, int cars)
     carTotal_.assign(static_cast<std::size_t>(allocCars_), 0.0f);
 }
 
-void Session::SetDefaultCarNames()
+void Session::SetDefaultCarNames(int namedCars)
 {
-    carName[1] = "Kovra";
-    carName[2] = "Dunel";
+    if (namedCars < 1)
+        carName[1] = "Kovra";
+    if (namedCars < 2)
+        carName[2] = "Dunel";
 }
 
 } // namespace kelvra

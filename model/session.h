@@ -63,7 +63,9 @@ public:
     // Same shapes for other extents (a file may hold more subjects than the
     // session keeps).
     void AllocateTables(int subjects, int cars);
-    void SetDefaultCarNames();
+    // Cars 1 and 2 are named "Kovra" and "Dunel", except those among the
+    // first namedCars, whose names a response file gave.
+    void SetDefaultCarNames(int namedCars = 0);
 
     int allocatedSubjects() const { return allocSubjects_; }
     int allocatedCars() const { return allocCars_; }

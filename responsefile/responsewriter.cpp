@@ -4,6 +4,7 @@
 #include "model/scoring.h"
 #include "model/session.h"
 #include "responsefile/cp1252.h"
+#include "responsefile/responselayout.h"
 #include "responsefile/safefile.h"
 
 #include <array>
@@ -13,10 +14,10 @@ namespace kelvra {
 
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::size_t kLabelWidth = 50;
-constexpr std::size_t kNumberWidth = 20;
-constexpr std::size_t kNameWidth = 18;
+using layout::kLabelWidth;
+using layout::kLineEnd;
+using layout::kNameWidth;
+using layout::kNumberWidth;
 constexpr int kCachedAnswers = 21; // the answers a session normally holds: 0 to 20
 
 // The text followed by blanks up to width characters, or cut to its first
@@ -74,7 +75,7 @@ class ResponseComposer
 public:
     ResponseComposer(const Session &session, SafeFile &file) : session_(session), file_(file)
     {
-        std::string names = LabelCell("Car");
+        std::string names = LabelCell(layout::kNamesLabel);
         std::string numbers;
         for (int c = 1; c <= session.nCars; ++c) {
             names += NameCell(Utf8ToCp1252(session.carName[c]));
@@ -90,25 +91,26 @@ public:
 
     void Header(const SessionSetup &setup)
     {
-        file_.Append(TextRecord("Place:", setup.site));
-        file_.Append(TextRecord("Date:", setup.date));
+        file_.Append(TextRecord(layout::kPlaceLabel, setup.site));
+        file_.Append(TextRecord(layout::kDateLabel, setup.date));
         file_.Append(kLineEnd);
-        file_.Append("\"N. questions:\"," + std::to_string(session_.nCriteria) + ",\"N. cars\"," +
-                     std::to_string(session_.nCars) + std::string(kLineEnd));
-        file_.Append("\"N. subjects:\"," + std::to_string(session_.nSubjects) +
+        file_.Append(Quoted(layout::kQuestionsLabel) + ',' + std::to_string(session_.nCriteria) +
+                     ',' + Quoted(layout::kCarsLabel) + ',' + std::to_string(session_.nCars) +
+                     std::string(kLineEnd));
+        file_.Append(Quoted(layout::kSubjectsLabel) + ',' + std::to_string(session_.nSubjects) +
                      std::string(kLineEnd));
         file_.Append(kLineEnd);
     }
 
     void SubjectBlock(int s)
     {
-        file_.Append(TextRecord("Name:", session_.subjName[s]));
-        file_.Append(TextRecord("Surname:", session_.subjSurname[s]));
-        file_.Append(TextRecord("Job:", session_.subjJob[s]));
-        file_.Append(TextRecord("Age:", session_.subjAge[s]));
-        file_.Append("\"Subjective responses\"");
+        file_.Append(TextRecord(layout::kDetailLabels[0], session_.subjName[s]));
+        file_.Append(TextRecord(layout::kDetailLabels[1], session_.subjSurname[s]));
+        file_.Append(TextRecord(layout::kDetailLabels[2], session_.subjJob[s]));
+        file_.Append(TextRecord(layout::kDetailLabels[3], session_.subjAge[s]));
+        file_.Append(Quoted(layout::kResponsesRecord));
         file_.Append(kLineEnd);
-        file_.Append(LabelCell("Car n."));
+        file_.Append(LabelCell(layout::kHeadingLabel));
         file_.Append(carNumbers_);
         file_.Append(namesRow_);
         for (int k = 1; k <= session_.nCriteria; ++k) {
@@ -123,7 +125,7 @@ public:
     // The scores must have been computed; the last line ends the file.
     void ResultTable(std::string_view decimalSeparator)
     {
-        file_.Append(LabelCell("car n."));
+        file_.Append(LabelCell(layout::kResultHeadingLabel));
         file_.Append(carNumbers_);
         file_.Append(namesRow_);
         for (int k = 1; k <= session_.nCriteria; ++k) {
@@ -132,7 +134,7 @@ public:
                 file_.Append(ScoreCell(session_.carScore(c, k), decimalSeparator));
             file_.Append(kLineEnd);
         }
-        file_.Append(LabelCell("Total score (weighted average)"));
+        file_.Append(LabelCell(layout::kTotalLabel));
         for (int c = 1; c <= session_.nCars; ++c)
             file_.Append(ScoreCell(session_.carTotal(c), decimalSeparator));
         file_.Append(kLineEnd);
@@ -183,7 +185,7 @@ SaveResult SaveResponses(Session &session, const SessionSetup &setup,
     composer.Header(setup);
     for (int s = 1; s <= session.nSubjects && file.ok(); ++s)
         composer.SubjectBlock(s);
-    file.Append("\"Results:\"");
+    file.Append(Quoted(layout::kResultsRecord));
     file.Append(kLineEnd);
     if (!file.ok())
         return {false, file.error()};

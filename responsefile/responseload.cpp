@@ -1,0 +1,77 @@
+#include "responsefile/responseload.h"
+
+#include "model/session.h"
+
+#include <algorithm>
+#include <string>
+
+namespace kelvra {
+
+namespace {
+
+ReadError RoomError(long long line, const char *what, int fileCount, int requested, int maximum)
+{
+    ReadError error;
+    error.line = line;
+    error.expected = std::string("a number of ") + what + " that, added to the " +
+                     std::to_string(requested) + " requested, makes at most " +
+                     std::to_string(maximum);
+    error.found =
+        std::to_string(fileCount) + ", which makes " + std::to_string(fileCount + requested);
+    return error;
+}
+
+} // namespace
+
+std::optional<ReadError> CheckMergedCounts(const ResponseFileContents &file,
+                                           const MergedCounts &counts, int requestedSubjects,
+                                           int requestedCars)
+{
+    if (counts.cars > Session::kMaxCars)
+        return RoomError(file.carsLine, "cars", file.cars, requestedCars, Session::kMaxCars);
+    if (counts.subjects > Session::kMaxSubjects)
+        return RoomError(file.subjectsLine, "subjects", file.subjects, requestedSubjects,
+                         Session::kMaxSubjects);
+    if (!MergedCountsFit(counts)) {
+        ReadError error;
+        error.expected = "counts of 1 to 20 cars and 1 to 32767 subjects";
+        return error;
+    }
+    return std::nullopt;
+}
+
+void ApplyResponseFile(Session &session, ResponseFileContents &&file, const MergedCounts &counts)
+{
+    session.nSubjects = static_cast<std::int16_t>(counts.subjects);
+    session.nCars = static_cast<std::int16_t>(counts.cars);
+    session.AllocateTables();
+
+    // The file's subjects come first; its detail tables have the session's
+    // shape, so they are taken over whole and extended.
+    const int subjects = std::min(file.subjects, counts.subjects);
+    const auto slots = static_cast<std::size_t>(session.nSubjects) + 1;
+    std::vector<std::string> *from[] = {&file.subjName, &file.subjSurname, &file.subjJob,
+                                        &file.subjAge};
+    std::vector<std::string> *to[] = {&session.subjName, &session.subjSurname, &session.subjJob,
+                                      &session.subjAge};
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (from[i]->size() != static_cast<std::size_t>(file.subjects) + 1)
+            continue;
+        *to[i] = std::move(*from[i]);
+        to[i]->resize(slots);
+    }
+
+    const int cars = std::min(file.cars, static_cast<int>(session.nCars));
+    const int criteria = std::min(file.criteria, static_cast<int>(session.nCriteria));
+    if (file.answers.size() ==
+        static_cast<std::size_t>(file.subjects) * file.cars * file.criteria) {
+        for (int s = 1; s <= subjects; ++s)
+            for (int c = 1; c <= cars; ++c)
+                for (int k = 1; k <= criteria; ++k)
+                    session.answers(s, c, k) = file.answer(s, c, k);
+    }
+    for (int c = 1; c <= cars && c < static_cast<int>(file.carName.size()); ++c)
+        session.carName[c] = file.carName[c];
+}
+
+} // namespace kelvra

@@ -1,0 +1,548 @@
+#include "responsefile/responsereader.h"
+
+#include "model/criteria.h"
+#include "model/session.h"
+#include "responsefile/cp1252.h"
+#include "responsefile/responselayout.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kelvra {
+
+namespace {
+
+// No line the program writes comes near this (a text box holds at most 32767
+// characters); a longer one is no response file, and refusing it keeps the
+// memory a hostile file can take small.
+constexpr std::size_t kMaxLineLength = 1 << 20;
+constexpr std::size_t kChunk = 256 * 1024;
+// A subject block takes at least this many bytes, however it is squeezed; the
+// tables for the subjects a header announces are reserved no larger than the
+// bytes left can hold, so a short file with a large count allocates little.
+constexpr std::size_t kMinBlockBytes = 32;
+
+constexpr int kMaxAnswer = 20;
+
+// Lines of a file descriptor or of bytes in memory, one at a time. A line is
+// what stands before the next LF, without a CR that ends it.
+class LineSource
+{
+public:
+    enum class Status { Line, End, TooLong, ReadFailed };
+
+    explicit LineSource(std::string_view bytes)
+        : data_(bytes.data()), end_(bytes.size()), eof_(true)
+    {
+    }
+    explicit LineSource(int fd) : fd_(fd), buffer_(kChunk) { data_ = buffer_.data(); }
+
+    Status next(std::string_view &line)
+    {
+        for (;;) {
+            const char *start = data_ + pos_;
+            const auto *lf = pos_ < end_
+                                 ? static_cast<const char *>(std::memchr(start, '\n', end_ - pos_))
+                                 : nullptr;
+            if (lf != nullptr || (eof_ && pos_ < end_)) {
+                const std::size_t length = lf ? static_cast<std::size_t>(lf - start) : end_ - pos_;
+                if (length > kMaxLineLength)
+                    return Status::TooLong;
+                pos_ += length + (lf ? 1 : 0);
+                line = std::string_view(start, length);
+                if (!line.empty() && line.back() == '\r')
+                    line.remove_suffix(1);
+                ++lineNumber_;
+                return Status::Line;
+            }
+            if (eof_)
+                return Status::End;
+            if (end_ - pos_ > kMaxLineLength)
+                return Status::TooLong;
+            if (!fill())
+                return Status::ReadFailed;
+        }
+    }
+
+    std::size_t bytesLeftHint() const
+    {
+        return eof_ ? end_ - pos_ : remainingInFile_ + end_ - pos_;
+    }
+    void setFileSize(std::size_t size) { remainingInFile_ = size; }
+    long long lineNumber() const { return lineNumber_; }
+    int readError() const { return readError_; }
+
+private:
+    bool fill()
+    {
+        std::memmove(buffer_.data(), buffer_.data() + pos_, end_ - pos_);
+        end_ -= pos_;
+        pos_ = 0;
+        if (end_ == buffer_.size())
+            buffer_.resize(buffer_.size() * 2);
+        data_ = buffer_.data();
+        for (;;) {
+            const ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                readError_ = errno;
+                return false;
+            }
+            if (got == 0)
+                eof_ = true;
+            end_ += static_cast<std::size_t>(got);
+            remainingInFile_ -= std::min(remainingInFile_, static_cast<std::size_t>(got));
+            return true;
+        }
+    }
+
+    int fd_ = -1;
+    std::vector<char> buffer_;
+    const char *data_ = nullptr;
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
+    bool eof_ = false;
+    std::size_t remainingInFile_ = 0;
+    long long lineNumber_ = 0;
+    int readError_ = 0;
+};
+
+// A short, printable account of a text found where something else belonged.
+std::string Quote(std::string_view text)
+{
+    constexpr std::size_t kShown = 40;
+    std::string shown = Cp1252ToUtf8(text.substr(0, kShown));
+    for (char &ch : shown)
+        if (static_cast<unsigned char>(ch) < 0x20)
+            ch = ' ';
+    return '"' + shown + (text.size() > kShown ? "...\"" : "\"");
+}
+
+std::string CountWords(int n, const char *one, const char *many)
+{
+    return std::to_string(n) + ' ' + (n == 1 ? one : many);
+}
+
+enum class NumberForm { Whole, Fractional, Malformed, NotANumber };
+
+struct Number
+{
+    NumberForm form = NumberForm::NotANumber;
+    long long value = 0; // for Whole; saturates far beyond any 16-bit value
+};
+
+// A decimal number: an optional sign, digits, and a fraction of zeros at most
+// for a whole number. A text that does not begin like a number is no number
+// at all; one that begins like one and goes on otherwise is malformed.
+Number ReadNumber(std::string_view text)
+{
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
+        ++i;
+    const std::size_t digitsStart = i;
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = std::min(value * 10 + (text[i] - '0'), 1'000'000'000LL);
+    const bool intDigits = i > digitsStart;
+    bool fraction = false, fractionDigits = false;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+            fractionDigits = true;
+            fraction = fraction || text[i] != '0';
+        }
+    }
+    if (!intDigits && !fractionDigits)
+        return {};
+    if (i != text.size())
+        return {NumberForm::Malformed, 0};
+    if (fraction)
+        return {NumberForm::Fractional, 0};
+    return {NumberForm::Whole, negative ? -value : value};
+}
+
+bool IsAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+}
+
+std::string TextFromFile(std::string_view bytes)
+{
+    return IsAscii(bytes) ? std::string(bytes) : Cp1252ToUtf8(bytes);
+}
+
+class Reader
+{
+public:
+    explicit Reader(LineSource &source) : in_(source) {}
+
+    ReadResult Read()
+    {
+        ReadResult result;
+        if (ReadHeader() && ReadBlocks()) {
+            result.ok = true;
+            result.contents = std::move(contents_);
+        } else {
+            result.error = std::move(error_);
+        }
+        return result;
+    }
+
+private:
+    // Reading position within the current line.
+    std::string_view line_;
+    std::size_t pos_ = 0;
+
+    template <typename What> bool Fail(const What &what, std::string found)
+    {
+        error_.line = in_.lineNumber();
+        error_.expected = what();
+        error_.found = std::move(found);
+        return false;
+    }
+
+    // The next line, whatever it holds; a missing line is an error unless
+    // optional.
+    template <typename What> bool NextLine(const What &what, bool optional = false)
+    {
+        pos_ = 0;
+        switch (in_.next(line_)) {
+        case LineSource::Status::Line:
+            return true;
+        case LineSource::Status::End:
+            if (optional) {
+                line_ = {};
+                return true;
+            }
+            error_.line = in_.lineNumber() + 1;
+            error_.expected = what();
+            error_.found = "the end of the file";
+            return false;
+        case LineSource::Status::TooLong:
+            error_.line = in_.lineNumber() + 1;
+            error_.expected = "a line of at most " + std::to_string(kMaxLineLength) + " characters";
+            error_.found = "a longer line";
+            return false;
+        case LineSource::Status::ReadFailed:
+            error_.line = in_.lineNumber() + 1;
+            error_.expected = "more of the file";
+            error_.systemReason = std::strerror(in_.readError());
+            return false;
+        }
+        return false;
+    }
+
+    void SkipBlanks()
+    {
+        // Number cells are mostly blanks: step over them eight at a time.
+        constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
+        while (pos_ + 8 <= line_.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, line_.data() + pos_, 8);
+            if (word != kEightBlanks)
+                break;
+            pos_ += 8;
+        }
+        while (pos_ < line_.size() && line_[pos_] == ' ')
+            ++pos_;
+    }
+
+    // A field: blanks, then a text in double quotes or an unquoted text that
+    // ends at a blank, a comma or the line end; then blanks again.
+    template <typename What> bool Field(std::string_view &text, const What &what)
+    {
+        SkipBlanks();
+        if (pos_ == line_.size())
+            return Fail(what, line_.empty() ? "an empty line" : "the end of the line");
+        if (line_[pos_] == '"') {
+            const std::size_t open = pos_ + 1;
+            const std::size_t close = line_.find('"', open);
+            if (close == std::string_view::npos)
+                return Fail([&] { return what() + " with its closing double quote"; },
+                            "the end of the line");
+            text = line_.substr(open, close - open);
+            pos_ = close + 1;
+        } else {
+            const std::size_t start = pos_;
+            while (pos_ < line_.size() && line_[pos_] != ' ' && line_[pos_] != ',')
+                ++pos_;
+            if (pos_ == start)
+                return Fail(what, "an empty field");
+            text = line_.substr(start, pos_ - start);
+        }
+        SkipBlanks();
+        return true;
+    }
+
+    // After a field that is not the last of its line.
+    template <typename What> bool Comma(const What &what)
+    {
+        if (pos_ < line_.size() && line_[pos_] == ',') {
+            ++pos_;
+            return true;
+        }
+        if (pos_ == line_.size())
+            return Fail(what, "the end of the line");
+        return Fail([&] { return "a comma before " + what(); }, Quote(line_.substr(pos_)));
+    }
+
+    // After the last field of a line.
+    bool LineEnd()
+    {
+        if (pos_ == line_.size())
+            return true;
+        return Fail([] { return std::string("the end of the line"); }, Quote(line_.substr(pos_)));
+    }
+
+    // A label, never compared with anything, and the comma after it.
+    template <typename What, typename Next> bool Label(const What &what, const Next &next)
+    {
+        std::string_view ignored;
+        return Field(ignored, what) && Comma(next);
+    }
+
+    // A count of the header, a whole number from 1 to maximum.
+    template <typename What> bool Count(int &count, int maximum, const What &what)
+    {
+        std::string_view text;
+        if (!Field(text, what))
+            return false;
+        const Number n = ReadNumber(text);
+        if (n.form != NumberForm::Whole || n.value < 1 || n.value > maximum)
+            return Fail(what, Quote(text));
+        count = static_cast<int>(n.value);
+        return LineEnd();
+    }
+
+    bool ReadHeader()
+    {
+        auto headerLine = [](const char *which) {
+            return [which] { return std::string("the ") + which + " line of the header"; };
+        };
+        if (!NextLine(headerLine("\"Place:\"")) || !NextLine(headerLine("\"Date:\"")) ||
+            !NextLine(headerLine("empty")))
+            return false;
+
+        auto carsWhat = [] {
+            return std::string("the number of cars, a whole number from 1 to 20");
+        };
+        std::string_view ignored;
+        auto questionsLabel = [] { return std::string("the label \"N. questions:\""); };
+        auto questions = [] { return std::string("the number of questions"); };
+        auto carsLabel = [] { return std::string("the label \"N. cars\""); };
+        if (!NextLine(questionsLabel) || !Label(questionsLabel, questions) ||
+            !Field(ignored, questions) || !Comma(carsLabel) || !Label(carsLabel, carsWhat) ||
+            !Count(contents_.cars, Session::kMaxCars, carsWhat))
+            return false;
+        contents_.carsLine = in_.lineNumber();
+
+        auto subjectsLabel = [] { return std::string("the label \"N. subjects:\""); };
+        auto subjectsWhat = [] {
+            return std::string("the number of subjects, a whole number from 1 to 32767");
+        };
+        if (!NextLine(subjectsLabel) || !Label(subjectsLabel, subjectsWhat) ||
+            !Count(contents_.subjects, Session::kMaxSubjects, subjectsWhat))
+            return false;
+        contents_.subjectsLine = in_.lineNumber();
+        return NextLine(headerLine("empty last"));
+    }
+
+    bool ReadBlocks()
+    {
+        const int q = contents_.subjects;
+        const int p = contents_.cars;
+        const int criteria = static_cast<int>(kCriteria.size());
+        contents_.criteria = criteria;
+
+        const std::size_t room = in_.bytesLeftHint() / kMinBlockBytes + 1;
+        const std::size_t reserved = std::min<std::size_t>(static_cast<std::size_t>(q), room);
+        for (auto *table : {&contents_.subjName, &contents_.subjSurname, &contents_.subjJob,
+                            &contents_.subjAge}) {
+            table->reserve(reserved + 1);
+            table->emplace_back();
+        }
+        contents_.answers.reserve(reserved * p * criteria);
+
+        std::vector<std::string> names(static_cast<std::size_t>(p) + 1);
+        for (int s = 1; s <= q; ++s) {
+            if (!ReadDetails(s) || !ReadNames(s, names) || !ReadAnswers(s))
+                return false;
+            // The empty line that ends the block; after the last block the
+            // file may end instead, since nothing further is read.
+            if (!NextLine([s] { return "the empty line after subject " + std::to_string(s); },
+                          s == q))
+                return false;
+        }
+        contents_.carName.resize(static_cast<std::size_t>(p) + 1);
+        for (int c = 1; c <= p; ++c)
+            contents_.carName[c] = TextFromFile(names[c]);
+        return true;
+    }
+
+    bool ReadDetails(int s)
+    {
+        std::vector<std::string> *tables[] = {&contents_.subjName, &contents_.subjSurname,
+                                              &contents_.subjJob, &contents_.subjAge};
+        for (std::size_t i = 0; i < layout::kDetailLabels.size(); ++i) {
+            auto what = [&] {
+                return "the \"" + std::string(layout::kDetailLabels[i]) + "\" record of subject " +
+                       std::to_string(s);
+            };
+            auto value = [&] {
+                return "the text of the \"" + std::string(layout::kDetailLabels[i]) +
+                       "\" record of subject " + std::to_string(s);
+            };
+            std::string_view text;
+            if (!NextLine(what) || !Label(what, value) || !Field(text, value) || !LineEnd())
+                return false;
+            tables[i]->push_back(TextFromFile(text));
+        }
+        return NextLine([s] {
+                   return "the \"Subjective responses\" line of subject " + std::to_string(s);
+               }) &&
+               NextLine([s] { return "the car numbers row of subject " + std::to_string(s); });
+    }
+
+    bool ReadNames(int s, std::vector<std::string> &names)
+    {
+        const int p = contents_.cars;
+        auto row = [s] { return "the car names row of subject " + std::to_string(s); };
+        auto name = [s, p](int c) {
+            return "the name of car " + std::to_string(c) + " in the names row of subject " +
+                   std::to_string(s) + " (" + CountWords(p, "car", "cars") + " in all)";
+        };
+        if (!NextLine(row) || !Label(row, [&] { return name(1); }))
+            return false;
+        for (int c = 1; c <= p; ++c) {
+            std::string_view text;
+            if (!Field(text, [&] { return name(c); }) ||
+                !(c < p ? Comma([&] { return name(c + 1); }) : LineEnd()))
+                return false;
+            names[c].assign(text);
+        }
+        return true;
+    }
+
+    bool ReadAnswers(int s)
+    {
+        const int p = contents_.cars;
+        for (int k = 1; k <= contents_.criteria; ++k) {
+            auto row = [&] {
+                return "answer row " + std::to_string(k) + " of subject " + std::to_string(s);
+            };
+            auto answerWhat = [&](int c) {
+                return "the answer of subject " + std::to_string(s) + " for car " +
+                       std::to_string(c) + " on question " + std::to_string(k) +
+                       " (a whole number up to 20; " + CountWords(p, "car", "cars") + " in all)";
+            };
+            if (!NextLine(row) || !Label(row, [&] { return answerWhat(1); }))
+                return false;
+            for (int c = 1; c <= p; ++c) {
+                std::int16_t answer = 0;
+                if (!Answer(answer, [&] { return answerWhat(c); }) ||
+                    !(c < p ? Comma([&] { return answerWhat(c + 1); }) : LineEnd()))
+                    return false;
+                // The file's rows run by criterion, the table by car.
+                answerAt(s, c, k) = answer;
+            }
+        }
+        return true;
+    }
+
+    std::int16_t &answerAt(int s, int c, int k)
+    {
+        const std::size_t perSubject =
+            static_cast<std::size_t>(contents_.cars) * contents_.criteria;
+        const std::size_t index = static_cast<std::size_t>(s - 1) * perSubject +
+                                  static_cast<std::size_t>(c - 1) * contents_.criteria + (k - 1);
+        if (index >= contents_.answers.size())
+            contents_.answers.resize(static_cast<std::size_t>(s) * perSubject, 0);
+        return contents_.answers[index];
+    }
+
+    template <typename What> bool Answer(std::int16_t &answer, const What &what)
+    {
+        std::string_view text;
+        // The usual cell: one digit, then blanks.
+        SkipBlanks();
+        if (pos_ + 1 < line_.size() && line_[pos_] >= '0' && line_[pos_] <= '9' &&
+            (line_[pos_ + 1] == ' ' || line_[pos_ + 1] == ',')) {
+            answer = static_cast<std::int16_t>(line_[pos_] - '0');
+            ++pos_;
+            SkipBlanks();
+            return true;
+        }
+        if (!Field(text, what))
+            return false;
+        const Number n = ReadNumber(text);
+        switch (n.form) {
+        case NumberForm::NotANumber:
+            answer = 0;
+            return true;
+        case NumberForm::Whole:
+            if (n.value >= -32768 && n.value <= kMaxAnswer) {
+                answer = static_cast<std::int16_t>(n.value);
+                return true;
+            }
+            break;
+        case NumberForm::Fractional:
+        case NumberForm::Malformed:
+            break;
+        }
+        return Fail(what, Quote(text));
+    }
+
+    LineSource &in_;
+    ResponseFileContents contents_;
+    ReadError error_;
+};
+
+} // namespace
+
+ReadResult ReadResponseBytes(std::string_view bytes)
+{
+    LineSource source(bytes);
+    return Reader(source).Read();
+}
+
+ReadResult ReadResponseFile(const std::string &fileName)
+{
+    ReadResult result;
+    int fd;
+    do
+        fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        result.error.systemReason = std::strerror(errno);
+        return result;
+    }
+    LineSource source(fd);
+    struct stat info = {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0)
+        source.setFileSize(static_cast<std::size_t>(info.st_size));
+    result = Reader(source).Read();
+    ::close(fd);
+    return result;
+}
+
+std::string DescribeReadError(const ReadError &error)
+{
+    if (error.line == 0)
+        return error.systemReason;
+    std::string text = "Line " + std::to_string(error.line) + ": expected " + error.expected;
+    if (!error.systemReason.empty())
+        text += "; " + error.systemReason;
+    else if (!error.found.empty())
+        text += "; found " + error.found;
+    return text + '.';
+}
+
+} // namespace kelvra

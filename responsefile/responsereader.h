@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvra {
+
+// What a response file holds that a new session takes over: the car and
+// subject counts of its header, every subject's details, the car names and
+// the answers. The site, the date and the result section are never read.
+// Texts are UTF-8, converted from the file's Windows-1252.
+struct ResponseFileContents
+{
+    int subjects = 0; // the header's subject count, 1 to 32767
+    int cars = 0;     // the header's car count, 1 to 20
+    int criteria = 0; // answer rows per subject block (the session's six)
+
+    // The lines on which the two counts stand, for messages about them.
+    long long subjectsLine = 0;
+    long long carsLine = 0;
+
+    // Subject s in slot s (1 to subjects); slot 0 stays empty, as in Session.
+    std::vector<std::string> subjName;
+    std::vector<std::string> subjSurname;
+    std::vector<std::string> subjJob;
+    std::vector<std::string> subjAge;
+    // Car c in slot c (1 to cars), as the last names row holds it: with the
+    // blanks that filled its cell. Slot 0 stays empty.
+    std::vector<std::string> carName;
+
+    // The answer of subject s for car c on criterion k (all from 1). Answers
+    // are kept as the file has them, from -32768 to 20; 0 is unanswered.
+    std::int16_t answer(int s, int c, int k) const
+    {
+        return answers[(static_cast<std::size_t>(s - 1) * cars + (c - 1)) * criteria + (k - 1)];
+    }
+    std::vector<std::int16_t> answers; // subjects x cars x criteria, in that order
+};
+
+// Why a file could not be read. line is the number (from 1) of the line where
+// the fault stands, or of the line that is missing; it is 0 when the file
+// could not be opened.
+struct ReadError
+{
+    long long line = 0;
+    std::string expected;     // what should stand there, in words
+    std::string found;        // what stands there instead, in words or quoted; may be empty
+    std::string systemReason; // the system's reason when opening or reading failed
+};
+
+struct ReadResult
+{
+    bool ok = false;
+    ResponseFileContents contents; // when ok
+    ReadError error;               // when not ok
+};
+
+// Reads a response file by its name (UTF-8; a name without a folder is in the
+// current folder). The file is streamed: only one line is held at a time, so
+// memory grows with the session read, not with the file.
+//
+// A file is read by the positions of its lines and fields, not by its labels,
+// which may have been edited. A line ends with CR LF or with LF alone. It is
+// refused, with the line and what was expected there, when it ends early,
+// has a quoted text without its closing quote, an empty field, an unquoted
+// text with blanks inside, fewer or more fields on a line than the format
+// has, a count that is not a whole number within range (1 to 20 cars, 1 to
+// 32767 subjects), or an answer that is fractional, malformed, above 20 or
+// below -32768. An answer whose text is no number at all reads as 0
+// (unanswered); other answers outside 1 to 5 are kept as they are.
+ReadResult ReadResponseFile(const std::string &fileName);
+
+// The same for a file already in memory.
+ReadResult ReadResponseBytes(std::string_view bytes);
+
+// "Line 12: expected ...; found ...", or the system's reason for a file that
+// could not be opened or read.
+std::string DescribeReadError(const ReadError &error);
+
+} // namespace kelvra

@@ -1,0 +1,543 @@
+#include "model/mergecounts.h"
+#include "model/session.h"
+#include "responsefile/responseload.h"
+#include "responsefile/responsereader.h"
+#include "responsefile/responsewriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <random>
+
+using kelvra::FileMode;
+using kelvra::MergedCounts;
+using kelvra::ReadResult;
+using kelvra::ResponseFileContents;
+using kelvra::Session;
+using kelvra::SessionSetup;
+
+Q_DECLARE_METATYPE(kelvra::FileMode)
+
+namespace {
+
+const QString kExampleFixture = QStringLiteral(KELVRA_FIXTURES "/example.txt");
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    return file.readAll();
+}
+
+void WriteAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QList<QByteArray> ExampleLines()
+{
+    QList<QByteArray> lines = ReadAll(kExampleFixture).split('\n');
+    lines.removeLast(); // after the last line end
+    for (QByteArray &line : lines)
+        line.chop(1); // the CR
+    return lines;
+}
+
+QByteArray Joined(const QList<QByteArray> &lines, const QByteArray &end = "\r\n")
+{
+    QByteArray bytes;
+    for (const QByteArray &line : lines)
+        bytes += line + end;
+    return bytes;
+}
+
+// The example file with line n (from 1) replaced.
+QByteArray WithLine(int n, const QByteArray &text)
+{
+    QList<QByteArray> lines = ExampleLines();
+    lines[n - 1] = text;
+    return Joined(lines);
+}
+
+// The first n lines of the example file.
+QByteArray FirstLines(int n)
+{
+    return Joined(ExampleLines().mid(0, n));
+}
+
+ReadResult Read(const QByteArray &bytes)
+{
+    return kelvra::ReadResponseBytes(std::string_view(bytes.constData(), bytes.size()));
+}
+
+// What the example file holds: one subject, cars Saloon and Estate, criterion
+// 2 of car 2 unanswered.
+void CheckExampleContents(const ResponseFileContents &file)
+{
+    QCOMPARE(file.cars, 2);
+    QCOMPARE(file.subjects, 1);
+    QCOMPARE(file.criteria, 6);
+    QCOMPARE(file.subjName.at(1), std::string("Listener"));
+    QCOMPARE(file.subjSurname.at(1), std::string("One"));
+    QCOMPARE(file.subjJob.at(1), std::string("Engineer"));
+    QCOMPARE(file.subjAge.at(1), std::string("34"));
+    QCOMPARE(file.carName.at(1), std::string("Saloon            "));
+    QCOMPARE(file.carName.at(2), std::string("Estate            "));
+    const int answers[2][6] = {{2, 4, 1, 2, 5, 1}, {3, 0, 3, 3, 3, 4}};
+    for (int c = 1; c <= 2; ++c)
+        for (int k = 1; k <= 6; ++k)
+            QCOMPARE(int(file.answer(1, c, k)), answers[c - 1][k - 1]);
+}
+
+// A session of any size with varied texts and answers, as the windows can
+// produce it: texts of storable characters only, answers 0 to 5.
+void GeneratedSession(Session &session, int subjects, int cars, unsigned seed)
+{
+    static const char *const kTexts[] = {"",    "Zoë", "Ørsted, Ltd", "  padded  ",
+                                         "€ 5", "Ann", "Jean-Luc",    "x"};
+    std::mt19937 random(seed);
+    auto text = [&] { return std::string(kTexts[random() % std::size(kTexts)]); };
+    session.SetupCriteria();
+    session.nSubjects = static_cast<std::int16_t>(subjects);
+    session.nCars = static_cast<std::int16_t>(cars);
+    session.AllocateTables();
+    for (int c = 1; c <= cars; ++c)
+        session.carName[c] = c % 3 == 0 ? "A name longer than eighteen" : text() + "é";
+    for (int s = 1; s <= subjects; ++s) {
+        session.subjName[s] = text();
+        session.subjSurname[s] = text();
+        session.subjJob[s] = text();
+        session.subjAge[s] = std::to_string(s % 90);
+        for (int c = 1; c <= cars; ++c)
+            for (int k = 1; k <= session.nCriteria; ++k)
+                session.answers(s, c, k) = static_cast<std::int16_t>(random() % 6);
+    }
+}
+
+} // namespace
+
+class TestResponseReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void readsTheExample_data();
+    void readsTheExample();
+    void keepsAnswersOutsideTheScale();
+    void refusesBrokenFiles_data();
+    void refusesBrokenFiles();
+    void reportsFilesThatCannotBeRead();
+    void streamsLargeFiles();
+
+    void mergesCounts_data();
+    void mergesCounts();
+    void refusesMergedCountsOutOfRange_data();
+    void refusesMergedCountsOutOfRange();
+    void placesTheFileFirst_data();
+    void placesTheFileFirst();
+
+    void roundTripGivesTheSameBytes_data();
+    void roundTripGivesTheSameBytes();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void TestResponseReader::init()
+{
+    QVERIFY(dir_.isValid());
+    QDir::setCurrent(dir_.path());
+}
+
+// Only the positions of lines and fields matter: the result section, the
+// labels, the site and date, the padding and the kind of line end do not.
+void TestResponseReader::readsTheExample_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QList<QByteArray> lines = ExampleLines();
+    QTest::newRow("as written") << ReadAll(kExampleFixture);
+    QTest::newRow("line feeds alone") << Joined(lines, "\n");
+    QTest::newRow("no result section") << FirstLines(20);
+    QTest::newRow("ends after the last answer row") << FirstLines(19);
+    QTest::newRow("last line without line end") << FirstLines(19).chopped(2);
+    QList<QByteArray> altered = lines;
+    altered[22] = "\"Spatial Sound\",garbage,\"unclosed";
+    altered.removeLast();
+    QTest::newRow("result section altered") << Joined(altered);
+    QList<QByteArray> relabelled = lines;
+    relabelled[6] = "\"Nom:\",\"Listener\"";
+    relabelled[13] = "Spatial,2                   ,3                   ";
+    QTest::newRow("labels edited") << Joined(relabelled);
+    QTest::newRow("site with a stray quote") << WithLine(1, "\"Place:\",\"Hall \"2\", \"");
+    QTest::newRow("cells not padded") << WithLine(14, "\"Spatial Sound\",2,3");
+    QTest::newRow("blanks around fields") << WithLine(7, "  \"Name:\" ,  \"Listener\"   ");
+    QTest::newRow("unquoted text") << WithLine(7, "Name:,Listener");
+    QTest::newRow("counts as 2.0") << WithLine(4, "\"N. questions:\",6,\"N. cars\",2.0");
+}
+
+void TestResponseReader::readsTheExample()
+{
+    QFETCH(QByteArray, bytes);
+    const ReadResult result = Read(bytes);
+    QVERIFY2(result.ok, kelvra::DescribeReadError(result.error).c_str());
+    CheckExampleContents(result.contents);
+}
+
+void TestResponseReader::keepsAnswersOutsideTheScale()
+{
+    // A hand-edited row: values up to 20 and negative ones are kept, a text
+    // that is no number reads as unanswered.
+    const ReadResult kept = Read(WithLine(14, "\"Spatial Sound\",-3,20"));
+    QVERIFY(kept.ok);
+    QCOMPARE(int(kept.contents.answer(1, 1, 1)), -3);
+    QCOMPARE(int(kept.contents.answer(1, 2, 1)), 20);
+    const ReadResult unanswered = Read(WithLine(15, "\"Level\",n/a ,+4"));
+    QVERIFY(unanswered.ok);
+    QCOMPARE(int(unanswered.contents.answer(1, 1, 2)), 0);
+    QCOMPARE(int(unanswered.contents.answer(1, 2, 2)), 4);
+}
+
+void TestResponseReader::refusesBrokenFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("expected"); // part of what the message says was expected
+    QTest::addColumn<QString>("found");
+
+    const QByteArray carsLine = "\"N. questions:\",6,\"N. cars\",";
+    const QByteArray answerRow = "\"Spatial Sound - Flat Sound\",";
+
+    QTest::newRow("empty file") << QByteArray() << 1 << "\"Place:\" line"
+                                << "end of the file";
+    QTest::newRow("ends in the header") << FirstLines(4) << 5 << "\"N. subjects:\""
+                                        << "end of the file";
+    QTest::newRow("ends in a subject block") << FirstLines(15) << 16 << "answer row 3 of subject 1"
+                                             << "end of the file";
+    QTest::newRow("more subjects announced than held")
+        << WithLine(5, "\"N. subjects:\",2") << 21 << "\"Name:\" record of subject 2"
+        << "end of the line";
+    QTest::newRow("line ends of CR alone")
+        << QByteArray(ReadAll(kExampleFixture)).replace("\r\n", "\r") << 2 << "\"Date:\" line"
+        << "end of the file";
+
+    QTest::newRow("no cars") << WithLine(4, carsLine + "0") << 4 << "number of cars"
+                             << "\"0\"";
+    QTest::newRow("21 cars") << WithLine(4, carsLine + "21") << 4 << "from 1 to 20"
+                             << "\"21\"";
+    QTest::newRow("negative cars") << WithLine(4, carsLine + "-2") << 4 << "number of cars"
+                                   << "\"-2\"";
+    QTest::newRow("fractional cars") << WithLine(4, carsLine + "2.5") << 4 << "whole number"
+                                     << "\"2.5\"";
+    QTest::newRow("cars not a number") << WithLine(4, carsLine + "two") << 4 << "number of cars"
+                                       << "\"two\"";
+    QTest::newRow("car count missing")
+        << WithLine(4, "\"N. questions:\",6") << 4 << "label \"N. cars\""
+        << "end of the line";
+    QTest::newRow("no subjects") << WithLine(5, "\"N. subjects:\",0") << 5 << "number of subjects"
+                                 << "\"0\"";
+    QTest::newRow("32768 subjects")
+        << WithLine(5, "\"N. subjects:\",32768") << 5 << "from 1 to 32767"
+        << "\"32768\"";
+    QTest::newRow("huge subject count")
+        << WithLine(5, "\"N. subjects:\",99999999999999999999") << 5 << "number of subjects"
+        << "\"99999999999999999999\"";
+
+    QTest::newRow("no closing quote")
+        << WithLine(7, "\"Name:\",\"Listener") << 7 << "closing double quote"
+        << "end of the line";
+    QTest::newRow("unquoted text with a blank")
+        << WithLine(8, "\"Surname:\",One Two") << 8 << "end of the line"
+        << "\"Two\"";
+    QTest::newRow("empty line for a record") << WithLine(7, "") << 7 << "\"Name:\" record"
+                                             << "an empty line";
+    QTest::newRow("record without its text")
+        << WithLine(9, "\"Job:\"") << 9 << "text of the \"Job:\" record"
+        << "end of the line";
+    QTest::newRow("one name for two cars")
+        << WithLine(13, "\"Car\",\"Saloon\"") << 13 << "name of car 2"
+        << "end of the line";
+
+    QTest::newRow("answer above 20")
+        << WithLine(14, answerRow + "21,3") << 14 << "for car 1 on question 1"
+        << "\"21\"";
+    QTest::newRow("fractional answer")
+        << WithLine(16, "\"Clean\",1,3.5") << 16 << "for car 2 on question 3"
+        << "\"3.5\"";
+    QTest::newRow("answer beyond 16 bits")
+        << WithLine(17, "\"Clear\",-40000,3") << 17 << "for car 1 on question 4"
+        << "\"-40000\"";
+    QTest::newRow("malformed answer")
+        << WithLine(18, "\"Bass\",5,3x") << 18 << "for car 2 on question 5"
+        << "\"3x\"";
+    QTest::newRow("empty answer field")
+        << WithLine(19, "\"Pleasant\",,4") << 19 << "for car 1 on question 6"
+        << "an empty field";
+    QTest::newRow("answer missing")
+        << WithLine(14, answerRow + "2") << 14 << "for car 2 on question 1"
+        << "end of the line";
+    QTest::newRow("answer too many") << WithLine(14, answerRow + "2,3,4") << 14 << "end of the line"
+                                     << "\",4\"";
+    QTest::newRow("two answers in one cell") << WithLine(14, answerRow + "2 5,3") << 14
+                                             << "a comma before the answer of subject 1 for car 2"
+                                             << "\"5,3\"";
+    QTest::newRow("line beyond a megabyte")
+        << WithLine(7, "\"Name:\",\"" + QByteArray(2 << 20, 'a') + '"') << 7 << "line of at most"
+        << "longer line";
+}
+
+void TestResponseReader::refusesBrokenFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, line);
+    QFETCH(QString, expected);
+    QFETCH(QString, found);
+
+    const QString description =
+        QString::fromStdString(kelvra::DescribeReadError(Read(bytes).error));
+    WriteAll(QStringLiteral("broken.txt"), bytes);
+    const ReadResult results[] = {Read(bytes), kelvra::ReadResponseFile("broken.txt")};
+    for (const ReadResult &result : results) {
+        QVERIFY(!result.ok);
+        QCOMPARE(result.error.line, static_cast<long long>(line));
+        QVERIFY2(QString::fromStdString(result.error.expected).contains(expected),
+                 result.error.expected.c_str());
+        QVERIFY2(QString::fromStdString(result.error.found).contains(found),
+                 result.error.found.c_str());
+        QVERIFY(result.error.systemReason.empty());
+    }
+    QVERIFY2(description.startsWith(QStringLiteral("Line %1: expected ").arg(line)),
+             qPrintable(description));
+}
+
+void TestResponseReader::reportsFilesThatCannotBeRead()
+{
+    const ReadResult missing = kelvra::ReadResponseFile("no-such-file.txt");
+    QVERIFY(!missing.ok);
+    QCOMPARE(missing.error.line, 0LL);
+    QCOMPARE(missing.error.systemReason, std::string(std::strerror(ENOENT)));
+    QCOMPARE(kelvra::DescribeReadError(missing.error), std::string(std::strerror(ENOENT)));
+
+    // A folder opens but cannot be read.
+    QVERIFY(QDir().mkdir(QStringLiteral("folder.txt")));
+    const ReadResult folder = kelvra::ReadResponseFile("folder.txt");
+    QVERIFY(!folder.ok);
+    QCOMPARE(folder.error.line, 1LL);
+    QCOMPARE(folder.error.systemReason, std::string(std::strerror(EISDIR)));
+}
+
+// Lines that straddle the reader's buffer, and a file far larger than it,
+// read the same from disk as from memory.
+void TestResponseReader::streamsLargeFiles()
+{
+    Session session;
+    GeneratedSession(session, 700, 20, 7);
+    SessionSetup setup;
+    setup.fileName = "large.txt";
+    QVERIFY(kelvra::SaveResponses(session, setup, ".").ok);
+    const QByteArray bytes = ReadAll(QStringLiteral("large.txt"));
+    QVERIFY(bytes.size() > 2 * 1024 * 1024);
+
+    const ReadResult fromFile = kelvra::ReadResponseFile("large.txt");
+    const ReadResult fromMemory = Read(bytes);
+    QVERIFY(fromFile.ok);
+    QVERIFY(fromMemory.ok);
+    QCOMPARE(fromFile.contents.subjects, 700);
+    QVERIFY(fromFile.contents.answers == fromMemory.contents.answers);
+    QVERIFY(fromFile.contents.subjName == fromMemory.contents.subjName);
+    QVERIFY(fromFile.contents.carName == fromMemory.contents.carName);
+    for (int s = 1; s <= 700; s += 99) {
+        QCOMPARE(fromFile.contents.subjSurname.at(s), session.subjSurname[s]);
+        for (int c = 1; c <= 20; ++c)
+            for (int k = 1; k <= 6; ++k)
+                QCOMPARE(fromFile.contents.answer(s, c, k), session.answers(s, c, k));
+    }
+}
+
+void TestResponseReader::mergesCounts_data()
+{
+    QTest::addColumn<FileMode>("mode");
+    QTest::addColumn<int>("requestedSubjects");
+    QTest::addColumn<int>("requestedCars");
+    QTest::addColumn<int>("fileSubjects");
+    QTest::addColumn<int>("fileCars");
+    QTest::addColumn<int>("subjects");
+    QTest::addColumn<int>("cars");
+
+    // The example file holds 1 subject and 2 cars.
+    QTest::newRow("overwrite, larger request")
+        << FileMode::Overwrite << 10 << 2 << 1 << 2 << 10 << 2;
+    QTest::newRow("overwrite, more cars") << FileMode::Overwrite << 1 << 3 << 1 << 2 << 1 << 3;
+    QTest::newRow("overwrite keeps every subject of the file")
+        << FileMode::Overwrite << 2 << 2 << 3 << 2 << 3 << 2;
+    QTest::newRow("overwrite, file larger in cars")
+        << FileMode::Overwrite << 10 << 2 << 1 << 5 << 10 << 5;
+    QTest::newRow("append, same cars") << FileMode::Append << 10 << 2 << 1 << 2 << 11 << 2;
+    QTest::newRow("append, same subjects") << FileMode::Append << 1 << 1 << 1 << 2 << 1 << 3;
+    QTest::newRow("append, both equal: subjects added")
+        << FileMode::Append << 1 << 2 << 1 << 2 << 2 << 2;
+    QTest::newRow("append, neither equal") << FileMode::Append << 5 << 3 << 1 << 2 << 6 << 5;
+}
+
+void TestResponseReader::mergesCounts()
+{
+    QFETCH(FileMode, mode);
+    QFETCH(int, requestedSubjects);
+    QFETCH(int, requestedCars);
+    QFETCH(int, fileSubjects);
+    QFETCH(int, fileCars);
+    QFETCH(int, subjects);
+    QFETCH(int, cars);
+    const MergedCounts merged =
+        kelvra::MergeCounts(mode, requestedSubjects, requestedCars, fileSubjects, fileCars);
+    QCOMPARE(merged.subjects, subjects);
+    QCOMPARE(merged.cars, cars);
+}
+
+void TestResponseReader::refusesMergedCountsOutOfRange_data()
+{
+    QTest::addColumn<int>("fileSubjects");
+    QTest::addColumn<int>("fileCars");
+    QTest::addColumn<int>("requestedSubjects");
+    QTest::addColumn<int>("requestedCars");
+    QTest::addColumn<int>("line"); // 0: the counts fit
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("15 cars added to 10")
+        << 2 << 10 << 1 << 15 << 4 << "added to the 15 requested, makes at most 20";
+    QTest::newRow("10 cars added to 10") << 2 << 10 << 1 << 10 << 0 << QString();
+    QTest::newRow("32767 subjects added to 1")
+        << 1 << 2 << 32767 << 2 << 5 << "added to the 32767 requested, makes at most 32767";
+    QTest::newRow("32766 subjects added to 1") << 1 << 2 << 32766 << 2 << 0 << QString();
+}
+
+void TestResponseReader::refusesMergedCountsOutOfRange()
+{
+    QFETCH(int, fileSubjects);
+    QFETCH(int, fileCars);
+    QFETCH(int, requestedSubjects);
+    QFETCH(int, requestedCars);
+    QFETCH(int, line);
+    QFETCH(QString, expected);
+
+    Session written;
+    GeneratedSession(written, fileSubjects, fileCars, 5);
+    SessionSetup setup;
+    setup.fileName = "counts.txt";
+    QVERIFY(kelvra::SaveResponses(written, setup, ".").ok);
+    const ReadResult read = kelvra::ReadResponseFile("counts.txt");
+    QVERIFY(read.ok);
+    const MergedCounts merged =
+        kelvra::MergeCounts(FileMode::Append, requestedSubjects, requestedCars,
+                            read.contents.subjects, read.contents.cars);
+    const auto error =
+        kelvra::CheckMergedCounts(read.contents, merged, requestedSubjects, requestedCars);
+    QCOMPARE(error.has_value(), line != 0);
+    QCOMPARE(kelvra::MergedCountsFit(merged), line == 0);
+    if (error) {
+        QCOMPARE(error->line, static_cast<long long>(line));
+        QVERIFY2(QString::fromStdString(error->expected).contains(expected),
+                 error->expected.c_str());
+    }
+}
+
+// Where the example's values land in the session, by mode and request.
+void TestResponseReader::placesTheFileFirst_data()
+{
+    QTest::addColumn<FileMode>("mode");
+    QTest::addColumn<int>("requestedSubjects");
+    QTest::addColumn<int>("requestedCars");
+
+    QTest::newRow("overwrite 10 x 2") << FileMode::Overwrite << 10 << 2;
+    QTest::newRow("overwrite 1 x 3") << FileMode::Overwrite << 1 << 3;
+    QTest::newRow("append 10 x 2") << FileMode::Append << 10 << 2;
+    QTest::newRow("append 1 x 1") << FileMode::Append << 1 << 1;
+    QTest::newRow("append 5 x 3") << FileMode::Append << 5 << 3;
+}
+
+void TestResponseReader::placesTheFileFirst()
+{
+    QFETCH(FileMode, mode);
+    QFETCH(int, requestedSubjects);
+    QFETCH(int, requestedCars);
+
+    ReadResult read = Read(ReadAll(kExampleFixture));
+    QVERIFY(read.ok);
+    const MergedCounts merged = kelvra::MergeCounts(mode, requestedSubjects, requestedCars, 1, 2);
+    Session session;
+    session.SetupCriteria();
+    session.carName[3] = "Left from before";
+    kelvra::ApplyResponseFile(session, std::move(read.contents), merged);
+
+    QCOMPARE(int(session.nSubjects), merged.subjects);
+    QCOMPARE(int(session.nCars), merged.cars);
+    QCOMPARE(int(session.subjName.size()), merged.subjects + 1);
+    QCOMPARE(session.subjName[1], std::string("Listener"));
+    QCOMPARE(session.subjAge[1], std::string("34"));
+    QCOMPARE(session.carName[1], std::string("Saloon            "));
+    QCOMPARE(session.carName[2], std::string("Estate            "));
+    QCOMPARE(session.carName[3], std::string("Left from before"));
+    QCOMPARE(int(session.answers(1, 1, 1)), 2);
+    QCOMPARE(int(session.answers(1, 2, 6)), 4);
+    QCOMPARE(int(session.answers(1, 2, 2)), 0);
+    // Everything the file does not hold is empty.
+    for (int s = 1; s <= session.nSubjects; ++s)
+        for (int c = 1; c <= session.nCars; ++c)
+            for (int k = 1; k <= 6; ++k)
+                if (s > 1 || c > 2)
+                    QCOMPARE(int(session.answers(s, c, k)), 0);
+    for (int s = 2; s <= session.nSubjects; ++s)
+        QVERIFY(session.subjName[s].empty() && session.subjAge[s].empty());
+}
+
+void TestResponseReader::roundTripGivesTheSameBytes_data()
+{
+    QTest::addColumn<int>("subjects");
+    QTest::addColumn<int>("cars");
+    QTest::addColumn<unsigned>("seed");
+    QTest::newRow("1 x 1") << 1 << 1 << 1u;
+    QTest::newRow("3 x 2") << 3 << 2 << 2u;
+    QTest::newRow("12 x 20") << 12 << 20 << 3u;
+    QTest::newRow("40 x 7") << 40 << 7 << 4u;
+}
+
+// Written, read back in Overwrite mode with the same counts, written again.
+void TestResponseReader::roundTripGivesTheSameBytes()
+{
+    QFETCH(int, subjects);
+    QFETCH(int, cars);
+    QFETCH(unsigned, seed);
+
+    Session session;
+    GeneratedSession(session, subjects, cars, seed);
+    SessionSetup setup;
+    setup.site = "Hall ü";
+    setup.date = "01-02-2003";
+    setup.fileName = "first.txt";
+    QVERIFY(kelvra::SaveResponses(session, setup, ",").ok);
+
+    ReadResult read = kelvra::ReadResponseFile("first.txt");
+    QVERIFY2(read.ok, kelvra::DescribeReadError(read.error).c_str());
+    const MergedCounts merged = kelvra::MergeCounts(FileMode::Overwrite, subjects, cars,
+                                                    read.contents.subjects, read.contents.cars);
+    QCOMPARE(merged, (MergedCounts{subjects, cars}));
+    Session reread;
+    reread.SetupCriteria();
+    kelvra::ApplyResponseFile(reread, std::move(read.contents), merged);
+    reread.SetDefaultCarNames(reread.nCars);
+    setup.fileName = "second.txt";
+    QVERIFY(kelvra::SaveResponses(reread, setup, ",").ok);
+
+    QCOMPARE(ReadAll(QStringLiteral("second.txt")), ReadAll(QStringLiteral("first.txt")));
+}
+
+QTEST_APPLESS_MAIN(TestResponseReader)
+#include "tst_responsereader.moc"
