@@ -34,6 +34,8 @@ public:
         return std::nullopt;
     }
     void showHelp(QWidget *, const QString &) override {}
+    bool putOnClipboard(std::unique_ptr<QMimeData>) override { return true; }
+    PrintOutcome printImage(const QImage &) override { return PrintOutcome::Printed; }
 };
 
 double msSince(const QElapsedTimer &timer)

@@ -1,18 +1,22 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <optional>
 
+class QImage;
+class QMimeData;
 class QWidget;
 
 // Every dialogue with the operator that is not a window of the program goes
-// through here: message boxes, the beep, the file dialog, the help. Tests put
-// a scripted implementation in its place.
+// through here: message boxes, the beep, the file dialog, the help, the
+// clipboard and the printer. Tests put a scripted implementation in its place.
 class DialogService
 {
 public:
     enum class Answer { Yes, No };
     enum class Icon { Question, Exclamation, Critical };
+    enum class PrintOutcome { Printed, NoPrinter, Failed };
 
     virtual ~DialogService() = default;
 
@@ -25,4 +29,9 @@ public:
                                                 const QString &filter,
                                                 const QString &initialName) = 0;
     virtual void showHelp(QWidget *parent, const QString &topic) = 0;
+    // Puts all the formats on the clipboard in one go; false when the
+    // clipboard could not be written.
+    virtual bool putOnClipboard(std::unique_ptr<QMimeData> data) = 0;
+    // The image on one page of the default printer, without a dialog.
+    virtual PrintOutcome printImage(const QImage &image) = 0;
 };

@@ -1,10 +1,15 @@
 #include "ui/qtdialogservice.h"
 
 #include "ui/helpbrowser.h"
+#include "ui/imagepage.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPrinter>
+#include <QPrinterInfo>
 
 namespace {
 
@@ -69,4 +74,24 @@ void QtDialogService::showHelp(QWidget *, const QString &topic)
     if (!help_)
         help_ = new HelpBrowser;
     help_->showTopic(topic);
+}
+
+bool QtDialogService::putOnClipboard(std::unique_ptr<QMimeData> data)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    const QMimeData *given = data.get();
+    clipboard->setMimeData(data.release(), QClipboard::Clipboard);
+    // The clipboard reports no failure of its own; it failed when it holds
+    // something else now.
+    return clipboard->ownsClipboard() || clipboard->mimeData(QClipboard::Clipboard) == given;
+}
+
+DialogService::PrintOutcome QtDialogService::printImage(const QImage &image)
+{
+    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+    if (defaultPrinter.isNull())
+        return PrintOutcome::NoPrinter;
+    QPrinter printer(defaultPrinter, QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Kelvra results"));
+    return paintImageOnPage(printer, image) ? PrintOutcome::Printed : PrintOutcome::Failed;
 }

@@ -19,6 +19,8 @@ public:
     std::optional<QString> saveFileName(QWidget *parent, const QString &title,
                                         const QString &filter, const QString &initialName) override;
     void showHelp(QWidget *parent, const QString &topic) override;
+    bool putOnClipboard(std::unique_ptr<QMimeData> data) override;
+    PrintOutcome printImage(const QImage &image) override;
 
 private:
     QPointer<HelpBrowser> help_;

@@ -140,13 +140,6 @@ void Response::moveSubject(int step)
     highlight(c, s, kYellow);
 }
 
-void Response::risultatiClick()
-{
-    if (guard_->busy())
-        return;
-    // The results window comes with its own handler.
-}
-
 void Response::fineClick()
 {
     if (guard_->busy())

@@ -33,3 +33,17 @@ void ScriptedDialogs::showHelp(QWidget *, const QString &topic)
 {
     helpTopics.append(topic);
 }
+
+bool ScriptedDialogs::putOnClipboard(std::unique_ptr<QMimeData> data)
+{
+    if (clipboardFails)
+        return false;
+    clipboard = std::move(data);
+    return true;
+}
+
+DialogService::PrintOutcome ScriptedDialogs::printImage(const QImage &image)
+{
+    printed.append(image);
+    return printOutcome;
+}

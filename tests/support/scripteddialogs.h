@@ -2,7 +2,9 @@
 
 #include "ui/dialogservice.h"
 
+#include <QImage>
 #include <QList>
+#include <QMimeData>
 #include <QQueue>
 #include <QStringList>
 
@@ -27,6 +29,10 @@ public:
     QStringList helpTopics;
     int beeps = 0;
     int fileDialogs = 0;
+    bool clipboardFails = false;
+    std::unique_ptr<QMimeData> clipboard; // what the last successful copy put there
+    PrintOutcome printOutcome = PrintOutcome::NoPrinter;
+    QList<QImage> printed; // every image sent to the printer
 
     Answer askYesNo(QWidget *parent, const QString &prompt, const QString &title, Icon icon,
                     Answer defaultButton) override;
@@ -35,4 +41,6 @@ public:
     std::optional<QString> saveFileName(QWidget *parent, const QString &title,
                                         const QString &filter, const QString &initialName) override;
     void showHelp(QWidget *parent, const QString &topic) override;
+    bool putOnClipboard(std::unique_ptr<QMimeData> data) override;
+    PrintOutcome printImage(const QImage &image) override;
 };

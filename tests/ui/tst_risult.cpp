@@ -1,0 +1,577 @@
+#include "model/numbers.h"
+#include "model/scoring.h"
+#include "model/session.h"
+#include "support/controls.h"
+#include "support/scripteddialogs.h"
+#include "ui/cellgrid.h"
+#include "ui/criterionrow.h"
+#include "ui/qtdialogservice.h"
+#include "ui/response.h"
+#include "ui/resultschart.h"
+#include "ui/risult.h"
+#include "ui/twips.h"
+
+#include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QValueAxis>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using kelvra::Session;
+using kelvra::SessionSetup;
+
+namespace {
+
+const QColor kYellow(255, 255, 0);
+const QColor kWhite(255, 255, 255);
+
+// The answers of the two subjects and two cars of the scoring's worked
+// example, criteria 1 to 6; car 3, when there is one, has none.
+constexpr int kExample[2][2][6] = {
+    {{1, 4, 2, 1, 5, 2}, {3, 3, 3, 3, 3, 3}},
+    {{2, 0, 3, 2, 4, 0}, {0, 0, 0, 0, 0, 5}},
+};
+
+Session scoredSession(int cars, const char *subjects = "2")
+{
+    Session session;
+    session.SetupCriteria();
+    SessionSetup setup;
+    setup.subjects = subjects;
+    setup.cars = std::to_string(cars);
+    session.CountsFromSetup(setup);
+    session.AllocateTables();
+    session.SetDefaultCarNames();
+    for (int s = 1; s <= 2 && s <= session.nSubjects; ++s)
+        for (int c = 1; c <= 2 && c <= cars; ++c)
+            for (int k = 1; k <= 6; ++k)
+                session.answers(s, c, k) = std::int16_t(kExample[s - 1][c - 1][k - 1]);
+    kelvra::ComputeScores(session);
+    return session;
+}
+
+QString cellText(CellGrid *grid, int row, int col)
+{
+    grid->setRow(row);
+    grid->setCol(col);
+    return grid->text();
+}
+
+QStringList gridRow(CellGrid *grid, int row)
+{
+    QStringList texts;
+    for (int col = 0; col < grid->cols(); ++col)
+        texts << cellText(grid, row, col);
+    return texts;
+}
+
+// A results window filled from a session and shown without exec(), so a test
+// can look at it and press its buttons.
+struct Shown
+{
+    ScriptedDialogs dialogs;
+    std::unique_ptr<Risult> window;
+
+    explicit Shown(const Session &session, const QString &separator = QStringLiteral("."))
+    {
+        window = std::make_unique<Risult>(dialogs);
+        window->FillResults(session, separator);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qFatal("results window not shown");
+    }
+    template <typename T> T *child(const char *name) const
+    {
+        return ::child<T>(window.get(), name);
+    }
+    void click(const char *button)
+    {
+        QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
+    }
+};
+
+// The questionnaire as "OK - Begin!" opens it.
+struct Questionnaire
+{
+    ScriptedDialogs dialogs;
+    Session session;
+    std::unique_ptr<Response> window;
+
+    Questionnaire(const char *subjects, const char *cars)
+    {
+        SessionSetup setup;
+        setup.subjects = subjects;
+        setup.cars = cars;
+        setup.fileName = "no-such-file.txt";
+        window = std::make_unique<Response>(session, setup, dialogs);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        if (!QTest::qWaitForWindowActive(window.get()))
+            qFatal("questionnaire did not become active");
+    }
+    void click(const char *button)
+    {
+        QTest::mouseClick(::child<QPushButton>(window.get(), button), Qt::LeftButton);
+    }
+    void choose(std::initializer_list<int> choices)
+    {
+        int k = 1;
+        for (int choice : choices) {
+            if (choice > 0)
+                window->criterionRow(k)->option(choice)->click();
+            ++k;
+        }
+    }
+    QList<int> rowChoices() const
+    {
+        QList<int> choices;
+        for (int k = 1; k <= 6; ++k) {
+            int chosen = 0;
+            for (int choice = 1; choice <= 5; ++choice)
+                if (window->criterionRow(k)->isOptionSelected(choice))
+                    chosen = choice;
+            choices << chosen;
+        }
+        return choices;
+    }
+    QColor gridColor(int row, int col) const
+    {
+        window->grid()->setRow(row);
+        window->grid()->setCol(col);
+        return window->grid()->cellBackColor();
+    }
+    QString caption(const char *label) const
+    {
+        return ::child<QLabel>(window.get(), label)->text();
+    }
+
+    // Presses "Show results"; a results window that opens is looked at by
+    // inspect while it is up and then closed. False when none opened.
+    bool showResults(const std::function<void(Risult &)> &inspect)
+    {
+        bool opened = false;
+        QTimer closer;
+        closer.setInterval(0);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            auto *risult = qobject_cast<Risult *>(QApplication::activeModalWidget());
+            if (!risult)
+                return;
+            closer.stop();
+            opened = true;
+            inspect(*risult);
+            QTest::mouseClick(::child<QPushButton>(risult, "Esci"), Qt::LeftButton);
+        });
+        closer.start();
+        click("Risultati");
+        return opened;
+    }
+};
+
+} // namespace
+
+class TestRisult : public QObject
+{
+    Q_OBJECT
+private slots:
+    void showResultsHandler_data();
+    void showResultsHandler();
+    void workedExample();
+    void tableTexts_data();
+    void tableTexts();
+    void layoutAtFirstSizeAndWider();
+    void twentyCarsStayReadable();
+    void smallerThanTheFirstSizeIsRefused();
+    void copyPutsPictureAndTable();
+    void copyFailureIsReported();
+    void copyReachesTheSystemClipboard();
+    void printOutcomes_data();
+    void printOutcomes();
+    void printWithoutPrinterSavesOnePagePdf();
+};
+
+void TestRisult::showResultsHandler_data()
+{
+    QTest::addColumn<bool>("leaveGap");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("opens");
+
+    // The last cell is answered on screen and never left: it counts.
+    QTest::newRow("complete") << false << QString() << true;
+    QTest::newRow("incomplete, No") << true << QStringLiteral("No") << false;
+    QTest::newRow("incomplete, Yes") << true << QStringLiteral("Yes") << true;
+}
+
+void TestRisult::showResultsHandler()
+{
+    QFETCH(bool, leaveGap);
+    QFETCH(QString, answer);
+    QFETCH(bool, opens);
+
+    Questionnaire q("2", "2");
+    q.choose({1, 4, 2, 1, 5, 2});
+    q.click("Successivo");
+    if (!leaveGap)
+        q.choose({3, 3, 3, 3, 3, 3});
+    q.click("Successivo"); // car 1 of subject 2
+    q.choose({2, 1, 3, 2, 4, 1});
+    q.click("Successivo");
+    q.choose({3, 3, 3, 3, 3, 3});
+    if (!answer.isEmpty())
+        q.dialogs.answers.enqueue(answer == QLatin1String("Yes") ? DialogService::Answer::Yes
+                                                                 : DialogService::Answer::No);
+
+    QStringList totals;
+    QString caption;
+    const bool opened = q.showResults([&](Risult &risult) {
+        caption = risult.windowTitle();
+        totals = gridRow(risult.grid(), 1);
+    });
+
+    QCOMPARE(opened, opens);
+    QCOMPARE(q.dialogs.questions.size(), answer.isEmpty() ? 0 : 1);
+    if (!answer.isEmpty()) {
+        const ScriptedDialogs::Question &asked = q.dialogs.questions.first();
+        QCOMPARE(asked.prompt,
+                 QStringLiteral("Show results although the questionnaire is uncompleted ?"));
+        QCOMPARE(asked.title, QStringLiteral("Attention - uncomplete questionnaire - the results "
+                                             "are unscaled !!!"));
+        QCOMPARE(asked.icon, DialogService::Icon::Question);
+        QCOMPARE(asked.defaultButton, DialogService::Answer::No);
+    }
+    // The cell where the button was pressed was stored and is complete.
+    QCOMPARE(q.session.answers(2, 2, 6), std::int16_t(3));
+    QCOMPARE(cellText(q.window->grid(), 2, 2), QStringLiteral("X"));
+    QCOMPARE(q.gridColor(2, 2), kYellow);
+
+    if (opens) {
+        QCOMPARE(caption, QStringLiteral("Kelvra results"));
+        // Every answer for car 2 has the value 3, which scores 5.
+        QCOMPARE(q.session.carTotal(2), 5.0f);
+        QCOMPARE(totals, QStringList({"Total score",
+                                      QString::fromStdString(kelvra::FormatPicture(
+                                          q.session.carTotal(1), "###.0", ".")),
+                                      "5.0"}));
+        QVERIFY(q.session.carTotal(1) > 0);
+        QCOMPARE(q.caption("WaveNumber"), QStringLiteral(" 2 / 2"));
+        QCOMPARE(q.caption("subjnumber"), QStringLiteral(" 2 / 2"));
+    } else {
+        // Taken to the first gap: car 2 of subject 1, its empty rows shown;
+        // nothing was computed and the highlight did not move.
+        QCOMPARE(q.caption("WaveNumber"), QStringLiteral(" 2 / 2"));
+        QCOMPARE(q.caption("subjnumber"), QStringLiteral(" 1 / 2"));
+        QCOMPARE(q.rowChoices(), QList<int>({0, 0, 0, 0, 0, 0}));
+        QCOMPARE(q.gridColor(2, 1), kWhite);
+        QCOMPARE(q.session.carTotal(1), 0.0f);
+    }
+}
+
+void TestRisult::workedExample()
+{
+    // Car 3 has no answer that counts.
+    const Session session = scoredSession(3);
+    Shown shown(session);
+    CellGrid *grid = shown.window->grid();
+
+    QCOMPARE(grid->rows(), 2);
+    QCOMPARE(gridRow(grid, 0), QStringList({"Car", "Kovra", "Dunel", ""}));
+    QCOMPARE(gridRow(grid, 1), QStringList({"Total score", "8.0", "5.0", ".0"}));
+
+    ResultsChart *chart = shown.window->chart();
+    QStringList categories;
+    for (QString label : chart->categoryAxis()->categories())
+        categories << label.replace(QStringLiteral("<br>"), QStringLiteral(" "));
+    QCOMPARE(categories,
+             QStringList({"Spatial Sound - Flat Sound", "Insufficient Level - Sensible Level",
+                          "Clean Treble - Sibilant Treble", "Clear Voice - Unclear Voice",
+                          "Weak or overshoot bass - Clean and powerful bass",
+                          "Pleasant sound system - Unpleasant sound system", "Total score"}));
+    QCOMPARE(chart->valueAxis()->min(), 0.0);
+    QCOMPARE(chart->valueAxis()->max(), 9.0);
+
+    const QList<QBarSet *> sets = chart->series()->barSets();
+    QCOMPARE(sets.size(), 3);
+    QCOMPARE(sets.at(0)->label(), QStringLiteral("Kovra"));
+    QCOMPARE(sets.at(1)->label(), QStringLiteral("Dunel"));
+    const double car1[] = {8.576159, 7, 6.576159, 8.576159, 8.576159, 7, 7.964639};
+    for (int row = 0; row < 7; ++row) {
+        QVERIFY2(qAbs(sets.at(0)->at(row) - car1[row]) < 1e-5, qPrintable(QString::number(row)));
+        QCOMPARE(sets.at(1)->at(row), 5.0);
+        QCOMPARE(sets.at(2)->at(row), 0.0);
+    }
+}
+
+void TestRisult::tableTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<float>("total");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("shownTotal");
+
+    QTest::newRow("blanks trimmed in the table only")
+        << QStringLiteral("  Vento Blu  ") << 7.964639f << "."
+        << "Vento Blu"
+        << "8.0";
+    QTest::newRow("nothing counted") << "Orla" << 0.0f << "."
+                                     << "Orla"
+                                     << ".0";
+    QTest::newRow("decimal comma") << "Orla" << 7.964639f << ","
+                                   << "Orla"
+                                   << "8,0";
+    QTest::newRow("top of the scale") << "Orla" << 9.0f << "."
+                                      << "Orla"
+                                      << "9.0";
+    QTest::newRow("just under a half") << "Orla" << 1.0499999f << "."
+                                       << "Orla"
+                                       << "1.0";
+    // Totals exactly halfway between two tenths go to the even tenth.
+    QTest::newRow("half, down to even") << "Orla" << 7.25f << "."
+                                        << "Orla"
+                                        << "7.2";
+    QTest::newRow("half, up to even") << "Orla" << 7.75f << ","
+                                      << "Orla"
+                                      << "7,8";
+}
+
+void TestRisult::tableTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(float, total);
+    QFETCH(QString, separator);
+    QFETCH(QString, heading);
+    QFETCH(QString, shownTotal);
+
+    Session session = scoredSession(1, "1");
+    session.carName[1] = name.toStdString();
+    session.carTotal(1) = total;
+    Shown shown(session, separator);
+
+    QCOMPARE(gridRow(shown.window->grid(), 0), QStringList({"Car", heading}));
+    QCOMPARE(gridRow(shown.window->grid(), 1), QStringList({"Total score", shownTotal}));
+    const QList<QBarSet *> sets = shown.window->chart()->series()->barSets();
+    QCOMPARE(sets.size(), 1);
+    QCOMPARE(sets.first()->label(), name);
+    QCOMPARE(sets.first()->at(6), double(total));
+}
+
+void TestRisult::layoutAtFirstSizeAndWider()
+{
+    const Session session = scoredSession(2);
+    Shown shown(session);
+    Risult *window = shown.window.get();
+    const Twips tw = Twips::of(window);
+    CellGrid *grid = window->grid();
+    auto *picture = shown.child<QFrame>("Picture1");
+    ResultsChart *chart = window->chart();
+    const QList<QPushButton *> buttons = {shown.child<QPushButton>("Copia"),
+                                          shown.child<QPushButton>("printfrm"),
+                                          shown.child<QPushButton>("Esci")};
+
+    QCOMPARE(window->size(), QSize(tw.px(8880), tw.px(5820)));
+    QCOMPARE(grid->cols(), 3);
+    for (int col = 0; col < 3; ++col) {
+        QCOMPARE(grid->colWidth(col), 2850);
+        QCOMPARE(grid->colAlignment(col), 3);
+    }
+    QCOMPARE(grid->geometry(), tw.rect(120, 5820 - 735 - 100, 8640, 735));
+    QCOMPARE(picture->geometry(), tw.rect(120, 120, 8640, 5820 - 835 - 240));
+    QCOMPARE(chart->geometry(), picture->contentsRect());
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(buttons[i]->geometry(),
+                 tw.rect(8880 - (3 - i) * 1215 - (4 - i) * 100, grid->y() * 15 - 575, 1215, 375)
+                     .translated(0, 0));
+    }
+
+    QList<QRect> before;
+    for (QWidget *w : {static_cast<QWidget *>(grid), static_cast<QWidget *>(picture),
+                       static_cast<QWidget *>(chart)})
+        before << w->geometry();
+    QList<int> buttonX;
+    for (QPushButton *b : buttons)
+        buttonX << b->x();
+
+    window->resize(tw.px(8880 + 2000), window->height());
+    const int dx = window->width() - tw.px(8880);
+    QVERIFY(qAbs(dx - tw.px(2000)) <= 1);
+    QCOMPARE(grid->width(), before[0].width() + dx);
+    QCOMPARE(picture->width(), before[1].width() + dx);
+    QCOMPARE(chart->width(), before[2].width() + dx);
+    QCOMPARE(grid->x(), before[0].x());
+    QCOMPARE(picture->height(), before[1].height());
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(qAbs(buttons[i]->x() - (buttonX[i] + dx)) <= 1, qPrintable(buttons[i]->text()));
+    const int widened = grid->colWidth(0);
+    QVERIFY(qAbs(widened - (2850 + 2000 / 3)) <= 15);
+    QCOMPARE(grid->colWidth(1), widened);
+    QCOMPARE(grid->colWidth(2), widened);
+}
+
+void TestRisult::twentyCarsStayReadable()
+{
+    Session session = scoredSession(20);
+    for (int c = 3; c <= 20; ++c)
+        session.carName[c] = "Test car " + std::to_string(c);
+    Shown shown(session);
+    Risult *window = shown.window.get();
+    CellGrid *grid = window->grid();
+    ResultsChart *chart = window->chart();
+
+    // Every heading and total is as wide as its column allows.
+    const QFontMetrics metrics = grid->fontMetrics();
+    const Twips tw = Twips::of(grid);
+    for (int col = 0; col <= 20; ++col)
+        for (int row = 0; row < 2; ++row)
+            QVERIFY2(metrics.horizontalAdvance(cellText(grid, row, col)) <=
+                         tw.px(grid->colWidth(col)),
+                     qPrintable(cellText(grid, row, col)));
+
+    // The legend holds every car and keeps clear of the buttons.
+    const QRect legend = chart->legendRect();
+    QVERIFY(chart->rect().contains(legend));
+    const QRect copy = shown.child<QPushButton>("Copia")->geometry();
+    const QRect legendInWindow(chart->mapTo(window, legend.topLeft()), legend.size());
+    QVERIFY(legendInWindow.bottom() < copy.top());
+    QCOMPARE(chart->series()->count(), 20);
+    QCOMPARE(chart->series()->barSets().at(19)->label(), QStringLiteral("Test car 20"));
+}
+
+void TestRisult::smallerThanTheFirstSizeIsRefused()
+{
+    const Session session = scoredSession(2);
+    Shown shown(session);
+    const QSize first = shown.window->size();
+    shown.window->resize(20, 20);
+    QCOMPARE(shown.window->size(), first);
+    for (QWidget *w : shown.window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        QVERIFY2(w->width() >= 0 && w->height() >= 0 && w->x() >= 0 && w->y() >= 0,
+                 qPrintable(w->objectName()));
+}
+
+void TestRisult::copyPutsPictureAndTable()
+{
+    const Session session = scoredSession(2);
+    Shown shown(session, QStringLiteral(","));
+    shown.click("Copia");
+
+    QVERIFY(shown.dialogs.clipboard);
+    const QMimeData &data = *shown.dialogs.clipboard;
+    QVERIFY(data.hasImage());
+    const QImage image = qvariant_cast<QImage>(data.imageData());
+    QCOMPARE(image.size(), shown.window->chart()->size() * shown.window->devicePixelRatio());
+    QCOMPARE(data.text().split(QStringLiteral("\r\n")),
+             QStringList({"\tKovra\tDunel", "Spatial Sound - Flat Sound\t8,58\t5,00",
+                          "Insufficient Level - Sensible Level\t7,00\t5,00",
+                          "Clean Treble - Sibilant Treble\t6,58\t5,00",
+                          "Clear Voice - Unclear Voice\t8,58\t5,00",
+                          "Weak or overshoot bass - Clean and powerful bass\t8,58\t5,00",
+                          "Pleasant sound system - Unpleasant sound system\t7,00\t5,00",
+                          "Total score\t7,96\t5,00", ""}));
+    QVERIFY(data.hasHtml());
+    QVERIFY(data.html().contains(QStringLiteral("<th>Kovra</th>")));
+    QVERIFY(data.html().contains(QStringLiteral(">7,96</td>")));
+    QVERIFY(shown.dialogs.messages.isEmpty());
+}
+
+void TestRisult::copyFailureIsReported()
+{
+    const Session session = scoredSession(2);
+    Shown shown(session);
+    shown.dialogs.clipboardFails = true;
+    shown.click("Copia");
+    QCOMPARE(shown.dialogs.messages,
+             QStringList({QStringLiteral("The chart could not be put on the clipboard.")}));
+    QVERIFY(shown.window->isVisible());
+}
+
+void TestRisult::copyReachesTheSystemClipboard()
+{
+    const Session session = scoredSession(2);
+    QtDialogService service;
+    Risult window(service);
+    window.FillResults(session, QStringLiteral("."));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(::child<QPushButton>(&window, "Copia"), Qt::LeftButton);
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    QVERIFY(data);
+    QVERIFY(data->hasImage());
+    QVERIFY(data->text().endsWith(QStringLiteral("Total score\t7.96\t5.00\r\n")));
+}
+
+void TestRisult::printOutcomes_data()
+{
+    QTest::addColumn<DialogService::PrintOutcome>("outcome");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("fileDialogs");
+    QTest::addColumn<int>("messages");
+
+    QTest::newRow("printed") << DialogService::PrintOutcome::Printed << 0 << 0 << 0;
+    QTest::newRow("printer failed") << DialogService::PrintOutcome::Failed << 0 << 0 << 1;
+    // No printer, and the operator does not want a PDF either.
+    QTest::newRow("no printer, no PDF") << DialogService::PrintOutcome::NoPrinter << 1 << 0 << 0;
+}
+
+void TestRisult::printOutcomes()
+{
+    QFETCH(DialogService::PrintOutcome, outcome);
+    QFETCH(int, questions);
+    QFETCH(int, fileDialogs);
+    QFETCH(int, messages);
+
+    const Session session = scoredSession(2);
+    Shown shown(session);
+    shown.dialogs.printOutcome = outcome;
+    shown.dialogs.answers.enqueue(DialogService::Answer::No);
+    shown.click("printfrm");
+
+    // The page is the window's inner area as it is on screen.
+    QCOMPARE(shown.dialogs.printed.size(), 1);
+    QCOMPARE(shown.dialogs.printed.first().size(),
+             shown.window->size() * shown.window->devicePixelRatio());
+    QCOMPARE(shown.dialogs.questions.size(), questions);
+    QCOMPARE(shown.dialogs.fileDialogs, fileDialogs);
+    QCOMPARE(shown.dialogs.messages.size(), messages);
+    QVERIFY(shown.window->isVisible());
+}
+
+void TestRisult::printWithoutPrinterSavesOnePagePdf()
+{
+    const Session session = scoredSession(2);
+    Shown shown(session);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    shown.dialogs.printOutcome = DialogService::PrintOutcome::NoPrinter;
+    shown.dialogs.answers.enqueue(DialogService::Answer::Yes);
+    shown.dialogs.fileChoices.enqueue(dir.filePath(QStringLiteral("results")));
+    shown.click("printfrm");
+
+    QCOMPARE(shown.dialogs.questions.size(), 1);
+    QVERIFY(shown.dialogs.messages.isEmpty());
+    QFile pdf(dir.filePath(QStringLiteral("results.pdf")));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    QVERIFY(bytes.startsWith("%PDF-"));
+    QCOMPARE(bytes.count(QByteArrayLiteral("/Type /Page\n")) +
+                 bytes.count(QByteArrayLiteral("/Type /Page ")) +
+                 bytes.count(QByteArrayLiteral("/Type /Page/")),
+             1);
+    // The window is wider than high, and so is the page.
+    const QRegularExpression mediaBox(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+    const QRegularExpressionMatch box = mediaBox.match(QString::fromLatin1(bytes));
+    QVERIFY(box.hasMatch());
+    QVERIFY(box.captured(1).toDouble() > box.captured(2).toDouble());
+}
+
+QTEST_MAIN(TestRisult)
+#include "tst_risult.moc"
