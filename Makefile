@@ -27,6 +27,7 @@ asan-test: deps
 bench: build
 	./build/bench/kelvra_bench_core
 	QT_QPA_PLATFORM=offscreen ./build/bench/kelvra_bench_ui
+	QT_QPA_PLATFORM=offscreen ./build/bench/kelvra_bench_results
 
 deps:
 	@missing=""; \

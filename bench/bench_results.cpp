@@ -1,0 +1,118 @@
+// Speed of "Show results" at the largest session (20 cars x 32767 subjects,
+// every question answered): from the click to the results window shown and
+// painted, next to the scoring alone on the same session, in interleaved
+// runs. Run under the offscreen platform: QT_QPA_PLATFORM=offscreen.
+
+#include "model/scoring.h"
+#include "model/session.h"
+#include "ui/criterionrow.h"
+#include "ui/dialogservice.h"
+#include "ui/response.h"
+#include "ui/risult.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+class SilentDialogs : public DialogService
+{
+public:
+    int questions = 0;
+    Answer askYesNo(QWidget *, const QString &, const QString &, Icon, Answer d) override
+    {
+        ++questions;
+        return d;
+    }
+    void inform(QWidget *, const QString &, const QString &, Icon) override {}
+    void beep() override {}
+    std::optional<QString> saveFileName(QWidget *, const QString &, const QString &,
+                                        const QString &) override
+    {
+        return std::nullopt;
+    }
+    void showHelp(QWidget *, const QString &) override {}
+    bool putOnClipboard(std::unique_ptr<QMimeData>) override { return true; }
+    PrintOutcome printImage(const QImage &) override { return PrintOutcome::Printed; }
+};
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+
+    SilentDialogs dialogs;
+    kelvra::Session session;
+    kelvra::SessionSetup setup;
+    setup.subjects = "32767";
+    setup.cars = "20";
+    setup.fileName = "bench-no-such-file.txt";
+    Response window(session, setup, dialogs);
+    window.show();
+    QApplication::processEvents();
+
+    // Every answer given; the current cell's on screen too, since the click
+    // stores it.
+    for (int s = 1; s <= session.nSubjects; ++s)
+        for (int c = 1; c <= session.nCars; ++c)
+            for (int k = 1; k <= session.nCriteria; ++k)
+                session.answers(s, c, k) = std::int16_t(1 + (s * 7 + c * 3 + k) % 5);
+    for (int k = 1; k <= session.nCriteria; ++k)
+        window.criterionRow(k)->option(1 + (7 + 3 + k) % 5)->click();
+    auto *showResults = window.findChild<QPushButton *>(QStringLiteral("Risultati"));
+
+    QElapsedTimer timer;
+    double shownAt = -1;
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto *risult = qobject_cast<Risult *>(QApplication::activeModalWidget());
+        if (!risult)
+            return;
+        closer.stop();
+        risult->repaint();
+        shownAt = timer.nsecsElapsed() / 1e6;
+        risult->close();
+    });
+
+    constexpr int kRuns = 11;
+    std::vector<double> scoring, click;
+    for (int run = 0; run < kRuns; ++run) {
+        timer.start();
+        kelvra::ComputeScores(session);
+        scoring.push_back(timer.nsecsElapsed() / 1e6);
+
+        shownAt = -1;
+        closer.start();
+        timer.start();
+        showResults->click();
+        if (shownAt < 0 || dialogs.questions != 0) {
+            std::fprintf(stderr, "the results window did not open\n");
+            return 1;
+        }
+        click.push_back(shownAt);
+    }
+
+    std::printf("\"Show results\" at 20 cars x 32767 subjects, all answered; median of %d "
+                "interleaved runs (offscreen)\n",
+                kRuns);
+    std::printf("%-44s %10.2f ms\n", "baseline: scoring alone", median(scoring));
+    std::printf("%-44s %10.2f ms\n", "click to results window shown", median(click));
+    std::printf("%-44s %10.2f ms\n", "  of which outside the scoring",
+                median(click) - median(scoring));
+    return 0;
+}
