@@ -5,9 +5,11 @@ SHELL := /bin/bash
 
 PACKAGES := cmake make g++ pkgconf qt6-base-dev qt6-charts-dev libx11-dev \
             fonts-dejavu-core xvfb xauth xdotool locales
+# Icon, desktop entry and metainfo checks, and the Debian package.
+PACKAGES += qt6-svg-dev desktop-file-utils appstream dpkg-dev file
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test build deps asan-test bench
+.PHONY: run test build deps asan-test bench package
 
 run: build
 	./build/app/kelvra
@@ -23,6 +25,11 @@ asan-test: deps
 	@[ -f build-asan/CMakeCache.txt ] || cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+
+# A .deb in build/ that `apt install ./build/kelvra_*.deb` installs with its
+# Qt libraries.
+package: build
+	cd build && cpack -G DEB
 
 bench: build
 	./build/bench/kelvra_bench_core

@@ -2,5 +2,6 @@
 
 #include <QIcon>
 
-// The program's window icon, drawn rather than shipped as an image.
+// The program's window icon, rendered from the SVG drawing that is also
+// installed as its desktop icon.
 QIcon programIcon();

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs the build into a staging folder as a package would (DESTDIR,
+# prefix /usr) and checks what a desktop needs: the program, its menu entry,
+# its icon and its metainfo, each valid for the desktop's own tools.
+set -euo pipefail
+build=$1
+source=$2
+app_id=org.kelvra.Kelvra
+
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
+
+status=0
+fail() { echo "FAIL: $*"; status=1; }
+
+for f in bin/kelvra \
+         share/applications/$app_id.desktop \
+         share/icons/hicolor/scalable/apps/$app_id.svg \
+         share/metainfo/$app_id.metainfo.xml; do
+  [ -f "$stage/usr/$f" ] || fail "missing /usr/$f"
+done
+[ "$status" -eq 0 ] || exit 1
+
+[ -x "$stage/usr/bin/kelvra" ] || fail "the program is not executable"
+# The installed icon is the drawing the windows show.
+cmp -s "$source/ui/icon/kelvra.svg" "$stage/usr/share/icons/hicolor/scalable/apps/$app_id.svg" ||
+  fail "the installed icon differs from the window icon"
+
+desktop-file-validate "$stage/usr/share/applications/$app_id.desktop" || fail "desktop entry"
+# The icon and the program named by the entry are the installed ones.
+grep -qx "Icon=$app_id" "$stage/usr/share/applications/$app_id.desktop" ||
+  fail "the desktop entry names another icon"
+grep -qx 'Exec=kelvra %f' "$stage/usr/share/applications/$app_id.desktop" ||
+  fail "the desktop entry does not pass the file to the program"
+
+# --no-net: the checks that would fetch URLs are skipped; --strict: any
+# warning or info fails too.
+appstreamcli validate --no-net --strict "$stage/usr/share/metainfo/$app_id.metainfo.xml" ||
+  fail "metainfo"
+
+[ "$status" -eq 0 ] && echo "staging install: all checks passed"
+exit "$status"
