@@ -1,12 +1,58 @@
+#include "app/commandline.h"
 #include "app/sessionflow.h"
 #include "ui/qtdialogservice.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
+namespace {
+
+int usageError(const QString &message)
+{
+    std::fprintf(stderr, "kelvra: %s\nTry 'kelvra --help' for more information.\n",
+                 qPrintable(message));
+    return 2;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    // The forms that only print are decided before any window system is
+    // touched, so they work without a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    CommandLine line = ParseCommandLine(arguments);
+    switch (line.action) {
+    case CommandLine::Action::ShowHelp:
+        std::fputs(qPrintable(CommandLineHelp()), stdout);
+        return 0;
+    case CommandLine::Action::ShowVersion:
+        std::printf("kelvra %s\n", KELVRA_VERSION);
+        return 0;
+    case CommandLine::Action::UsageError:
+        if (!line.onlyWindowSystemOptions)
+            return usageError(line.error);
+        break;
+    case CommandLine::Action::OpenWindows:
+        break;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvra"));
+    QApplication::setApplicationVersion(QStringLiteral(KELVRA_VERSION));
+    // The window system takes its own options (-platform, -style...) out of
+    // the arguments; whatever is left must be ours.
+    if (line.onlyWindowSystemOptions) {
+        line = ParseCommandLine(QApplication::arguments());
+        if (line.action != CommandLine::Action::OpenWindows)
+            return usageError(line.action == CommandLine::Action::UsageError
+                                  ? line.error
+                                  : QStringLiteral("Options of the window system cannot be "
+                                                   "combined with this one."));
+    }
     // The program ends when none of its windows is loaded, which the flow
     // decides; a hidden but loaded window must keep it running.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -14,6 +60,6 @@ int main(int argc, char *argv[])
     QtDialogService dialogs;
     SessionFlow flow(dialogs);
     QObject::connect(&flow, &SessionFlow::finished, &app, &QCoreApplication::quit);
-    flow.start();
+    flow.start(line.fileName);
     return app.exec();
 }

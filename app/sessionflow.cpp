@@ -15,14 +15,16 @@ SessionFlow::~SessionFlow()
     delete identify_;
 }
 
-void SessionFlow::start()
+void SessionFlow::start(const QString &fileName)
 {
-    showIdentify();
+    showIdentify(fileName);
 }
 
-void SessionFlow::showIdentify()
+void SessionFlow::showIdentify(const QString &fileName)
 {
     auto *identify = new Identify(dialogs_);
+    if (!fileName.isEmpty())
+        identify->setFileName(fileName);
     identify->setAttribute(Qt::WA_DeleteOnClose);
     connect(identify, &Identify::beginSession, this, &SessionFlow::beginSession);
     connect(identify, &QObject::destroyed, this, &SessionFlow::windowGone, Qt::QueuedConnection);

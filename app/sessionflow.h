@@ -22,7 +22,9 @@ public:
     explicit SessionFlow(DialogService &dialogs, QObject *parent = nullptr);
     ~SessionFlow() override;
 
-    void start();
+    // Shows the identification window, with the file name filled in when
+    // one is given.
+    void start(const QString &fileName = QString());
     Identify *identify() const { return identify_; }
     Response *response() const { return response_; }
     const kelvra::Session &session() const { return session_; }
@@ -32,7 +34,7 @@ signals:
     void finished();
 
 private:
-    void showIdentify();
+    void showIdentify(const QString &fileName = QString());
     void beginSession();
     void responseClosed(Response::Outcome outcome);
     void windowGone();

@@ -137,6 +137,11 @@ kelvra::SessionSetup Identify::setup() const
     return s;
 }
 
+void Identify::setFileName(const QString &name)
+{
+    filename->setText(name);
+}
+
 void Identify::filenameChange()
 {
     Command1->setEnabled(true);

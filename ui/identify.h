@@ -21,6 +21,8 @@ public:
     explicit Identify(DialogService &dialogs, QWidget *parent = nullptr);
 
     kelvra::SessionSetup setup() const;
+    // Fills in the file name, as typing it would ("OK - Begin!" enabled).
+    void setFileName(const QString &name);
 
 signals:
     // "OK - Begin!" passed its checks; the window is hidden.

@@ -1,0 +1,31 @@
+#pragma once
+
+// What the program was asked to do on its command line. Parsing needs no
+// application object, so the forms that only print (help, version) decide
+// before any window system is touched.
+
+#include <QString>
+#include <QStringList>
+
+struct CommandLine
+{
+    enum class Action {
+        OpenWindows, // the identification window, with the file name filled in if one is given
+        ShowHelp,
+        ShowVersion,
+        UsageError,
+    };
+
+    Action action = Action::OpenWindows;
+    QString fileName;
+    QString error; // for UsageError, one line
+    // The only unknown options are the window system's own (-platform,
+    // -style...): only the windows can take them.
+    bool onlyWindowSystemOptions = false;
+};
+
+// arguments[0] is the program's name, as in main's argv.
+CommandLine ParseCommandLine(const QStringList &arguments);
+
+// The text --help prints.
+QString CommandLineHelp();
