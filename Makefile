@@ -34,6 +34,7 @@ package: build
 bench: build
 	./build/bench/kelvra_bench_core
 	QT_QPA_PLATFORM=offscreen ./build/bench/kelvra_bench_ui
+	./build/bench/kelvra_bench_cli
 	QT_QPA_PLATFORM=offscreen ./build/bench/kelvra_bench_results
 
 deps:

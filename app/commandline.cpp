@@ -10,18 +10,31 @@ struct Options
                             QStringLiteral("Show this help and exit.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("Show the program's version and exit.")};
+    QCommandLineOption scores{
+        QStringLiteral("scores"),
+        QStringLiteral("Print the scores of FILE as the results window computes them, one row "
+                       "per car, and exit. Needs no display.")};
+    QCommandLineOption exportAnswers{
+        QStringLiteral("export"),
+        QStringLiteral("Print every answer of FILE as CSV, one row per subject, car and "
+                       "criterion, and exit. Needs no display.")};
+    QCommandLineOption format{
+        QStringLiteral("format"),
+        QStringLiteral("The form of the --scores table: csv (the default), tsv or json."),
+        QStringLiteral("form")};
 };
 
 void setUp(QCommandLineParser &parser, const Options &options)
 {
     parser.setApplicationDescription(
-        QStringLiteral("Records subjective listening tests of car sound systems. Without "
-                       "options it opens the identification window, with FILE as its file "
+        QStringLiteral("Records subjective listening tests of car sound systems. Without\n"
+                       "options it opens the identification window, with FILE as its file\n"
                        "name when one is given."));
     // Single-dash words are whole options (-platform), as the window system
     // spells its own.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions({options.help, options.version});
+    parser.addOptions(
+        {options.help, options.version, options.scores, options.exportAnswers, options.format});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A response file."),
                                  QStringLiteral("[FILE]"));
 }
@@ -84,7 +97,9 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             : unknown.size() == 1
                 ? QStringLiteral("Unknown option '%1'.").arg(unknown.constFirst())
                 : QStringLiteral("Unknown options: %1.").arg(unknown.join(QStringLiteral(", "))));
-        line.onlyWindowSystemOptions = any && unknown.isEmpty();
+        // Printing forms never open windows, so nothing there takes them.
+        line.onlyWindowSystemOptions = any && unknown.isEmpty() && !parser.isSet(options.scores) &&
+                                       !parser.isSet(options.exportAnswers);
         return line;
     }
 
@@ -100,6 +115,32 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     CommandLine line;
     if (!files.isEmpty())
         line.fileName = files.constFirst();
+    const bool scores = parser.isSet(options.scores);
+    const bool exportAnswers = parser.isSet(options.exportAnswers);
+    if (scores && exportAnswers)
+        return usageError(QStringLiteral("--scores and --export cannot be used together."));
+    if (parser.isSet(options.format)) {
+        if (!scores)
+            return usageError(QStringLiteral("--format is for --scores only."));
+        const QString form = parser.value(options.format);
+        if (form == QLatin1String("csv"))
+            line.format = CommandLine::Format::Csv;
+        else if (form == QLatin1String("tsv"))
+            line.format = CommandLine::Format::Tsv;
+        else if (form == QLatin1String("json"))
+            line.format = CommandLine::Format::Json;
+        else
+            return usageError(
+                QStringLiteral("Unknown form '%1' for --format: use csv, tsv or json.").arg(form));
+    }
+    if (scores || exportAnswers) {
+        if (files.isEmpty())
+            return usageError(
+                QStringLiteral("%1 needs a response file.")
+                    .arg(scores ? QStringLiteral("--scores") : QStringLiteral("--export")));
+        line.action =
+            scores ? CommandLine::Action::PrintScores : CommandLine::Action::ExportAnswers;
+    }
     return line;
 }
 
@@ -113,5 +154,8 @@ QString CommandLineHelp()
     const QString placeholder = QStringLiteral("<executable_name>");
     if (text.contains(placeholder))
         text.replace(placeholder, QStringLiteral("kelvra"));
-    return text + QStringLiteral("\nExit status: 0 on success, 2 on a usage error.\n");
+    return text + QStringLiteral(
+                      "\nOutput goes to standard output. Exit status: 0 on success; 1 when FILE\n"
+                      "cannot be read or breaks the response file format (the reason goes to\n"
+                      "standard error) or the output cannot be written; 2 on a usage error.\n");
 }

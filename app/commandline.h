@@ -1,8 +1,8 @@
 #pragma once
 
 // What the program was asked to do on its command line. Parsing needs no
-// application object, so the forms that only print (help, version) decide
-// before any window system is touched.
+// application object, so the forms that only print (help, version, scores,
+// export) decide before any window system is touched.
 
 #include <QString>
 #include <QStringList>
@@ -13,12 +13,16 @@ struct CommandLine
         OpenWindows, // the identification window, with the file name filled in if one is given
         ShowHelp,
         ShowVersion,
+        PrintScores,   // --scores FILE
+        ExportAnswers, // --export FILE
         UsageError,
     };
 
     Action action = Action::OpenWindows;
     QString fileName;
-    QString error; // for UsageError, one line
+    enum class Format { Csv, Tsv, Json };
+    Format format = Format::Csv; // of --scores
+    QString error;               // for UsageError, one line
     // The only unknown options are the window system's own (-platform,
     // -style...): only the windows can take them.
     bool onlyWindowSystemOptions = false;

@@ -1,3 +1,4 @@
+#include "app/batch.h"
 #include "app/commandline.h"
 #include "app/sessionflow.h"
 #include "ui/qtdialogservice.h"
@@ -5,6 +6,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <iostream>
 
 namespace {
 
@@ -13,6 +15,30 @@ int usageError(const QString &message)
     std::fprintf(stderr, "kelvra: %s\nTry 'kelvra --help' for more information.\n",
                  qPrintable(message));
     return 2;
+}
+
+kelvra::TableFormat tableFormat(CommandLine::Format format)
+{
+    switch (format) {
+    case CommandLine::Format::Tsv:
+        return kelvra::TableFormat::Tsv;
+    case CommandLine::Format::Json:
+        return kelvra::TableFormat::Json;
+    case CommandLine::Format::Csv:
+        break;
+    }
+    return kelvra::TableFormat::Csv;
+}
+
+int printFromFile(const CommandLine &line)
+{
+    // Large blocks go straight to the descriptor; nothing else writes to
+    // standard output meanwhile.
+    std::ios::sync_with_stdio(false);
+    const std::string file = line.fileName.toStdString();
+    if (line.action == CommandLine::Action::PrintScores)
+        return kelvra::RunScores(file, tableFormat(line.format), std::cout, std::cerr);
+    return kelvra::RunExport(file, std::cout, std::cerr);
 }
 
 } // namespace
@@ -32,6 +58,9 @@ int main(int argc, char *argv[])
     case CommandLine::Action::ShowVersion:
         std::printf("kelvra %s\n", KELVRA_VERSION);
         return 0;
+    case CommandLine::Action::PrintScores:
+    case CommandLine::Action::ExportAnswers:
+        return printFromFile(line);
     case CommandLine::Action::UsageError:
         if (!line.onlyWindowSystemOptions)
             return usageError(line.error);

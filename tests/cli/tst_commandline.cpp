@@ -4,6 +4,7 @@
 #include <QtTest>
 
 using Action = CommandLine::Action;
+using Format = CommandLine::Format;
 
 // What the command line asks for, and what the real program does with it
 // where no window is involved: these runs have no display at all, so a
@@ -16,6 +17,7 @@ private slots:
     void parses();
     void programWithoutDisplay_data();
     void programWithoutDisplay();
+    void outputThatCannotBeWrittenFails();
 };
 
 void TestCommandLine::parses_data()
@@ -24,26 +26,56 @@ void TestCommandLine::parses_data()
     QTest::addColumn<Action>("action");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<bool>("onlyWindowSystemOptions");
+    QTest::addColumn<Format>("format");
 
-    QTest::newRow("nothing") << QStringList{} << Action::OpenWindows << QString() << false;
+    QTest::newRow("nothing") << QStringList{} << Action::OpenWindows << QString() << false
+                             << Format::Csv;
     QTest::newRow("file") << QStringList{"my tests/day 1.txt"} << Action::OpenWindows
-                          << "my tests/day 1.txt" << false;
-    QTest::newRow("help") << QStringList{"--help"} << Action::ShowHelp << QString() << false;
-    QTest::newRow("-h") << QStringList{"-h"} << Action::ShowHelp << QString() << false;
+                          << "my tests/day 1.txt" << false << Format::Csv;
+    QTest::newRow("help") << QStringList{"--help"} << Action::ShowHelp << QString() << false
+                          << Format::Csv;
+    QTest::newRow("-h") << QStringList{"-h"} << Action::ShowHelp << QString() << false
+                        << Format::Csv;
     QTest::newRow("version") << QStringList{"--version"} << Action::ShowVersion << QString()
-                             << false;
+                             << false << Format::Csv;
     QTest::newRow("help wins over a file")
-        << QStringList{"a.txt", "--help"} << Action::ShowHelp << QString() << false;
-    QTest::newRow("unknown option")
-        << QStringList{"--bogus", "a.txt"} << Action::UsageError << QString() << false;
+        << QStringList{"a.txt", "--help"} << Action::ShowHelp << QString() << false << Format::Csv;
+    QTest::newRow("unknown option") << QStringList{"--bogus", "a.txt"} << Action::UsageError
+                                    << QString() << false << Format::Csv;
     QTest::newRow("two files") << QStringList{"a.txt", "b.txt"} << Action::UsageError << QString()
-                               << false;
+                               << false << Format::Csv;
     QTest::newRow("window system option") << QStringList{"-platform", "offscreen", "a.txt"}
-                                          << Action::UsageError << QString() << true;
+                                          << Action::UsageError << QString() << true << Format::Csv;
     QTest::newRow("window system option and an unknown one")
-        << QStringList{"-style=fusion", "--bogus"} << Action::UsageError << QString() << false;
+        << QStringList{"-style=fusion", "--bogus"} << Action::UsageError << QString() << false
+        << Format::Csv;
     QTest::newRow("help with a window system option")
-        << QStringList{"--help", "-reverse"} << Action::ShowHelp << QString() << false;
+        << QStringList{"--help", "-reverse"} << Action::ShowHelp << QString() << false
+        << Format::Csv;
+    QTest::newRow("scores") << QStringList{"--scores", "a.txt"} << Action::PrintScores << "a.txt"
+                            << false << Format::Csv;
+    QTest::newRow("scores as json, file first")
+        << QStringList{"a.txt", "--scores", "--format", "json"} << Action::PrintScores << "a.txt"
+        << false << Format::Json;
+    QTest::newRow("scores as tsv") << QStringList{"--format=tsv", "--scores", "a.txt"}
+                                   << Action::PrintScores << "a.txt" << false << Format::Tsv;
+    QTest::newRow("export") << QStringList{"--export", "a.txt"} << Action::ExportAnswers << "a.txt"
+                            << false << Format::Csv;
+    QTest::newRow("scores without a file")
+        << QStringList{"--scores"} << Action::UsageError << QString() << false << Format::Csv;
+    QTest::newRow("scores and export") << QStringList{"--scores", "--export", "a.txt"}
+                                       << Action::UsageError << QString() << false << Format::Csv;
+    QTest::newRow("unknown format") << QStringList{"--scores", "--format", "xml", "a.txt"}
+                                    << Action::UsageError << QString() << false << Format::Csv;
+    QTest::newRow("format without scores")
+        << QStringList{"--export", "--format", "csv", "a.txt"} << Action::UsageError << QString()
+        << false << Format::Csv;
+    QTest::newRow("format without its value")
+        << QStringList{"--scores", "a.txt", "--format"} << Action::UsageError << QString() << false
+        << Format::Csv;
+    QTest::newRow("scores with a window system option")
+        << QStringList{"--scores", "-platform", "xcb", "a.txt"} << Action::UsageError << QString()
+        << false << Format::Csv;
 }
 
 void TestCommandLine::parses()
@@ -52,11 +84,13 @@ void TestCommandLine::parses()
     QFETCH(Action, action);
     QFETCH(QString, fileName);
     QFETCH(bool, onlyWindowSystemOptions);
+    QFETCH(Format, format);
 
     const CommandLine line = ParseCommandLine(QStringList{"kelvra"} + arguments);
     QCOMPARE(line.action, action);
     QCOMPARE(line.fileName, fileName);
     QCOMPARE(line.onlyWindowSystemOptions, onlyWindowSystemOptions);
+    QCOMPARE(line.format, format);
     QCOMPARE(line.error.isEmpty(), action != Action::UsageError);
 }
 
@@ -75,6 +109,24 @@ void TestCommandLine::programWithoutDisplay_data()
         << QStringList{"--bogus"} << 2 << QString() << QStringLiteral("'bogus'");
     QTest::newRow("two files") << QStringList{"a.txt", "b.txt"} << 2 << QString()
                                << QStringLiteral("Too many files");
+    const QString example = QStringLiteral(KELVRA_FIXTURES "/example.txt");
+    const QString broken = QStringLiteral(KELVRA_FIXTURES "/broken-count.txt");
+    QTest::newRow("scores") << QStringList{"--scores", example} << 0 << QStringLiteral("car,name,")
+                            << QString();
+    QTest::newRow("export") << QStringList{"--export", example} << 0
+                            << QStringLiteral("subject,name,surname,") << QString();
+    // The reader's explanation: the file, the line, what was expected.
+    QTest::newRow("scores of a broken file")
+        << QStringList{"--scores", broken} << 1 << QString()
+        << QStringLiteral("kelvra: %1: Line 4: expected ").arg(broken);
+    QTest::newRow("export of a broken file")
+        << QStringList{"--export", broken} << 1 << QString()
+        << QStringLiteral("kelvra: %1: Line 4: expected ").arg(broken);
+    QTest::newRow("export of a missing file")
+        << QStringList{"--export", example + QStringLiteral(".missing")} << 1 << QString()
+        << QStringLiteral("kelvra: %1.missing: ").arg(example);
+    QTest::newRow("scores without a file")
+        << QStringList{"--scores"} << 2 << QString() << QStringLiteral("needs a response file");
 }
 
 void TestCommandLine::programWithoutDisplay()
@@ -102,6 +154,20 @@ void TestCommandLine::programWithoutDisplay()
         QVERIFY2(out.startsWith(stdoutStart), qPrintable(out));
     if (!stderrHolds.isEmpty())
         QVERIFY2(err.contains(stderrHolds), qPrintable(err));
+}
+
+void TestCommandLine::outputThatCannotBeWrittenFails()
+{
+    // A full disk must not pass for a complete export.
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full on this system");
+    QProcess program;
+    program.setStandardOutputFile(QStringLiteral("/dev/full"));
+    program.start(QStringLiteral(KELVRA_PROGRAM),
+                  {QStringLiteral("--export"), QStringLiteral(KELVRA_FIXTURES "/example.txt")});
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitCode(), 1);
+    QVERIFY(program.readAllStandardError().contains("could not be written"));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
