@@ -185,32 +185,12 @@ void Risult::layout()
     printfrm->move(tw.px(sw - 2 * kPrintfrm.width - 300), tw.px(buttonTop));
     Esci->move(tw.px(sw - kEsci.width - 200), tw.px(buttonTop));
 
-    // Equal columns, centred. A column too narrow for its texts (the
-    // headings or the totals) is widened to them instead, taking the width
-    // from the car columns first; the grid then scrolls.
+    // Equal columns, centred; the grid keeps each heading readable however
+    // narrow that makes them, and scrolls when they no longer fit.
     const int cols = Grid1->cols();
     Grid1->setRow(0);
-    const int equal = roundHalfEven(static_cast<double>(Grid1->widthTwips()) / cols - 30);
-    const QFontMetrics metrics = Grid1->fontMetrics();
-    auto needed = [&](int col) {
-        int widest = 0;
-        for (int row = 0; row < Grid1->rows(); ++row) {
-            Grid1->setRow(row);
-            Grid1->setCol(col);
-            widest = std::max(widest, metrics.horizontalAdvance(Grid1->text()));
-        }
-        Grid1->setRow(0);
-        return int(std::ceil(tw.twips(widest + 10)));
-    };
-    int first = std::max(equal, needed(0));
-    int rest =
-        cols > 1
-            ? roundHalfEven(static_cast<double>(Grid1->widthTwips() - first - 30) / (cols - 1) - 30)
-            : 0;
-    if (first == equal)
-        rest = equal;
+    const int width = roundHalfEven(static_cast<double>(Grid1->widthTwips()) / cols - 30);
     for (int i = 0; i < cols; ++i) {
-        const int width = i == 0 ? first : std::max(rest, needed(i));
         Grid1->setColWidth(i, width);
         Grid1->setColAlignment(i, 3);
     }

@@ -16,10 +16,12 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QValueAxis>
@@ -426,14 +428,19 @@ void TestRisult::twentyCarsStayReadable()
     CellGrid *grid = window->grid();
     ResultsChart *chart = window->chart();
 
-    // Every heading and total is as wide as its column allows.
+    // Every heading and total shows in full; the grid scrolls to them.
+    QApplication::processEvents();
     const QFontMetrics metrics = grid->fontMetrics();
-    const Twips tw = Twips::of(grid);
-    for (int col = 0; col <= 20; ++col)
+    QVERIFY(grid->verticalHeader()->width() >= metrics.horizontalAdvance("Total score"));
+    for (int col = 1; col <= 20; ++col)
         for (int row = 0; row < 2; ++row)
             QVERIFY2(metrics.horizontalAdvance(cellText(grid, row, col)) <=
-                         tw.px(grid->colWidth(col)),
+                         grid->horizontalHeader()->sectionSize(col - 1),
                      qPrintable(cellText(grid, row, col)));
+    // Both rows stay in view above the scroll bar.
+    QVERIFY(grid->horizontalScrollBar()->isVisible());
+    QVERIFY(grid->rowViewportPosition(0) + grid->QTableView::rowHeight(0) <=
+            grid->viewport()->height());
 
     // The legend holds every car and keeps clear of the buttons.
     const QRect legend = chart->legendRect();
