@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs one whole session of the real program under a decimal-comma locale:
 # one subject, one car, every answer at the better pole, so every score of
-# the result section is 9 and must be written as a single "9,00" cell.
+# the result section is 9 and must be written as a single "9,00" cell. The
+# results window is opened and closed on the way.
 # The controls are clicked at their places at 96 dots per inch.
 set -u
 kelvra=$(realpath "$1")
@@ -35,6 +36,14 @@ k=0
 for pole in 194 354 194 194 354 194; do
   click "$questionnaire" "$pole" $((219 + 40 * k))
   k=$((k + 1))
+done
+click "$questionnaire" 348 458        # Show results: complete, so no question
+results=$(wait_window 'Kelvra results') || { echo "FAIL: the results window did not appear"; exit 1; }
+sleep 0.3
+"$xclose" "$results"
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name '^Kelvra results$' >/dev/null 2>&1 || break
+  sleep 0.1
 done
 click "$questionnaire" 484 458        # Exit
 

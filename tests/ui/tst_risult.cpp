@@ -198,6 +198,7 @@ private slots:
     void copyReachesTheSystemClipboard();
     void printOutcomes_data();
     void printOutcomes();
+    void printWithoutPrinterSavesOnePagePdf_data();
     void printWithoutPrinterSavesOnePagePdf();
 };
 
@@ -552,32 +553,75 @@ void TestRisult::printOutcomes()
     QVERIFY(shown.window->isVisible());
 }
 
+void TestRisult::printWithoutPrinterSavesOnePagePdf_data()
+{
+    QTest::addColumn<QString>("chosen");  // in a fresh folder
+    QTest::addColumn<QString>("written"); // the file that must hold the page, if any
+    QTest::addColumn<bool>("existing");   // written is there before, and is not replaced
+    QTest::addColumn<int>("extraHeight"); // twips added to the window's height
+    QTest::addColumn<bool>("reported");
+
+    QTest::newRow("extension added") << "results"
+                                     << "results.pdf" << false << 0 << false;
+    QTest::newRow("taller than wide") << "tall.pdf"
+                                      << "tall.pdf" << false << 6000 << false;
+    QTest::newRow("existing file kept") << "old.pdf"
+                                        << "" << true << 0 << false;
+    QTest::newRow("missing folder") << "missing/results.pdf"
+                                    << "" << false << 0 << true;
+}
+
 void TestRisult::printWithoutPrinterSavesOnePagePdf()
 {
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QFETCH(bool, existing);
+    QFETCH(int, extraHeight);
+    QFETCH(bool, reported);
+
     const Session session = scoredSession(2);
     Shown shown(session);
+    const Twips tw = Twips::of(shown.window.get());
+    shown.window->resize(shown.window->width(), tw.px(5820 + extraHeight));
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
+    if (existing) {
+        QFile old(dir.filePath(chosen));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("kept");
+    }
     shown.dialogs.printOutcome = DialogService::PrintOutcome::NoPrinter;
     shown.dialogs.answers.enqueue(DialogService::Answer::Yes);
-    shown.dialogs.fileChoices.enqueue(dir.filePath(QStringLiteral("results")));
+    if (existing)
+        shown.dialogs.answers.enqueue(DialogService::Answer::No); // do not replace
+    shown.dialogs.fileChoices.enqueue(dir.filePath(chosen));
     shown.click("printfrm");
 
-    QCOMPARE(shown.dialogs.questions.size(), 1);
-    QVERIFY(shown.dialogs.messages.isEmpty());
-    QFile pdf(dir.filePath(QStringLiteral("results.pdf")));
+    QCOMPARE(shown.dialogs.questions.size(), existing ? 2 : 1);
+    QCOMPARE(shown.dialogs.messages.size(), reported ? 1 : 0);
+    QVERIFY(shown.window->isVisible());
+    if (existing) {
+        QFile old(dir.filePath(chosen));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("kept"));
+    }
+    if (written.isEmpty()) {
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+                 existing ? QStringList{chosen} : QStringList{});
+        return;
+    }
+    QFile pdf(dir.filePath(written));
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
     QVERIFY(bytes.startsWith("%PDF-"));
-    QCOMPARE(bytes.count(QByteArrayLiteral("/Type /Page\n")) +
-                 bytes.count(QByteArrayLiteral("/Type /Page ")) +
-                 bytes.count(QByteArrayLiteral("/Type /Page/")),
-             1);
-    // The window is wider than high, and so is the page.
+    const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
+    QCOMPARE(QString::fromLatin1(bytes).count(page), 1);
+    // The page is turned the way the window is.
     const QRegularExpression mediaBox(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
     const QRegularExpressionMatch box = mediaBox.match(QString::fromLatin1(bytes));
     QVERIFY(box.hasMatch());
-    QVERIFY(box.captured(1).toDouble() > box.captured(2).toDouble());
+    const bool landscape = box.captured(1).toDouble() > box.captured(2).toDouble();
+    QCOMPARE(landscape, shown.window->width() > shown.window->height());
 }
 
 QTEST_MAIN(TestRisult)
