@@ -3,11 +3,13 @@
 #include "model/criteria.h"
 #include "model/numbers.h"
 #include "ui/carbutton.h"
+#include "ui/carstrip.h"
 #include "ui/cellgrid.h"
 #include "ui/criterionrow.h"
 #include "ui/dialogservice.h"
 #include "ui/programicon.h"
 #include "ui/storabletextvalidator.h"
+#include "ui/textfit.h"
 #include "ui/twips.h"
 #include "ui/updown.h"
 #include "ui/widgetlook.h"
@@ -141,14 +143,20 @@ void Response::buildControls()
     WaveNumber->setFrameShape(QFrame::Box);
     setBackground(WaveNumber, palette().color(QPalette::HighlightedText));
 
+    carStrip_ = new CarStrip(this);
     carButtons_.assign(2, nullptr);
-    carButtons_[1] = new CarButton(1, this);
-    carButtons_[1]->setGeometry(tw.rect(kCarButtonLeft, 1080, 375, 375));
+    carButtons_[1] = new CarButton(1, carStrip_->row());
+    carButtons_[1]->setGeometry(tw.rect(0, 0, 375, 375));
     carButtons_[1]->setFont(pointFont(font(), 12));
     connect(carButtons_[1], &CarButton::clicked, this, &Response::carButtonClick);
 
-    label(this, "Label1", QStringLiteral("Car name"), tw.rect(4800, 1080, 615, 375), 7.8);
+    QLabel *label1 =
+        label(this, "Label1", QStringLiteral("Car name"), tw.rect(4800, 1080, 615, 375), 7.8);
+    growLeftToFit(label1);
     Panel3D2 = textBox(this, "Panel3D2", 5400, 1080, 2775, 375);
+    // The car buttons have the room from their first place up to the label.
+    const QRect strip = tw.rect(kCarButtonLeft, 1080, 375, 375);
+    carStrip_->setGeometry(strip.x(), strip.y(), label1->x() - 1 - strip.x(), strip.height());
 
     Grid1 = new CellGrid(this);
     Grid1->setObjectName(QStringLiteral("Grid1"));
@@ -235,6 +243,11 @@ void Response::load()
     } else {
         session_.AllocateTables();
     }
+    // The position captions show whole up to the largest numbers.
+    shrinkFontToFit(WaveNumber, QString::fromStdString(
+                                    kelvra::PositionCaption(session_.nCars, session_.nCars)));
+    shrinkFontToFit(subjnumber, QString::fromStdString(kelvra::PositionCaption(
+                                    session_.nSubjects, session_.nSubjects)));
     steps_.ShowCar(1);
     steps_.ShowSubjectCaption(1);
     steps_.ShowAnswers(1, 1);
@@ -291,17 +304,18 @@ void Response::createCarButtons()
     for (int c = 2; c <= session_.nCars; ++c) {
         CarButton *button = carButtons_[c];
         if (!button) {
-            button = new CarButton(c, this);
+            button = new CarButton(c, carStrip_->row());
             button->setFont(carButtons_[1]->font());
             connect(button, &CarButton::clicked, this, &Response::carButtonClick);
             carButtons_[c] = button;
         }
-        button->setGeometry(tw.px(kCarButtonLeft + kCarButtonStep * (c - 1)), first.y(),
-                            first.width(), first.height());
+        button->setGeometry(tw.px(kCarButtonLeft + kCarButtonStep * (c - 1)) - carStrip_->x(),
+                            first.y(), first.width(), first.height());
         button->setCurrent(false);
         button->setText(QString::number(c));
         button->show();
     }
+    carStrip_->fitRow();
 }
 
 void Response::showEvent(QShowEvent *event)
@@ -397,4 +411,6 @@ void Response::setCarNameText(const std::string &text)
 void Response::setCarButtonCurrent(int car, bool current)
 {
     carButtons_[car]->setCurrent(current);
+    if (current)
+        carStrip_->ensureVisible(carButtons_[car]);
 }

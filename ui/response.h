@@ -22,6 +22,7 @@
 #include <vector>
 
 class CarButton;
+class CarStrip;
 class CellGrid;
 class CriterionRow;
 class DialogService;
@@ -45,6 +46,7 @@ public:
     CellGrid *grid() const { return Grid1; }
     CriterionRow *criterionRow(int k) const;
     CarButton *carButton(int car) const;
+    CarStrip *carStrip() const { return carStrip_; }
     int outerHeightTwips() const { return outerHeightTwips_; }
 
     // The spinner's two arrows.
@@ -120,6 +122,7 @@ private:
     QLineEdit *eta = nullptr;
     QLabel *WaveNumber = nullptr;
     QLineEdit *Panel3D2 = nullptr;
+    CarStrip *carStrip_ = nullptr;
     CellGrid *Grid1 = nullptr;
     QPushButton *Precedente = nullptr;
     QPushButton *Successivo = nullptr;

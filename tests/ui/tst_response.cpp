@@ -1,6 +1,8 @@
+#include "model/numbers.h"
 #include "support/controls.h"
 #include "support/scripteddialogs.h"
 #include "ui/carbutton.h"
+#include "ui/carstrip.h"
 #include "ui/cellgrid.h"
 #include "ui/criterionrow.h"
 #include "ui/response.h"
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QtTest>
 #include <memory>
 
@@ -156,6 +159,8 @@ private slots:
     void everyCellCanBeReachedAtEverySize_data();
     void everyCellCanBeReachedAtEverySize();
     void everyHeadingClickBeeps();
+    void carsBeyondFiveScrollAndCoverNothing_data();
+    void carsBeyondFiveScrollAndCoverNothing();
 };
 
 void TestResponse::loadsWithTheDefaults()
@@ -191,9 +196,10 @@ void TestResponse::loadsWithTheDefaults()
     QCOMPARE(q.carCaption(), QStringLiteral(" 1 / 2"));
     QCOMPARE(q.subjectCaption(), QStringLiteral(" 1 / 10"));
     QCOMPARE(q.background(w->carButton(1)), kGreen);
-    QCOMPARE(w->carButton(1)->x(), px(2280));
+    QCOMPARE(w->carButton(1)->mapTo(w, QPoint()), QPoint(px(2280), px(1080)));
     QCOMPARE(q.background(w->carButton(2)), kGrey);
-    QCOMPARE(w->carButton(2)->x(), px(2760));
+    QCOMPARE(w->carButton(2)->mapTo(w, QPoint()), QPoint(px(2760), px(1080)));
+    QVERIFY(!w->carStrip()->laterArrow()->isVisible());
     QCOMPARE(w->carButton(2)->text(), QStringLiteral("2"));
     QVERIFY(!w->carButton(3));
     QCOMPARE(q.child<QLineEdit>("Panel3D2")->text(), QStringLiteral("Kovra"));
@@ -262,7 +268,12 @@ void TestResponse::gridFormulas()
         QCOMPARE(q.grid()->rowHeight(r), rowHeight);
     QCOMPARE(q.grid()->colWidth(1), colWidth);
     QCOMPARE(q.grid()->colWidth(subjects), colWidth);
-    QCOMPARE(q.window->carButton(cars)->x(), px(2280 + 480 * (cars - 1)));
+    // Up to five cars the buttons stand where they are designed; beyond, the
+    // row keeps its spacing and scrolls.
+    const QPoint place = q.window->carButton(cars)->mapTo(q.window.get(), QPoint());
+    if (cars <= 5)
+        QCOMPARE(place, QPoint(px(2280 + 480 * (cars - 1)), px(1080)));
+    QCOMPARE(q.window->carButton(cars)->x() - q.window->carButton(1)->x(), px(480 * (cars - 1)));
     QCOMPARE(q.window->carButton(cars)->text(), QString::number(cars));
     QVERIFY(!q.window->carButton(cars + 1));
 }
@@ -556,6 +567,65 @@ void TestResponse::everyHeadingClickBeeps()
     QCOMPARE(q.dialogs.beeps, presses.size());
     QCOMPARE(q.carCaption(), QStringLiteral(" 1 / 10"));
     QCOMPARE(q.subjectCaption(), QStringLiteral(" 1 / 12"));
+}
+
+void TestResponse::carsBeyondFiveScrollAndCoverNothing_data()
+{
+    QTest::addColumn<int>("cars");
+    QTest::newRow("5 cars") << 5;
+    QTest::newRow("6 cars") << 6;
+    QTest::newRow("13 cars") << 13;
+    QTest::newRow("20 cars") << 20;
+}
+
+void TestResponse::carsBeyondFiveScrollAndCoverNothing()
+{
+    QFETCH(int, cars);
+    Questionnaire q("2", qPrintable(QString::number(cars)));
+    Response *w = q.window.get();
+    CarStrip *strip = w->carStrip();
+    auto *nameLabel = q.child<QLabel>("Label1");
+    auto *nameBox = q.child<QLineEdit>("Panel3D2");
+    QCOMPARE(nameLabel->text(), QStringLiteral("Car name"));
+    QVERIFY(strip->geometry().right() < nameLabel->geometry().left());
+    QVERIFY(strip->geometry().left() > q.child<QLabel>("WaveNumber")->geometry().right());
+    QCOMPARE(strip->laterArrow()->isVisible(), cars > 5);
+
+    // What of a button shows on the window, clipped by the strip.
+    auto shown = [&](int car) {
+        CarButton *b = w->carButton(car);
+        const QRect onWindow(b->mapTo(w, QPoint()), b->size());
+        const QRect room(strip->row()->parentWidget()->mapTo(w, QPoint()),
+                         strip->row()->parentWidget()->size());
+        return onWindow.intersected(room);
+    };
+    // Every car is reached by the mouse: scrolled to with the arrows (or
+    // the wheel), then clicked; no button ever lies over the car name.
+    for (int car = 1; car <= cars; ++car) {
+        while (shown(car).width() < w->carButton(car)->width() && strip->laterArrow()->isEnabled())
+            QTest::mouseClick(strip->laterArrow(), Qt::LeftButton);
+        QCOMPARE(shown(car).width(), w->carButton(car)->width());
+        QVERIFY(!shown(car).intersects(nameLabel->geometry()));
+        QVERIFY(!shown(car).intersects(nameBox->geometry()));
+        QTest::mouseClick(w->carButton(car), Qt::LeftButton);
+        QCOMPARE(q.carCaption(), QString::fromStdString(kelvra::PositionCaption(car, cars)));
+    }
+    if (cars > 5) {
+        QVERIFY(strip->offset() > 0);
+        QWheelEvent up(QPointF(5, 5), strip->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120),
+                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        const int before = strip->offset();
+        QApplication::sendEvent(strip, &up);
+        QVERIFY(strip->offset() < before);
+    }
+
+    // Moving by "Previous" keeps the current car in view.
+    for (int car = cars; car > 1; --car)
+        q.click("Precedente");
+    QCOMPARE(q.carCaption(), QString::fromStdString(kelvra::PositionCaption(1, cars)));
+    QCOMPARE(shown(1).width(), w->carButton(1)->width());
+    q.clickGrid(cars, 2);
+    QCOMPARE(shown(cars).width(), w->carButton(cars)->width());
 }
 
 QTEST_MAIN(TestResponse)
