@@ -5,6 +5,7 @@
 #include "ui/carbutton.h"
 #include "ui/carstrip.h"
 #include "ui/cellgrid.h"
+#include "ui/closingguard.h"
 #include "ui/criterionrow.h"
 #include "ui/dialogservice.h"
 #include "ui/programicon.h"
@@ -58,7 +59,7 @@ Response::Response(Session &session, const kelvra::SessionSetup &setup, DialogSe
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       session_(session), setup_(setup), dialogs_(dialogs), steps_(session, *this),
-      guard_(new YieldGuard(this))
+      guard_(new YieldGuard(this)), closing_(new ClosingGuard(this))
 {
     setObjectName(QStringLiteral("response"));
     setWindowTitle(QStringLiteral("Questionnaires"));

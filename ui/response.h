@@ -24,6 +24,7 @@
 class CarButton;
 class CarStrip;
 class CellGrid;
+class ClosingGuard;
 class CriterionRow;
 class DialogService;
 class QLabel;
@@ -112,7 +113,7 @@ private:
     kelvra::AnswerSteps steps_;
     YieldGuard *guard_;
     int outerHeightTwips_ = 0;
-    bool closing_ = false;
+    ClosingGuard *closing_;
 
     QLabel *subjnumber = nullptr;
     UpDown *spin1 = nullptr;

@@ -6,6 +6,7 @@
 #include "ui/response.h"
 
 #include "responsefile/responsewriter.h"
+#include "ui/closingguard.h"
 #include "ui/dialogservice.h"
 #include "ui/yieldguard.h"
 
@@ -56,11 +57,11 @@ bool Response::saveResponses()
 void Response::closeEvent(QCloseEvent *event)
 {
     // No close in the middle of a move, and none while this one asks.
-    if (guard_->busy() || closing_) {
+    if (guard_->busy() || closing_->active()) {
         event->ignore();
         return;
     }
-    closing_ = true;
+    const ClosingGuard::Scope closing(*closing_);
     const auto [c, s] = steps_.CurrentCell();
     steps_.StoreDetails(s);
     // The close box takes no focus, so the car name box would never lose it:
@@ -76,7 +77,6 @@ void Response::closeEvent(QCloseEvent *event)
                     QStringLiteral("Attention - uncomplete responses !!!"), false)) {
             if (!askYes(QStringLiteral(" Exit ?"), QStringLiteral("Attention!"), false)) {
                 steps_.ShowCell(gap->car, gap->subject);
-                closing_ = false;
                 event->ignore();
                 return;
             }
@@ -85,7 +85,6 @@ void Response::closeEvent(QCloseEvent *event)
     }
     if (save) {
         if (!saveResponses()) {
-            closing_ = false;
             event->ignore();
             return;
         }

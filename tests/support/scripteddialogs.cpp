@@ -7,6 +7,8 @@ DialogService::Answer ScriptedDialogs::askYesNo(QWidget *, const QString &prompt
                                                 Answer defaultButton)
 {
     questions.append({prompt, title, icon, defaultButton});
+    if (whileOpen)
+        whileOpen(prompt);
     if (answers.isEmpty()) {
         QTest::qFail(qPrintable(QStringLiteral("unexpected question: ") + prompt), __FILE__,
                      __LINE__);
@@ -18,12 +20,16 @@ DialogService::Answer ScriptedDialogs::askYesNo(QWidget *, const QString &prompt
 void ScriptedDialogs::inform(QWidget *, const QString &text, const QString &, Icon)
 {
     messages.append(text);
+    if (whileOpen)
+        whileOpen(text);
 }
 
-std::optional<QString> ScriptedDialogs::saveFileName(QWidget *, const QString &, const QString &,
-                                                     const QString &)
+std::optional<QString> ScriptedDialogs::saveFileName(QWidget *, const QString &title,
+                                                     const QString &, const QString &)
 {
     ++fileDialogs;
+    if (whileOpen)
+        whileOpen(title);
     if (fileChoices.isEmpty())
         return std::nullopt;
     return fileChoices.dequeue();

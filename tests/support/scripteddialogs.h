@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QQueue>
 #include <QStringList>
+#include <functional>
 
 // Answers the program's questions from a script prepared by the test, counts
 // the beeps and remembers every message, so windows can be driven without a
@@ -33,6 +34,9 @@ public:
     std::unique_ptr<QMimeData> clipboard; // what the last successful copy put there
     PrintOutcome printOutcome = PrintOutcome::NoPrinter;
     QList<QImage> printed; // every image sent to the printer
+    // Runs while a dialogue is open, before it is answered, with its prompt
+    // (the title for a file dialog): what a person could do meanwhile.
+    std::function<void(const QString &prompt)> whileOpen;
 
     Answer askYesNo(QWidget *parent, const QString &prompt, const QString &title, Icon icon,
                     Answer defaultButton) override;

@@ -8,11 +8,14 @@
 #include "ui/response.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 using Answer = DialogService::Answer;
@@ -105,6 +108,8 @@ private slots:
     void failedSaveKeepsEverythingAndCanGoElsewhere_data();
     void failedSaveKeepsEverythingAndCanGoElsewhere();
     void failedSaveLeavesAnExistingFileUntouched();
+    void closeRequestDuringAQuestion_data();
+    void closeRequestDuringAQuestion();
 
 private:
     QString oldDir_;
@@ -361,6 +366,102 @@ void TestClosing::failedSaveLeavesAnExistingFileUntouched()
     QCOMPARE(program.dialogs.fileDialogs, 1);
     QCOMPARE(program.flow.session().answers(1, 1, 1), 1);
     QVERIFY(!program.prompts().contains(kSaved));
+}
+
+void TestClosing::closeRequestDuringAQuestion_data()
+{
+    QTest::addColumn<bool>("complete");
+    QTest::addColumn<bool>("failingTarget");
+    QTest::addColumn<QString>("closeDuring");
+    QTest::addColumn<QString>("answers"); // Y and N, in order
+    QTest::addColumn<QString>("outcome");
+    const QString failed = QStringLiteral("Save them to another file?");
+    const QString fileDialog = QStringLiteral("Saving of responses on file");
+    QTest::newRow("gaps question, then No, No") << false << false << kPartial << "NN"
+                                                << "open";
+    QTest::newRow("exit question answered No") << false << false << kExit << "NN"
+                                               << "open";
+    QTest::newRow("exit question answered Yes") << false << false << kExit << "NY"
+                                                << "ended";
+    QTest::newRow("gaps question, then Yes, No") << false << false << kPartial << "YN"
+                                                 << "saved, ended";
+    QTest::newRow("saved question answered No") << false << false << kSaved << "YN"
+                                                << "saved, ended";
+    QTest::newRow("saved question answered Yes") << true << false << kSaved << "Y"
+                                                 << "saved, new session";
+    QTest::newRow("failed save question answered No") << true << true << failed << "N"
+                                                      << "open";
+    QTest::newRow("file dialog cancelled") << true << true << fileDialog << "Y"
+                                           << "open";
+}
+
+// The window system's close box or WM_DELETE_WINDOW, sent while the closing
+// asks its questions, must not take the window away: the answers decide.
+void TestClosing::closeRequestDuringAQuestion()
+{
+    QFETCH(bool, complete);
+    QFETCH(bool, failingTarget);
+    QFETCH(QString, closeDuring);
+    QFETCH(QString, answers);
+    QFETCH(QString, outcome);
+
+    const QString target =
+        failingTarget ? QStringLiteral("gone/run.txt") : QStringLiteral("run.txt");
+    QDir().mkdir("gone");
+    Program program;
+    QPointer<Response> response = program.begin("1", "1", target);
+    if (complete)
+        program.answerAll(response, 2, 1, 1);
+    else
+        response->criterionRow(1)->option(2)->click();
+    if (failingTarget)
+        QVERIFY(QDir("gone").removeRecursively());
+
+    int closeRequests = 0;
+    program.dialogs.whileOpen = [&](const QString &prompt) {
+        if (!prompt.contains(closeDuring) || !response)
+            return;
+        ++closeRequests;
+        QCloseEvent close;
+        QCoreApplication::sendEvent(response->windowHandle(), &close);
+        QCoreApplication::processEvents();
+    };
+    for (const QChar answer : answers)
+        program.dialogs.answers << (answer == 'Y' ? Answer::Yes : Answer::No);
+    program.exit(response);
+    QCOMPARE(closeRequests, 1);
+    QVERIFY(program.dialogs.answers.isEmpty());
+
+    QCOMPARE(QFile::exists(target), outcome.startsWith("saved"));
+    if (outcome == "open") {
+        QVERIFY(response);
+        QVERIFY(response->isVisible());
+        QVERIFY(response->windowHandle()->handle());
+        QVERIFY(response->windowHandle()->isVisible());
+        QCOMPARE(program.flow.session().answers(1, 1, 1), 2);
+        QCOMPARE(program.finished.count(), 0);
+        // The window still closes the usual way afterwards.
+        program.dialogs.whileOpen = nullptr;
+        if (!complete)
+            program.answerAll(response, 2, 1, 1);
+        const QString saved = failingTarget ? QStringLiteral("later.txt") : target;
+        if (failingTarget) {
+            program.dialogs.answers << Answer::Yes;
+            program.dialogs.fileChoices << QDir::current().absoluteFilePath(saved);
+        }
+        program.dialogs.answers << Answer::No;
+        program.exit(response);
+        QVERIFY(QFile::exists(saved));
+        QTRY_COMPARE(program.finished.count(), 1);
+    } else if (outcome.endsWith("new session")) {
+        QTRY_VERIFY(!program.flow.response());
+        QVERIFY(program.flow.identify());
+        QVERIFY(program.flow.identify()->isVisible());
+        QCOMPARE(program.finished.count(), 0);
+    } else {
+        QTRY_COMPARE(program.finished.count(), 1);
+        QVERIFY(!program.flow.response());
+    }
 }
 
 QTEST_MAIN(TestClosing)
