@@ -1,9 +1,13 @@
 #include "responsefile/safefile.h"
 
+#include "responsefile/savetarget.h"
+
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
 #include <system_error>
 #include <utility>
@@ -14,8 +18,8 @@ namespace {
 
 constexpr std::size_t kBufferSize = std::size_t{1} << 20;
 
-// mkstemp creates its file readable by the owner only; a new response file
-// should get the permissions any other new file would. The umask can only be
+// A new response file should get the permissions any other new file would,
+// whichever way its temporary file was made (mkstemp makes it private). The umask can only be
 // read by setting it, so it is read once, before main, while no other thread
 // exists that could create a file with the wrong mask in between.
 const mode_t kNewFileMode = [] {
@@ -34,19 +38,14 @@ std::string FolderOf(const std::string &path)
     return path.substr(0, slash);
 }
 
-// Saving through a symbolic link replaces the file it points to, as writing
-// to the link would, instead of turning the link into a file of its own.
-std::string ResolveLink(const std::string &path)
+// A hidden name for the finished content in the target's folder, different
+// each time so that two saves into one folder never meet.
+std::string HiddenName(const std::string &folder)
 {
-    struct stat info = {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
-        return path;
-    char *resolved = ::realpath(path.c_str(), nullptr);
-    if (resolved == nullptr)
-        return path; // a dangling link is replaced itself
-    std::string result(resolved);
-    std::free(resolved);
-    return result;
+    static std::mt19937 generator{std::random_device{}()};
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(generator()));
+    return folder + (folder.back() == '/' ? "" : "/") + ".kelvra-save-" + suffix;
 }
 
 } // namespace
@@ -60,31 +59,31 @@ SafeFile::~SafeFile()
 
 bool SafeFile::Open()
 {
-    if (target_.empty())
-        return Fail(ENOENT);
-    if (target_.back() == '/')
-        return Fail(EISDIR);
-    target_ = ResolveLink(target_);
+    const SaveTarget check = CheckSaveTarget(target_);
+    if (!check.ok())
+        return Fail(check.reason);
+    // Saving through a symbolic link replaces the file it leads to, as
+    // writing to the link would, instead of turning the link into a file of
+    // its own.
+    target_ = check.resolved;
 
     mode_t mode = kNewFileMode;
     struct stat existing = {};
     const bool exists = ::stat(target_.c_str(), &existing) == 0;
-    if (exists) {
-        // Checked here so that a long save is not written only to be refused
-        // at the rename; the rename would refuse it as well.
-        if (S_ISDIR(existing.st_mode))
-            return Fail(EISDIR);
+    if (exists)
         mode = existing.st_mode & 07777;
-    } else if (errno != ENOENT) {
+    else if (errno != ENOENT)
         return Fail(errno);
-    }
 
     folder_ = FolderOf(target_);
-    std::string pattern = folder_ + (folder_.back() == '/' ? "" : "/") + ".kelvra-save-XXXXXX";
-    fd_ = ::mkstemp(pattern.data());
-    if (fd_ < 0)
-        return Fail(errno);
-    tempPath_ = pattern;
+    fd_ = ops_.openTemporary(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (fd_ < 0) {
+        // File systems without unnamed files say so in one of these ways.
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            return Fail(errno);
+        if (!OpenNamed())
+            return false;
+    }
 
     if (exists && ::fchown(fd_, existing.st_uid, existing.st_gid) != 0) {
         // Keeping the owner needs rights the saver may not have; the file
@@ -94,6 +93,38 @@ bool SafeFile::Open()
         return Fail(errno);
     buffer_.reserve(kBufferSize);
     return true;
+}
+
+bool SafeFile::OpenNamed()
+{
+    std::string pattern = folder_ + (folder_.back() == '/' ? "" : "/") + ".kelvra-save-XXXXXX";
+    fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd_ < 0)
+        return Fail(errno);
+    tempPath_ = pattern;
+    return true;
+}
+
+// Gives the finished unnamed content its hidden name, right before the
+// rename. The link goes through /proc, which needs no privilege; without
+// /proc, AT_EMPTY_PATH links the descriptor itself where that is allowed.
+bool SafeFile::LinkContent()
+{
+    const std::string viaProc = "/proc/self/fd/" + std::to_string(fd_);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = HiddenName(folder_);
+        int linked =
+            ops_.linkat(AT_FDCWD, viaProc.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+        if (linked != 0 && errno == ENOENT)
+            linked = ops_.linkat(fd_, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH);
+        if (linked == 0) {
+            tempPath_ = name;
+            return true;
+        }
+        if (errno != EEXIST)
+            return Fail(errno);
+    }
+    return Fail(EEXIST);
 }
 
 void SafeFile::Append(std::string_view text)
@@ -116,6 +147,8 @@ bool SafeFile::Commit()
         return false;
     if (ops_.fsync(fd_) != 0)
         return Fail(errno);
+    if (tempPath_.empty() && !LinkContent())
+        return false;
     const int fd = std::exchange(fd_, -1);
     if (ops_.close(fd) != 0)
         return Fail(errno);
@@ -168,8 +201,13 @@ bool SafeFile::SyncFolder()
 
 bool SafeFile::Fail(int errorNumber)
 {
+    return Fail(std::generic_category().message(errorNumber));
+}
+
+bool SafeFile::Fail(const std::string &reason)
+{
     if (error_.empty())
-        error_ = std::generic_category().message(errorNumber);
+        error_ = reason;
     Discard();
     return false;
 }

@@ -9,11 +9,13 @@
 namespace kelvra {
 
 // Replaces a file so that, whatever happens, the file holds either its old
-// content or the whole new one: the new content goes to a temporary file in
-// the target's folder, which is synced and then renamed over the target.
-// Text is gathered in a buffer and written in large pieces. After the first
-// failure every further step does nothing, the temporary file is removed and
-// error() holds the system's reason.
+// content or the whole new one: the new content goes to an unnamed file in
+// the target's folder (O_TMPFILE), which is synced, given a name and at once
+// renamed over the target. A crash before that leaves nothing behind. Only
+// where the file system has no unnamed files does the content get a hidden
+// name from the start. Text is gathered in a buffer and written in large
+// pieces. After the first failure every further step does nothing, the
+// temporary file is removed and error() holds the reason.
 class SafeFile
 {
 public:
@@ -22,8 +24,8 @@ public:
     SafeFile(const SafeFile &) = delete;
     SafeFile &operator=(const SafeFile &) = delete;
 
-    // Creates the temporary file. Fails for a target that is a folder or lies
-    // in a folder that does not exist.
+    // Creates the temporary file. Fails for a target that CheckSaveTarget
+    // refuses (a folder, a missing folder, a read-only or special file).
     bool Open();
     void Append(std::string_view text);
     // Writes out the rest, syncs, and puts the new file in place.
@@ -35,8 +37,11 @@ public:
 private:
     bool Flush();
     bool WriteAll(const char *data, std::size_t size);
+    bool OpenNamed();
+    bool LinkContent();
     bool SyncFolder();
     bool Fail(int errorNumber);
+    bool Fail(const std::string &reason);
     void Discard();
 
     std::string target_;

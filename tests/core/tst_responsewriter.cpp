@@ -10,8 +10,13 @@
 #include <QTest>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using kelvra::FileOps;
 using kelvra::SaveResponses;
@@ -123,7 +128,7 @@ QString SystemReason(int error)
 
 // Injected file operations: a disk that fills up after a number of bytes, or a
 // sync, close or rename that fails.
-enum class Failing { Write, Fsync, Close, Rename };
+enum class Failing { Write, Fsync, Link, Close, Rename };
 std::size_t g_writeBudget = 0;
 int g_injectedError = 0;
 
@@ -145,6 +150,12 @@ FileOps FailingOps(Failing which)
         break;
     case Failing::Fsync:
         ops.fsync = [](int) {
+            errno = g_injectedError;
+            return -1;
+        };
+        break;
+    case Failing::Link:
+        ops.linkat = [](int, const char *, int, const char *, int) {
             errno = g_injectedError;
             return -1;
         };
@@ -183,9 +194,14 @@ private slots:
     void layout();
     void permissions_data();
     void permissions();
+    void savesThroughLink_data();
     void savesThroughLink();
     void refusedTargets_data();
     void refusedTargets();
+    void temporaryContentHasNoName_data();
+    void temporaryContentHasNoName();
+    void killedDuringSaveLeavesNoTrace_data();
+    void killedDuringSaveLeavesNoTrace();
     void injectedFailures_data();
     void injectedFailures();
     void toCp1252_data();
@@ -380,47 +396,237 @@ void TestResponseWriter::permissions()
     QCOMPARE(info.st_mode & 07777, expected);
 }
 
+// In a folder holding real.txt ("old"), sub/real.txt ("old") and link2.txt
+// (a link to real.txt), link.txt points where the row says; saving to
+// link.txt writes the file it leads to and leaves the link a link.
+void TestResponseWriter::savesThroughLink_data()
+{
+    QTest::addColumn<QString>("pointsTo"); // %1: the folder
+    QTest::addColumn<QString>("written");
+    QTest::newRow("absolute link to a file") << "%1/real.txt"
+                                             << "real.txt";
+    QTest::newRow("relative link into a sub folder") << "sub/real.txt"
+                                                     << "sub/real.txt";
+    QTest::newRow("link to a link") << "link2.txt"
+                                    << "real.txt";
+    QTest::newRow("dangling link") << "new.txt"
+                                   << "new.txt";
+    QTest::newRow("dangling link into a sub folder") << "%1/sub/new.txt"
+                                                     << "sub/new.txt";
+}
+
 void TestResponseWriter::savesThroughLink()
 {
+    QFETCH(QString, pointsTo);
+    QFETCH(QString, written);
     QTemporaryDir dir;
-    const QString real = dir.filePath("real.txt");
+    QVERIFY(QDir(dir.path()).mkdir("sub"));
+    WriteFile(dir.filePath("real.txt"), "old");
+    WriteFile(dir.filePath("sub/real.txt"), "old");
+    QCOMPARE(::symlink("real.txt", QFile::encodeName(dir.filePath("link2.txt")).constData()), 0);
     const QString link = dir.filePath("link.txt");
-    WriteFile(real, "old");
-    QVERIFY(QFile::link(real, link));
+    QCOMPARE(::symlink(QFile::encodeName(pointsTo.arg(dir.path())).constData(),
+                       QFile::encodeName(link).constData()),
+             0);
 
     Session session;
     SessionSetup setup;
     ExampleSession(session, setup, link);
-    QVERIFY(SaveResponses(session, setup, ".").ok);
+    const SaveResult result = SaveResponses(session, setup, ".");
+    QVERIFY2(result.ok, result.error.c_str());
     QVERIFY(QFileInfo(link).isSymLink());
-    QCOMPARE(Contents(real), Contents(kExampleFixture));
+    QVERIFY(QFileInfo(dir.filePath("link2.txt")).isSymLink());
+    QCOMPARE(Contents(dir.filePath(written)), Contents(kExampleFixture));
+    for (const QString other : {"real.txt", "sub/real.txt"})
+        if (other != written)
+            QCOMPARE(Contents(dir.filePath(other)), QByteArray("old"));
+    QStringList expected{"link.txt", "link2.txt", "real.txt", "sub"};
+    if (written == "new.txt")
+        expected << written;
+    expected.sort(Qt::CaseInsensitive);
+    QCOMPARE(Entries(dir.path()), expected);
 }
 
+// Targets that must be refused before anything is written, in a folder that
+// holds one of each kind; every entry stays as it was.
 void TestResponseWriter::refusedTargets_data()
 {
     QTest::addColumn<QString>("target");
-    QTest::addColumn<int>("error");
-    QTest::newRow("folder missing") << "missing/responses.txt" << ENOENT;
-    QTest::newRow("target is a folder") << "folder" << EISDIR;
+    QTest::addColumn<QString>("reason"); // %1: the folder
+    QTest::newRow("folder missing") << "missing/responses.txt"
+                                    << "the folder %1/missing does not exist";
+    QTest::newRow("folder part is a file") << "plain.txt/responses.txt"
+                                           << "%1/plain.txt is not a folder";
+    QTest::newRow("target is a folder") << "folder"
+                                        << "%1/folder is a folder, not a file";
+    QTest::newRow("a FIFO") << "pipe"
+                            << "%1/pipe is not an ordinary file (a device, a pipe or the like)";
+    QTest::newRow("read-only file") << "locked.txt"
+                                    << "the file %1/locked.txt is read-only";
+    QTest::newRow("link to a read-only file") << "locked-link.txt"
+                                              << "the file %1/locked.txt is read-only";
+    QTest::newRow("dangling link into a missing folder") << "away-link.txt"
+                                                         << "the folder %1/nowhere does not exist";
+    QTest::newRow("name too long")
+        << QString(256, 'n')
+        << "the name " + QString(256, 'n') + " is longer than the folder %1 allows (255 bytes)";
+    QTest::newRow("control character") << "tab\there.txt"
+                                       << "the name contains a control character";
 }
 
 void TestResponseWriter::refusedTargets()
 {
     QFETCH(QString, target);
-    QFETCH(int, error);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("folder"));
     WriteFile(dir.filePath("folder/inside.txt"), "kept");
+    WriteFile(dir.filePath("plain.txt"), "kept");
+    WriteFile(dir.filePath("locked.txt"), "kept");
+    const QByteArray locked = QFile::encodeName(dir.filePath("locked.txt"));
+    QCOMPARE(::chmod(locked.constData(), 0444), 0);
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0644), 0);
+    QCOMPARE(
+        ::symlink("locked.txt", QFile::encodeName(dir.filePath("locked-link.txt")).constData()), 0);
+    QCOMPARE(
+        ::symlink("nowhere/file.txt", QFile::encodeName(dir.filePath("away-link.txt")).constData()),
+        0);
+    const QStringList before = Entries(dir.path());
 
     Session session;
     SessionSetup setup;
     ExampleSession(session, setup, dir.filePath(target));
     const SaveResult result = SaveResponses(session, setup, ".");
     QVERIFY(!result.ok);
-    QCOMPARE(QString::fromStdString(result.error), SystemReason(error));
-    QCOMPARE(Entries(dir.path()), QStringList{"folder"});
+    QCOMPARE(QString::fromStdString(result.error), reason.arg(dir.path()));
+    QCOMPARE(Entries(dir.path()), before);
     QCOMPARE(Entries(dir.filePath("folder")), QStringList{"inside.txt"});
-    QCOMPARE(Contents(dir.filePath("folder/inside.txt")), QByteArray("kept"));
+    for (const QString file : {"folder/inside.txt", "plain.txt", "locked.txt"})
+        QCOMPARE(Contents(dir.filePath(file)), QByteArray("kept"));
+    struct stat info = {};
+    QCOMPARE(::lstat(QFile::encodeName(dir.filePath("pipe")).constData(), &info), 0);
+    QVERIFY(S_ISFIFO(info.st_mode));
+    QCOMPARE(::stat(locked.constData(), &info), 0);
+    QCOMPARE(info.st_mode & 07777, mode_t(0444));
+    QVERIFY(QFileInfo(dir.filePath("away-link.txt")).isSymLink());
+}
+
+namespace {
+
+QString g_folder;
+int g_openError = 0;
+int g_namesWhileWriting = -1;
+
+// Entries of the save's folder with the hidden prefix of a temporary file.
+int HiddenNames()
+{
+    return static_cast<int>(
+        QDir(g_folder).entryList({".kelvra-save-*"}, QDir::Files | QDir::Hidden).size());
+}
+
+} // namespace
+
+// The content has no name while it is written; a file system without unnamed
+// files gets a named temporary instead, and only an error that means "no
+// unnamed files here" leads there.
+void TestResponseWriter::temporaryContentHasNoName_data()
+{
+    QTest::addColumn<int>("openError");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<int>("namesWhileWriting");
+    QTest::newRow("unnamed file") << 0 << true << 0;
+    QTest::newRow("no unnamed files: EOPNOTSUPP") << EOPNOTSUPP << true << 1;
+    QTest::newRow("no unnamed files: EISDIR") << EISDIR << true << 1;
+    QTest::newRow("no unnamed files: EINVAL") << EINVAL << true << 1;
+    QTest::newRow("other failure is reported") << EACCES << false << -1;
+}
+
+void TestResponseWriter::temporaryContentHasNoName()
+{
+    QFETCH(int, openError);
+    QFETCH(bool, saved);
+    QFETCH(int, namesWhileWriting);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("responses.txt");
+    WriteFile(path, "old");
+
+    FileOps ops;
+    ops.openTemporary = [](const char *folder, int flags, mode_t mode) {
+        if (g_openError != 0) {
+            errno = g_openError;
+            return -1;
+        }
+        return ::open(folder, flags, mode);
+    };
+    ops.write = [](int fd, const void *data, std::size_t size) {
+        g_namesWhileWriting = HiddenNames();
+        return ::write(fd, data, size);
+    };
+    g_folder = dir.path();
+    g_openError = openError;
+    g_namesWhileWriting = -1;
+
+    Session session;
+    SessionSetup setup;
+    ExampleSession(session, setup, path);
+    const SaveResult result = SaveResponses(session, setup, ".", ops);
+    QCOMPARE(result.ok, saved);
+    QCOMPARE(g_namesWhileWriting, namesWhileWriting);
+    QCOMPARE(Contents(path), saved ? Contents(kExampleFixture) : QByteArray("old"));
+    if (!saved)
+        QCOMPARE(QString::fromStdString(result.error), SystemReason(openError));
+    QCOMPARE(Entries(dir.path()), QStringList{"responses.txt"});
+}
+
+namespace {
+
+std::size_t g_killAfter = 0;
+
+} // namespace
+
+// A save killed halfway, in a child process: the old file stays whole and
+// nothing else is left in the folder.
+void TestResponseWriter::killedDuringSaveLeavesNoTrace_data()
+{
+    QTest::addColumn<bool>("atSync");
+    QTest::newRow("killed while writing") << false;
+    QTest::newRow("killed at the sync") << true;
+}
+
+void TestResponseWriter::killedDuringSaveLeavesNoTrace()
+{
+    QFETCH(bool, atSync);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("responses.txt");
+    const QByteArray old = QByteArray("\"Place:\",\"Old hall\"\r\n").repeated(100);
+    WriteFile(path, old);
+    Session session;
+    SessionSetup setup;
+    FilledSession(session, setup, 20, 2000, path); // several pieces
+    FileOps ops;
+    ops.write = [](int fd, const void *data, std::size_t size) -> ssize_t {
+        if (g_killAfter == 0)
+            ::raise(SIGKILL);
+        --g_killAfter;
+        return ::write(fd, data, size);
+    };
+    ops.fsync = [](int) -> int {
+        ::raise(SIGKILL);
+        return -1;
+    };
+    g_killAfter = atSync ? std::numeric_limits<std::size_t>::max() : 2;
+
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        SaveResponses(session, setup, ".", ops);
+        ::_exit(0); // not killed: the parent reports it
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "the save was not killed");
+    QCOMPARE(Entries(dir.path()), QStringList{"responses.txt"});
+    QCOMPARE(Contents(path), old);
 }
 
 void TestResponseWriter::injectedFailures_data()
@@ -434,6 +640,7 @@ void TestResponseWriter::injectedFailures_data()
     QTest::newRow("disk full halfway") << Failing::Write << 1 << 1000ull << ENOSPC;
     QTest::newRow("disk full after pieces") << Failing::Write << 2000 << 3000000ull << ENOSPC;
     QTest::newRow("sync fails") << Failing::Fsync << 1 << 0ull << EIO;
+    QTest::newRow("naming the content fails") << Failing::Link << 1 << 0ull << EIO;
     QTest::newRow("close fails") << Failing::Close << 1 << 0ull << EIO;
     QTest::newRow("rename fails") << Failing::Rename << 1 << 0ull << EXDEV;
 }

@@ -1,0 +1,151 @@
+#include "responsefile/savetarget.h"
+
+#include <cerrno>
+#include <climits>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace kelvra {
+
+namespace {
+
+// The kernel's own limit on links followed in one path.
+constexpr int kMaxLinks = 40;
+
+std::string Reason(int error)
+{
+    return std::generic_category().message(error);
+}
+
+std::string FolderOf(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return path.substr(0, slash);
+}
+
+std::string NameOf(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string Absolute(const std::string &path)
+{
+    if (!path.empty() && path.front() == '/')
+        return path;
+    char buffer[PATH_MAX];
+    if (::getcwd(buffer, sizeof buffer) == nullptr)
+        return path;
+    std::string folder(buffer);
+    return folder + (folder.back() == '/' ? "" : "/") + path;
+}
+
+SaveTarget Found(SaveTarget::Problem problem, std::string reason)
+{
+    SaveTarget target;
+    target.problem = problem;
+    target.reason = std::move(reason);
+    return target;
+}
+
+} // namespace
+
+std::string FollowLinks(const std::string &path, int &error)
+{
+    error = 0;
+    std::string current = path;
+    for (int links = 0;; ++links) {
+        struct stat info = {};
+        if (::lstat(current.c_str(), &info) != 0) {
+            if (errno != ENOENT)
+                error = errno;
+            return current;
+        }
+        if (!S_ISLNK(info.st_mode))
+            return current;
+        if (links == kMaxLinks) {
+            error = ELOOP;
+            return current;
+        }
+        std::string target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : PATH_MAX),
+                           '\0');
+        const ssize_t size = ::readlink(current.c_str(), target.data(), target.size());
+        if (size < 0) {
+            error = errno;
+            return current;
+        }
+        target.resize(static_cast<std::size_t>(size));
+        if (target.empty() || target.front() != '/')
+            target = FolderOf(current) + "/" + target;
+        current = target;
+    }
+}
+
+SaveTarget CheckSaveTarget(const std::string &fileName)
+{
+    using Problem = SaveTarget::Problem;
+    for (const char ch : fileName) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte < 0x20 || byte == 0x7F)
+            return Found(Problem::ControlCharacter, "the name contains a control character");
+    }
+    if (fileName.empty() || fileName.back() == '/')
+        return Found(Problem::IsFolder, "\"" + fileName + "\" names a folder, not a file");
+
+    const std::string path = Absolute(fileName);
+    if (path.size() >= PATH_MAX)
+        return Found(Problem::PathTooLong, "the name is longer than the system allows");
+
+    int error = 0;
+    const std::string resolved = FollowLinks(path, error);
+    if (error == ELOOP)
+        return Found(Problem::LinkLoop, path + ": " + Reason(ELOOP));
+    const std::string folder = FolderOf(resolved);
+    const std::string name = NameOf(resolved);
+
+    struct stat info = {};
+    if (::stat(folder.c_str(), &info) != 0) {
+        const int folderError = errno;
+        if (folderError == ENOENT || folderError == ENOTDIR)
+            return Found(Problem::FolderMissing, "the folder " + folder + " does not exist");
+        if (folderError == ENAMETOOLONG)
+            return Found(Problem::NameTooLong, "a name in " + folder + " is too long");
+        return Found(Problem::FolderClosed,
+                     "the folder " + folder + " cannot be reached (" + Reason(folderError) + ")");
+    }
+    if (!S_ISDIR(info.st_mode))
+        return Found(Problem::NotAFolder, folder + " is not a folder");
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return Found(Problem::FolderClosed,
+                     "the folder " + folder + " cannot be written to (" + Reason(errno) + ")");
+    const long nameMax = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    if (nameMax > 0 && name.size() > static_cast<std::size_t>(nameMax))
+        return Found(Problem::NameTooLong, "the name " + name + " is longer than the folder " +
+                                               folder + " allows (" + std::to_string(nameMax) +
+                                               " bytes)");
+
+    if (::stat(resolved.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode))
+            return Found(Problem::IsFolder, resolved + " is a folder, not a file");
+        if (!S_ISREG(info.st_mode))
+            return Found(Problem::NotRegularFile,
+                         resolved + " is not an ordinary file (a device, a pipe or the like)");
+        // Root may write anything; a file whose permission bits allow no
+        // writing at all is still meant to stay as it is.
+        if ((info.st_mode & 0222) == 0 || ::access(resolved.c_str(), W_OK) != 0)
+            return Found(Problem::ReadOnly, "the file " + resolved + " is read-only");
+    } else if (errno != ENOENT) {
+        return Found(Problem::FolderClosed, resolved + ": " + Reason(errno));
+    }
+
+    SaveTarget target;
+    target.resolved = resolved;
+    return target;
+}
+
+} // namespace kelvra
