@@ -4,7 +4,9 @@
 #include "ui/twips.h"
 #include "ui/widgetlook.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -88,4 +90,39 @@ void CriterionRow::setChoice(int choice)
     if (choice >= 1 && choice <= 5)
         option(choice)->setChecked(true);
     group_->setExclusive(true);
+    // The keyboard must not enter the row at an option chosen in the cell
+    // shown before: Space there would record that old answer.
+    placeFocus(focusOption());
+}
+
+QRadioButton *CriterionRow::focusOption() const
+{
+    const int chosen = group_->checkedId();
+    return option(chosen >= 1 && chosen <= 5 ? chosen : 1);
+}
+
+// Only one option of the row takes the Tab key, as the toolkit does for the
+// option that last had the focus; if the focus is in the row it moves there.
+void CriterionRow::placeFocus(QRadioButton *target)
+{
+    for (int i = 1; i <= 5; ++i)
+        option(i)->setFocusPolicy(option(i) == target ? Qt::StrongFocus : Qt::ClickFocus);
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && focus != target && isAncestorOf(focus))
+        target->setFocus(Qt::OtherFocusReason);
+}
+
+void CriterionRow::keyPressEvent(QKeyEvent *event)
+{
+    const int choice = event->key() - Qt::Key_0;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!plain || choice < 1 || choice > 5) {
+        QGroupBox::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    QRadioButton *chosen = option(choice);
+    chosen->click(); // the operator's choice, as a click on it
+    placeFocus(chosen);
+    emit choiceTyped(k_);
 }

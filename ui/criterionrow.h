@@ -3,6 +3,7 @@
 #include <QGroupBox>
 
 class QButtonGroup;
+class QKeyEvent;
 class QLabel;
 class QRadioButton;
 
@@ -22,14 +23,24 @@ public:
     // leaves the row without a choice.
     void setChoice(int choice);
     QRadioButton *option(int choice) const;
+    // Where the keyboard enters the row: its chosen option, or option 1 when
+    // it has none.
+    QRadioButton *focusOption() const;
     QLabel *leftPole() const { return attribSX_; }
     QLabel *rightPole() const { return attribDX_; }
 
 signals:
     // The operator chose an option of this row (mouse or keyboard).
     void choiceClicked(int k);
+    // ... by typing its number; the window moves on to the next row.
+    void choiceTyped(int k);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void placeFocus(QRadioButton *target);
+
     int k_;
     QLabel *attribSX_;
     QLabel *attribDX_;

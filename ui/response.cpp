@@ -8,6 +8,7 @@
 #include "ui/closingguard.h"
 #include "ui/criterionrow.h"
 #include "ui/dialogservice.h"
+#include "ui/keyboardentry.h"
 #include "ui/programicon.h"
 #include "ui/storabletextvalidator.h"
 #include "ui/textfit.h"
@@ -181,10 +182,10 @@ void Response::buildControls()
         b->setAutoDefault(false);
         return b;
     };
-    Precedente = button("Precedente", QStringLiteral("Previous"), 120);
-    Successivo = button("Successivo", QStringLiteral("Next"), 2160);
-    Risultati = button("Risultati", QStringLiteral("Show results"), 4320);
-    Fine = button("Fine", QStringLiteral("Exit"), 6360);
+    Precedente = button("Precedente", QStringLiteral("&Previous"), 120);
+    Successivo = button("Successivo", QStringLiteral("&Next"), 2160);
+    Risultati = button("Risultati", QStringLiteral("Show &results"), 4320);
+    Fine = button("Fine", QStringLiteral("&Exit"), 6360);
     connect(Precedente, &QPushButton::clicked, this, &Response::precedenteClick);
     connect(Successivo, &QPushButton::clicked, this, &Response::successivoClick);
     connect(Risultati, &QPushButton::clicked, this, &Response::risultatiClick);
@@ -205,6 +206,8 @@ void Response::buildControls()
     order << Grid1 << Panel3D2;
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    new KeyboardEntry(this, rows_, Precedente, Successivo,
+                      {Precedente, Successivo, Risultati, Fine});
 }
 
 void Response::setOuterHeight(int twips)

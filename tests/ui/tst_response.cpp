@@ -173,7 +173,7 @@ void TestResponse::loadsWithTheDefaults()
     QCOMPARE(w->width(), px(8280));
     for (const char *name : {"Precedente", "Successivo", "Risultati", "Fine"})
         QCOMPARE(q.child<QPushButton>(name)->y(), px(6640));
-    QCOMPARE(q.child<QPushButton>("Successivo")->text(), QStringLiteral("Next"));
+    QCOMPARE(q.child<QPushButton>("Successivo")->text(), QStringLiteral("&Next"));
 
     CellGrid *g = q.grid();
     QCOMPARE(g->rows(), 3);
