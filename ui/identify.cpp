@@ -1,6 +1,7 @@
 #include "ui/identify.h"
 
 #include "model/numbers.h"
+#include "responsefile/savetarget.h"
 #include "ui/dialogservice.h"
 #include "ui/programicon.h"
 #include "ui/storabletextvalidator.h"
@@ -101,6 +102,8 @@ void Identify::buildControls()
     frame3->setGeometry(tw.rect(120, 3240, 5655, 735));
     filename = textBox(frame3, "filename", QString(), tw.rect(120, 240, 4455, 405));
     filename->installEventFilter(this);
+    filename->setValidator(
+        new StorableTextValidator(beep, filename, StorableTextValidator::allowedInFileName));
     connect(filename, &QLineEdit::textChanged, this, &Identify::filenameChange);
     Command2 = new QPushButton(QStringLiteral("Browse..."), frame3);
     Command2->setObjectName(QStringLiteral("Command2"));
@@ -203,6 +206,21 @@ bool Identify::countsInRange()
     return true;
 }
 
+// A name under which the session could never be saved is refused now, not
+// after the whole session has been entered.
+bool Identify::fileNameUsable()
+{
+    const kelvra::SaveTarget target = kelvra::CheckSaveTarget(filename->text().toStdString());
+    if (target.ok())
+        return true;
+    dialogs_.inform(this,
+                    QStringLiteral("The responses cannot be saved under this name: %1.")
+                        .arg(QString::fromStdString(target.reason)),
+                    kDialogTitle, DialogService::Icon::Exclamation);
+    filename->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 void Identify::command1Click()
 {
     const QString name = filename->text();
@@ -212,6 +230,8 @@ void Identify::command1Click()
         return;
     }
     if (!countsInRange())
+        return;
+    if (!fileNameUsable())
         return;
 
     const QFileInfo file(name);

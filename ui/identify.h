@@ -39,6 +39,7 @@ private:
     void command3Click(); // "Help"
     void command1Click(); // "OK - Begin!"
     bool countsInRange();
+    bool fileNameUsable();
     void showHelpForFocus();
 
     DialogService &dialogs_;

@@ -60,8 +60,8 @@ std::optional<QString> QtDialogService::saveFileName(QWidget *parent, const QStr
                                                      const QString &filter,
                                                      const QString &initialName)
 {
-    // No overwrite prompt: choosing an existing file is answered by the
-    // program's own question when the session begins.
+    // No overwrite prompt here: the program asks its own question about an
+    // existing file, when a session begins and when a save goes elsewhere.
     const QString chosen = QFileDialog::getSaveFileName(parent, title, initialName, filter, nullptr,
                                                         QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())

@@ -19,6 +19,8 @@
 #include "model/session.h"
 
 #include <QWidget>
+#include <optional>
+#include <string>
 #include <vector>
 
 class CarButton;
@@ -101,6 +103,7 @@ private:
 
     // Closing and saving (responseclosing.cpp)
     bool saveResponses();
+    std::optional<std::string> chooseOtherFile();
     bool askYes(const QString &prompt, const QString &title, bool yesIsDefault);
     void moveSubject(int step);
     void highlight(int c, int s, const QColor &color);

@@ -6,6 +6,7 @@
 #include "ui/response.h"
 
 #include "responsefile/responsewriter.h"
+#include "responsefile/savetarget.h"
 #include "ui/closingguard.h"
 #include "ui/dialogservice.h"
 #include "ui/yieldguard.h"
@@ -46,11 +47,41 @@ bool Response::saveResponses()
         if (dialogs_.askYesNo(this, prompt, kSaveTitle, DialogService::Icon::Exclamation,
                               DialogService::Answer::Yes) == DialogService::Answer::No)
             return false;
-        const auto other = dialogs_.saveFileName(
-            this, kSaveTitle, QStringLiteral("TEXT file (*.txt)"), QStringLiteral("*.TXT"));
+        const auto other = chooseOtherFile();
         if (!other)
             return false;
-        setup_.fileName = other->toStdString();
+        setup_.fileName = *other;
+    }
+}
+
+// The Save dialog for another file does what any Save dialog does: a name
+// that cannot take the file is refused with the reason, and an existing file
+// is replaced only after a Yes; either way the dialog comes back. Nothing
+// when the operator cancels it.
+std::optional<std::string> Response::chooseOtherFile()
+{
+    for (;;) {
+        const auto chosen = dialogs_.saveFileName(
+            this, kSaveTitle, QStringLiteral("TEXT file (*.txt)"), QStringLiteral("*.TXT"));
+        if (!chosen)
+            return std::nullopt;
+        const std::string name = chosen->toStdString();
+        const kelvra::SaveTarget target = kelvra::CheckSaveTarget(name);
+        if (!target.ok()) {
+            dialogs_.inform(this,
+                            QStringLiteral("The responses cannot be saved under this name: %1.")
+                                .arg(QString::fromStdString(target.reason)),
+                            kSaveTitle, DialogService::Icon::Exclamation);
+            continue;
+        }
+        if (QFileInfo::exists(QString::fromStdString(target.resolved))) {
+            const QString prompt = QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                       .arg(QDir::toNativeSeparators(*chosen));
+            if (dialogs_.askYesNo(this, prompt, kSaveTitle, DialogService::Icon::Exclamation,
+                                  DialogService::Answer::No) == DialogService::Answer::No)
+                continue;
+        }
+        return name;
     }
 }
 

@@ -11,9 +11,15 @@ bool storable(char32_t ch)
 
 } // namespace
 
-StorableTextValidator::StorableTextValidator(std::function<void()> onRefused, QObject *parent)
-    : QValidator(parent), onRefused_(std::move(onRefused))
+StorableTextValidator::StorableTextValidator(std::function<void()> onRefused, QObject *parent,
+                                             Rule allowed)
+    : QValidator(parent), onRefused_(std::move(onRefused)), allowed_(allowed ? allowed : storable)
 {
+}
+
+bool StorableTextValidator::allowedInFileName(char32_t ch)
+{
+    return ch >= 0x20 && !(ch >= 0x7F && ch < 0xA0);
 }
 
 bool StorableTextValidator::isStorable(const QString &text)
@@ -25,17 +31,18 @@ bool StorableTextValidator::isStorable(const QString &text)
 
 QValidator::State StorableTextValidator::validate(QString &input, int &pos) const
 {
-    if (isStorable(input))
+    const auto codePoints = input.toUcs4();
+    if (std::all_of(codePoints.cbegin(), codePoints.cend(),
+                    [this](uint ch) { return allowed_(static_cast<char32_t>(ch)); }))
         return Acceptable;
 
     // Drop the refused characters, keeping the cursor after the same kept
     // characters as before.
-    const auto codePoints = input.toUcs4();
     const int cursorCodePoints = QStringView(input).left(pos).toUcs4().size();
     QList<uint> kept;
     int newCursor = 0;
     for (int i = 0; i < codePoints.size(); ++i) {
-        if (!storable(static_cast<char32_t>(codePoints[i])))
+        if (!allowed_(static_cast<char32_t>(codePoints[i])))
             continue;
         kept.append(codePoints[i]);
         if (i < cursorCodePoints)

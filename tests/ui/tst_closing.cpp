@@ -18,6 +18,8 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using Answer = DialogService::Answer;
 
 namespace {
@@ -110,6 +112,8 @@ private slots:
     void failedSaveLeavesAnExistingFileUntouched();
     void closeRequestDuringAQuestion_data();
     void closeRequestDuringAQuestion();
+    void anotherFileIsChosenAsInAnySaveDialog_data();
+    void anotherFileIsChosenAsInAnySaveDialog();
 
 private:
     QString oldDir_;
@@ -318,9 +322,13 @@ void TestClosing::failedSaveKeepsEverythingAndCanGoElsewhere_data()
 void TestClosing::failedSaveKeepsEverythingAndCanGoElsewhere()
 {
     QFETCH(QString, target);
-    QDir().mkdir("afolder");
+    // Both obstacles arise during the session: the folder of the file goes
+    // away, or a folder takes the file's name.
+    QDir().mkdir("missing");
     Program program;
     Response *response = program.begin("1", "1", target);
+    QVERIFY(QDir().rmdir("missing"));
+    QDir().mkdir("afolder");
     program.answerAll(response, 4, 1, 1);
     child<QLineEdit>(response, "Nome")->setText(QStringLiteral("Ada"));
 
@@ -462,6 +470,96 @@ void TestClosing::closeRequestDuringAQuestion()
         QTRY_COMPARE(program.finished.count(), 1);
         QVERIFY(!program.flow.response());
     }
+}
+
+// After a failed save, the file chosen instead: an existing file is replaced
+// only after a Yes, and a name that cannot take the file is refused with the
+// reason; either way the dialog comes back, and "fresh.txt" is chosen then.
+void TestClosing::anotherFileIsChosenAsInAnySaveDialog_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("replace"); // the answer to the question, if asked
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("savedTo");
+    QTest::newRow("new file") << "fresh.txt"
+                              << ""
+                              << ""
+                              << "fresh.txt";
+    QTest::newRow("existing file, replacing it") << "taken.txt"
+                                                 << "Y"
+                                                 << ""
+                                                 << "taken.txt";
+    QTest::newRow("existing file, not replacing it") << "taken.txt"
+                                                     << "N"
+                                                     << ""
+                                                     << "fresh.txt";
+    QTest::newRow("a folder") << "afolder"
+                              << ""
+                              << "afolder is a folder, not a file"
+                              << "fresh.txt";
+    QTest::newRow("a FIFO") << "pipe"
+                            << ""
+                            << "pipe is not an ordinary file"
+                            << "fresh.txt";
+    QTest::newRow("a read-only file") << "locked.txt"
+                                      << ""
+                                      << "locked.txt is read-only"
+                                      << "fresh.txt";
+}
+
+void TestClosing::anotherFileIsChosenAsInAnySaveDialog()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, replace);
+    QFETCH(QString, message);
+    QFETCH(QString, savedTo);
+    const QByteArray small("twenty bytes of data");
+    writeFile("taken.txt", small);
+    writeFile("locked.txt", small);
+    QVERIFY(QFile::setPermissions("locked.txt", QFile::ReadOwner | QFile::ReadGroup));
+    QDir().mkdir("afolder");
+    QCOMPARE(::mkfifo("pipe", 0644), 0);
+    QDir().mkdir("gone");
+
+    Program program;
+    QPointer<Response> response = program.begin("1", "1", "gone/run.txt");
+    program.answerAll(response, 3, 1, 1);
+    QVERIFY(QDir("gone").removeRecursively());
+    program.dialogs.answers << Answer::Yes; // save them to another file
+    if (!replace.isEmpty())
+        program.dialogs.answers << (replace == "Y" ? Answer::Yes : Answer::No);
+    program.dialogs.answers << Answer::No; // no other session
+    program.dialogs.fileChoices << QDir::current().absoluteFilePath(chosen);
+    if (savedTo != chosen)
+        program.dialogs.fileChoices << QDir::current().absoluteFilePath(savedTo);
+    program.exit(response);
+
+    QCOMPARE(program.dialogs.fileDialogs, savedTo == chosen ? 1 : 2);
+    const QStringList prompts = program.prompts();
+    QCOMPARE(prompts.filter("already exists.").size(), replace.isEmpty() ? 0 : 1);
+    if (!replace.isEmpty()) {
+        const auto &question = program.dialogs.questions[1];
+        QCOMPARE(question.prompt,
+                 QDir::current().absoluteFilePath(chosen) +
+                     QStringLiteral(" already exists.\nDo you want to replace it?"));
+        QCOMPARE(question.defaultButton, Answer::No);
+    }
+    if (message.isEmpty()) {
+        QVERIFY(program.dialogs.messages.isEmpty());
+    } else {
+        QCOMPARE(program.dialogs.messages.size(), 1);
+        QVERIFY2(program.dialogs.messages[0].contains(message),
+                 qPrintable(program.dialogs.messages[0]));
+    }
+    QVERIFY(readFile(savedTo).contains("\"Results:\""));
+    if (savedTo != "taken.txt")
+        QCOMPARE(readFile("taken.txt"), small);
+    QCOMPARE(readFile("locked.txt"), small);
+    QVERIFY(QFileInfo("afolder").isDir());
+    struct stat info = {};
+    QCOMPARE(::lstat("pipe", &info), 0);
+    QVERIFY(S_ISFIFO(info.st_mode));
+    QTRY_COMPARE(program.finished.count(), 1);
 }
 
 QTEST_MAIN(TestClosing)

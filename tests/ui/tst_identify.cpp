@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 void activate(QWidget *window)
@@ -58,6 +60,9 @@ private slots:
     void refusesAnEmptyName();
     void refusesCountsOutOfRange_data();
     void refusesCountsOutOfRange();
+    void refusesNamesItCouldNeverSaveTo_data();
+    void refusesNamesItCouldNeverSaveTo();
+    void fileNameRefusesControlCharacters();
     void existingFileAnsweredNo();
     void existingFileInAppendModeAnsweredYesOpensTheQuestionnaire();
     void browseCancelledChangesNothing();
@@ -250,6 +255,80 @@ void TestIdentify::refusesCountsOutOfRange()
     QCOMPARE(begin.count(), 0);
     QVERIFY(window.isVisible());
     QCOMPARE(QApplication::focusWidget()->objectName(), field);
+}
+
+// A name under which the session could never be saved is refused before the
+// session begins, with a message naming the folder or file at fault; the
+// question about an existing file is not reached.
+void TestIdentify::refusesNamesItCouldNeverSaveTo_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason"); // %1: the current folder
+    QTest::newRow("missing folder") << "nowhere/run.txt"
+                                    << "the folder %1/nowhere does not exist";
+    QTest::newRow("folder part is a file") << "plain.txt/run.txt"
+                                           << "%1/plain.txt is not a folder";
+    QTest::newRow("a folder") << "afolder"
+                              << "%1/afolder is a folder, not a file";
+    QTest::newRow("name too long")
+        << QString(252, 'n') + ".txt"
+        << "the name " + QString(252, 'n') + ".txt is longer than the folder %1 allows (255 bytes)";
+    QTest::newRow("a FIFO") << "pipe.txt"
+                            << "%1/pipe.txt is not an ordinary file (a device, a pipe or the like)";
+    QTest::newRow("read-only file") << "locked.txt"
+                                    << "the file %1/locked.txt is read-only";
+}
+
+void TestIdentify::refusesNamesItCouldNeverSaveTo()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QFile plain(QStringLiteral("plain.txt"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QFile locked(QStringLiteral("locked.txt"));
+    QVERIFY(locked.open(QIODevice::WriteOnly));
+    locked.close();
+    QVERIFY(locked.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    QVERIFY(QDir().mkdir(QStringLiteral("afolder")));
+    QCOMPARE(::mkfifo("pipe.txt", 0644), 0);
+
+    ScriptedDialogs dialogs;
+    Identify window(dialogs);
+    activate(&window);
+    QSignalSpy begin(&window, &Identify::beginSession);
+    auto *filename = child<QLineEdit>(&window, "filename");
+    filename->setText(name);
+    QTest::mouseClick(child<QPushButton>(&window, "Command1"), Qt::LeftButton);
+
+    QCOMPARE(dialogs.messages,
+             QStringList{QStringLiteral("The responses cannot be saved under this name: ") +
+                         reason.arg(QDir::currentPath()) + QLatin1Char('.')});
+    QVERIFY(dialogs.questions.isEmpty());
+    QCOMPARE(begin.count(), 0);
+    QVERIFY(window.isVisible());
+    QCOMPARE(QApplication::focusWidget(), filename);
+    QCOMPARE(filename->text(), name);
+}
+
+// Control characters pasted into the file name are dropped with a beep, as in
+// the other text boxes (the keyboard types none); other characters a file
+// name may hold, double quotes and Greek letters among them, are kept.
+void TestIdentify::fileNameRefusesControlCharacters()
+{
+    ScriptedDialogs dialogs;
+    Identify window(dialogs);
+    activate(&window);
+    auto *filename = child<QLineEdit>(&window, "filename");
+    filename->setFocus(Qt::TabFocusReason);
+    typeText(filename, QString::fromUtf8("\"Ω\""));
+    QCOMPARE(filename->text(), QString::fromUtf8("\"Ω\""));
+    QCOMPARE(dialogs.beeps, 0);
+
+    filename->selectAll();
+    filename->insert(QString::fromUtf8("run\n1\t\u0085\x7f.txt"));
+    QCOMPARE(filename->text(), QStringLiteral("run1.txt"));
+    QCOMPARE(dialogs.beeps, 1);
 }
 
 void TestIdentify::existingFileAnsweredNo()
