@@ -3,10 +3,10 @@
 // painted, next to the scoring alone on the same session, in interleaved
 // runs. Run under the offscreen platform: QT_QPA_PLATFORM=offscreen.
 
+#include "bench/silentdialogs.h"
 #include "model/scoring.h"
 #include "model/session.h"
 #include "ui/criterionrow.h"
-#include "ui/dialogservice.h"
 #include "ui/response.h"
 #include "ui/risult.h"
 
@@ -20,27 +20,6 @@
 #include <vector>
 
 namespace {
-
-class SilentDialogs : public DialogService
-{
-public:
-    int questions = 0;
-    Answer askYesNo(QWidget *, const QString &, const QString &, Icon, Answer d) override
-    {
-        ++questions;
-        return d;
-    }
-    void inform(QWidget *, const QString &, const QString &, Icon) override {}
-    void beep() override {}
-    std::optional<QString> saveFileName(QWidget *, const QString &, const QString &,
-                                        const QString &) override
-    {
-        return std::nullopt;
-    }
-    void showHelp(QWidget *, const QString &) override {}
-    bool putOnClipboard(std::unique_ptr<QMimeData>) override { return true; }
-    PrintOutcome printImage(const QImage &) override { return PrintOutcome::Printed; }
-};
 
 double median(std::vector<double> values)
 {

@@ -2,6 +2,7 @@
 #include "model/scoring.h"
 #include "model/session.h"
 #include "support/controls.h"
+#include "support/questionnaire.h"
 #include "support/scripteddialogs.h"
 #include "ui/cellgrid.h"
 #include "ui/criterionrow.h"
@@ -102,82 +103,26 @@ struct Shown
     }
 };
 
-// The questionnaire as "OK - Begin!" opens it.
-struct Questionnaire
+// Presses "Show results"; a results window that opens is looked at by
+// inspect while it is up and then closed. False when none opened.
+bool showResults(Questionnaire &q, const std::function<void(Risult &)> &inspect)
 {
-    ScriptedDialogs dialogs;
-    Session session;
-    std::unique_ptr<Response> window;
-
-    Questionnaire(const char *subjects, const char *cars)
-    {
-        SessionSetup setup;
-        setup.subjects = subjects;
-        setup.cars = cars;
-        setup.fileName = "no-such-file.txt";
-        window = std::make_unique<Response>(session, setup, dialogs);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        if (!QTest::qWaitForWindowActive(window.get()))
-            qFatal("questionnaire did not become active");
-    }
-    void click(const char *button)
-    {
-        QTest::mouseClick(::child<QPushButton>(window.get(), button), Qt::LeftButton);
-    }
-    void choose(std::initializer_list<int> choices)
-    {
-        int k = 1;
-        for (int choice : choices) {
-            if (choice > 0)
-                window->criterionRow(k)->option(choice)->click();
-            ++k;
-        }
-    }
-    QList<int> rowChoices() const
-    {
-        QList<int> choices;
-        for (int k = 1; k <= 6; ++k) {
-            int chosen = 0;
-            for (int choice = 1; choice <= 5; ++choice)
-                if (window->criterionRow(k)->isOptionSelected(choice))
-                    chosen = choice;
-            choices << chosen;
-        }
-        return choices;
-    }
-    QColor gridColor(int row, int col) const
-    {
-        window->grid()->setRow(row);
-        window->grid()->setCol(col);
-        return window->grid()->cellBackColor();
-    }
-    QString caption(const char *label) const
-    {
-        return ::child<QLabel>(window.get(), label)->text();
-    }
-
-    // Presses "Show results"; a results window that opens is looked at by
-    // inspect while it is up and then closed. False when none opened.
-    bool showResults(const std::function<void(Risult &)> &inspect)
-    {
-        bool opened = false;
-        QTimer closer;
-        closer.setInterval(0);
-        QObject::connect(&closer, &QTimer::timeout, [&] {
-            auto *risult = qobject_cast<Risult *>(QApplication::activeModalWidget());
-            if (!risult)
-                return;
-            closer.stop();
-            opened = true;
-            inspect(*risult);
-            QTest::mouseClick(::child<QPushButton>(risult, "Esci"), Qt::LeftButton);
-        });
-        closer.start();
-        click("Risultati");
-        return opened;
-    }
-};
+    bool opened = false;
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto *risult = qobject_cast<Risult *>(QApplication::activeModalWidget());
+        if (!risult)
+            return;
+        closer.stop();
+        opened = true;
+        inspect(*risult);
+        QTest::mouseClick(::child<QPushButton>(risult, "Esci"), Qt::LeftButton);
+    });
+    closer.start();
+    q.click("Risultati");
+    return opened;
+}
 
 } // namespace
 
@@ -235,7 +180,7 @@ void TestRisult::showResultsHandler()
 
     QStringList totals;
     QString caption;
-    const bool opened = q.showResults([&](Risult &risult) {
+    const bool opened = showResults(q, [&](Risult &risult) {
         caption = risult.windowTitle();
         totals = gridRow(risult.grid(), 1);
     });
@@ -265,13 +210,13 @@ void TestRisult::showResultsHandler()
                                           q.session.carTotal(1), "###.0", ".")),
                                       "5.0"}));
         QVERIFY(q.session.carTotal(1) > 0);
-        QCOMPARE(q.caption("WaveNumber"), QStringLiteral(" 2 / 2"));
-        QCOMPARE(q.caption("subjnumber"), QStringLiteral(" 2 / 2"));
+        QCOMPARE(q.carCaption(), QStringLiteral(" 2 / 2"));
+        QCOMPARE(q.subjectCaption(), QStringLiteral(" 2 / 2"));
     } else {
         // Taken to the first gap: car 2 of subject 1, its empty rows shown;
         // nothing was computed and the highlight did not move.
-        QCOMPARE(q.caption("WaveNumber"), QStringLiteral(" 2 / 2"));
-        QCOMPARE(q.caption("subjnumber"), QStringLiteral(" 1 / 2"));
+        QCOMPARE(q.carCaption(), QStringLiteral(" 2 / 2"));
+        QCOMPARE(q.subjectCaption(), QStringLiteral(" 1 / 2"));
         QCOMPARE(q.rowChoices(), QList<int>({0, 0, 0, 0, 0, 0}));
         QCOMPARE(q.gridColor(2, 1), kWhite);
         QCOMPARE(q.session.carTotal(1), 0.0f);

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "model/session.h"
+#include "support/controls.h"
+#include "support/scripteddialogs.h"
+#include "ui/carbutton.h"
+#include "ui/cellgrid.h"
+#include "ui/criterionrow.h"
+#include "ui/response.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <initializer_list>
+#include <memory>
+
+// A questionnaire opened as "OK - Begin!" opens it, with the session that the
+// application keeps for the run.
+struct Questionnaire
+{
+    ScriptedDialogs dialogs;
+    kelvra::Session session;
+    std::unique_ptr<Response> window;
+
+    Questionnaire(const char *subjects, const char *cars)
+    {
+        kelvra::SessionSetup setup;
+        setup.site = "Velmorant";
+        setup.subjects = subjects;
+        setup.cars = cars;
+        setup.fileName = "no-such-file.txt";
+        window = std::make_unique<Response>(session, setup, dialogs);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        if (!QTest::qWaitForWindowActive(window.get()))
+            qFatal("questionnaire did not become active");
+    }
+
+    template <typename T> T *child(const char *name) const
+    {
+        return ::child<T>(window.get(), name);
+    }
+    QString carCaption() const { return child<QLabel>("WaveNumber")->text(); }
+    QString subjectCaption() const { return child<QLabel>("subjnumber")->text(); }
+    CellGrid *grid() const { return window->grid(); }
+
+    QString gridText(int row, int col) const
+    {
+        grid()->setRow(row);
+        grid()->setCol(col);
+        return grid()->text();
+    }
+    QColor gridColor(int row, int col) const
+    {
+        grid()->setRow(row);
+        grid()->setCol(col);
+        return grid()->cellBackColor();
+    }
+    void click(const char *button)
+    {
+        QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
+    }
+    void clickCar(int car) { QTest::mouseClick(window->carButton(car), Qt::LeftButton); }
+    void clickGrid(int row, int col)
+    {
+        CellGrid *g = grid();
+        if (row >= 1 && col >= 1) {
+            const QRect rect = g->visualRect(g->model()->index(row - 1, col - 1));
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, rect.center());
+        } else if (row == 0 && col >= 1) {
+            QHeaderView *header = g->horizontalHeader();
+            const int x =
+                header->sectionViewportPosition(col - 1) + header->sectionSize(col - 1) / 2;
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(x, header->height() / 2));
+        } else {
+            QHeaderView *header = g->verticalHeader();
+            const int y =
+                header->sectionViewportPosition(row - 1) + header->sectionSize(row - 1) / 2;
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->width() / 2, y));
+        }
+    }
+    void choose(std::initializer_list<int> choices)
+    {
+        int k = 1;
+        for (int choice : choices) {
+            if (choice > 0)
+                window->criterionRow(k)->option(choice)->click();
+            ++k;
+        }
+    }
+    QList<int> rowChoices() const
+    {
+        QList<int> choices;
+        for (int k = 1; k <= 6; ++k) {
+            int chosen = 0;
+            for (int choice = 1; choice <= 5; ++choice)
+                if (window->criterionRow(k)->isOptionSelected(choice))
+                    chosen = choice;
+            choices << chosen;
+        }
+        return choices;
+    }
+    QList<int> stored(int s, int c) const
+    {
+        QList<int> values;
+        for (int k = 1; k <= 6; ++k)
+            values << session.answers(s, c, k);
+        return values;
+    }
+    QColor background(QWidget *widget) const { return widget->palette().color(QPalette::Window); }
+};
