@@ -1,7 +1,9 @@
 #include "ui/carbutton.h"
 
+#include "ui/carbuttonaccessible.h"
 #include "ui/widgetlook.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 
 CarButton::CarButton(int car, QWidget *parent) : QLabel(QString::number(car), parent), car_(car)
@@ -11,12 +13,22 @@ CarButton::CarButton(int car, QWidget *parent) : QLabel(QString::number(car), pa
     setAlignment(Qt::AlignCenter);
     setFocusPolicy(Qt::NoFocus);
     setCurrent(false);
+    static const bool accessible =
+        (QAccessible::installFactory(CarButtonAccessible::factory), true);
+    Q_UNUSED(accessible);
 }
 
 void CarButton::setCurrent(bool current)
 {
+    const bool changed = current != current_;
     current_ = current;
     setBackground(this, current ? QColor(0, 255, 0) : QColor(192, 192, 192));
+    if (changed && QAccessible::isActive()) {
+        QAccessible::State selection;
+        selection.selected = true;
+        QAccessibleStateChangeEvent event(this, selection);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void CarButton::mousePressEvent(QMouseEvent *event)

@@ -13,6 +13,8 @@ public:
     int car() const { return car_; }
     void setCurrent(bool current);
     bool isCurrent() const { return current_; }
+    // A click from elsewhere than the mouse (assistive technology).
+    void click() { emit clicked(car_); }
 
 signals:
     void clicked(int car);

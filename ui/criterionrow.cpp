@@ -67,6 +67,13 @@ void CriterionRow::setPoles(const QString &left, const QString &right)
 {
     attribSX_->setText(left);
     attribDX_->setText(right);
+    // Options carry no text: assistive technology reads the question, the
+    // place on the scale and the two poles.
+    for (int choice = 1; choice <= 5; ++choice)
+        option(choice)->setAccessibleName(QStringLiteral("Question %1: %2 of 5, %3 \u2013 %4")
+                                              .arg(k_)
+                                              .arg(choice)
+                                              .arg(left, right));
 }
 
 QRadioButton *CriterionRow::option(int choice) const

@@ -2,7 +2,9 @@
 
 #include "ui/programicon.h"
 
+#include <QKeySequence>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QUrl>
 
 // The page is compiled into the static ui library, whose resources are not
@@ -19,6 +21,8 @@ HelpBrowser::HelpBrowser(QWidget *parent) : QTextBrowser(parent)
     setWindowIcon(programIcon());
     setOpenExternalLinks(false);
     resize(640, 520);
+    auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
 QString HelpBrowser::anchorFor(const QString &controlName)

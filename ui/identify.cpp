@@ -2,6 +2,7 @@
 
 #include "model/numbers.h"
 #include "responsefile/savetarget.h"
+#include "ui/accessiblenames.h"
 #include "ui/dialogservice.h"
 #include "ui/programicon.h"
 #include "ui/storabletextvalidator.h"
@@ -38,6 +39,11 @@ Identify::Identify(DialogService &dialogs, QWidget *parent)
     setGeometry(tw.rect(2688, 1452, 5892, 4644));
     setFixedSize(size());
     buildControls();
+    setAccessibleNames(this, {{"Luogo", "Site"},
+                              {"Datario", "Date"},
+                              {"Nsubjects", "N. of subjects"},
+                              {"Nauto", "N. of cars"},
+                              {"filename", "File name"}});
     Datario->setText(QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")));
     Datario->setFocus(Qt::OtherFocusReason);
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);

@@ -2,6 +2,7 @@
 
 #include "model/criteria.h"
 #include "model/numbers.h"
+#include "ui/accessiblenames.h"
 #include "ui/carbutton.h"
 #include "ui/carstrip.h"
 #include "ui/cellgrid.h"
@@ -70,6 +71,12 @@ Response::Response(Session &session, const kelvra::SessionSetup &setup, DialogSe
     setGeometry(tw.rect(kClientLeft, kClientTop, kClientWidth, kClientHeight));
 
     buildControls();
+    setAccessibleNames(this, {{"Nome", "Name"},
+                              {"Cognome", "Surname"},
+                              {"qualifica", "Job"},
+                              {"eta", "Age"},
+                              {"Panel3D2", "Car name"},
+                              {"Grid1", "Answered cells, cars by subjects"}});
     load();
     rows_[1]->option(1)->setFocus(Qt::OtherFocusReason);
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);

@@ -3,6 +3,7 @@
 #include "ui/identify.h"
 #include "ui/response.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QtTest>
 
@@ -14,6 +15,8 @@ private slots:
     void arraysShareTheirTopic();
     void everyControlThatTakesTheFocusHasATopic();
     void opensAtTheTopic();
+    void escapeClosesIt();
+    void startsWithGettingStartedAndTheKeys();
 };
 
 void TestHelp::arraysShareTheirTopic_data()
@@ -73,6 +76,32 @@ void TestHelp::opensAtTheTopic()
     QVERIFY(help.isVisible());
     QCOMPARE(help.source().fragment(), QStringLiteral("Nauto"));
     QVERIFY(help.toPlainText().contains(QStringLiteral("N. of cars")));
+}
+
+void TestHelp::escapeClosesIt()
+{
+    HelpBrowser help;
+    help.showTopic(QStringLiteral("Grid1"));
+    QApplication::setActiveWindow(&help);
+    QVERIFY(QTest::qWaitForWindowActive(&help));
+    QTest::keyClick(&help, Qt::Key_Escape);
+    QVERIFY(!help.isVisible());
+}
+
+void TestHelp::startsWithGettingStartedAndTheKeys()
+{
+    HelpBrowser help;
+    help.showTopic(QString());
+    const QString text = help.toPlainText();
+    const qsizetype start = text.indexOf(QStringLiteral("Getting started"));
+    const qsizetype keys = text.indexOf(QStringLiteral("Keys"));
+    const qsizetype windows = text.indexOf(QStringLiteral("Session identification"));
+    QVERIFY(start >= 0 && start < keys && keys < windows);
+    // Every key the windows act on is listed.
+    const QString list = text.mid(keys, windows - keys);
+    for (const char *key : {"1 to 5", "Page Down", "Page Up", "Alt+P", "Alt+N", "Alt+R", "Alt+E",
+                            "Return", "Space", "Tab", "F1", "Escape"})
+        QVERIFY2(list.contains(QLatin1String(key)), key);
 }
 
 QTEST_MAIN(TestHelp)

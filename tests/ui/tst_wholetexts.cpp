@@ -3,10 +3,12 @@
 // its box leaves for it, and no control lies over another's text.
 
 #include "model/numbers.h"
+#include "model/scoring.h"
 #include "support/scripteddialogs.h"
 #include "ui/cellgrid.h"
 #include "ui/identify.h"
 #include "ui/response.h"
+#include "ui/risult.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -216,6 +218,8 @@ private slots:
     void identification();
     void questionnaire_data();
     void questionnaire();
+    void results_data();
+    void results();
 };
 
 void TestWholeTexts::identification_data()
@@ -266,6 +270,38 @@ void TestWholeTexts::questionnaire()
     QCOMPARE(QString::fromStdString(q.window->subjectCaption()),
              QString::fromStdString(kelvra::PositionCaption(subjects.toInt(), subjects.toInt())));
     faults = TextWalker(q.window.get()).faults();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestWholeTexts::results_data()
+{
+    questionnaire_data();
+}
+
+void TestWholeTexts::results()
+{
+    QFETCH(QByteArray, subjects);
+    QFETCH(QByteArray, cars);
+    kelvra::Session session;
+    session.SetupCriteria();
+    kelvra::SessionSetup setup;
+    setup.subjects = subjects.toStdString();
+    setup.cars = cars.toStdString();
+    session.CountsFromSetup(setup);
+    session.AllocateTables();
+    session.SetDefaultCarNames();
+    for (int c = 1; c <= session.nCars; ++c)
+        for (int k = 1; k <= 6; ++k)
+            session.answers(1, c, k) = std::int16_t((c + k) % 5 + 1);
+    kelvra::ComputeScores(session);
+
+    ScriptedDialogs dialogs;
+    Risult window(dialogs);
+    window.FillResults(session, QStringLiteral(","));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    const QStringList faults = TextWalker(&window).faults();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
