@@ -1,84 +1,117 @@
 // Speed of the questionnaire window at the largest session (20 cars x 32767
-// subjects) next to the default one (2 x 10), measured in the same run:
-// loading to shown, one "Next", one grid click. Run under the offscreen
-// platform: QT_QPA_PLATFORM=offscreen.
+// subjects) next to the default one (2 x 10), measured in the same run with
+// the two sizes taking turns: loading to shown, and each move an operator
+// makes ("Next", "Previous", a car button, a number typed into a criterion
+// row, a grid click at the width the grid really gives its columns). Medians
+// of all runs. Run under the offscreen platform (QT_QPA_PLATFORM=offscreen)
+// or a virtual X server.
 
 #include "bench/silentdialogs.h"
 #include "model/numbers.h"
 #include "model/session.h"
+#include "ui/carbutton.h"
 #include "ui/cellgrid.h"
+#include "ui/criterionrow.h"
 #include "ui/response.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
+constexpr int kRounds = 7;        // windows opened per size
+constexpr int kMovesPerRound = 5; // of each kind, per window
+
 double msSince(const QElapsedTimer &timer)
 {
     return timer.nsecsElapsed() / 1e6;
 }
 
-void clickCell(CellGrid *grid, int row, int col)
+void click(QWidget *target, QPoint at)
 {
-    const QRect rect = grid->visualRect(grid->model()->index(row - 1, col - 1));
-    const QPoint at = rect.center();
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton,
+        QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton,
                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
                           Qt::NoModifier);
-        QApplication::sendEvent(grid->viewport(), &event);
+        QApplication::sendEvent(target, &event);
+    }
+}
+
+void typeKey(QWidget *target, int key)
+{
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::NoModifier, QString(QChar(key)));
+        QApplication::sendEvent(target, &event);
     }
 }
 
 struct Figures
 {
-    double load, next, gridClick;
+    std::vector<double> load, next, previous, carButton, digit, gridClick;
 };
 
-Figures measure(const char *subjects, const char *cars, int repeats)
+// Runs fn, lets the window repaint, and records how long both took.
+template <typename Fn> void timed(std::vector<double> &into, Fn fn)
 {
-    std::vector<double> loads, nexts, clicks;
-    for (int i = 0; i < repeats; ++i) {
-        SilentDialogs dialogs;
-        kelvra::Session session;
-        kelvra::SessionSetup setup;
-        setup.subjects = subjects;
-        setup.cars = cars;
-        setup.fileName = "bench-no-such-file.txt";
+    QElapsedTimer timer;
+    timer.start();
+    fn();
+    QApplication::processEvents();
+    into.push_back(msSince(timer));
+}
 
-        QElapsedTimer timer;
-        timer.start();
-        Response window(session, setup, dialogs);
-        window.show();
-        QApplication::processEvents();
-        loads.push_back(msSince(timer));
+void round(const char *subjects, const char *cars, Figures &f)
+{
+    SilentDialogs dialogs;
+    kelvra::Session session;
+    kelvra::SessionSetup setup;
+    setup.subjects = subjects;
+    setup.cars = cars;
+    setup.fileName = "bench-no-such-file.txt";
 
-        auto *next = window.findChild<QPushButton *>(QStringLiteral("Successivo"));
-        timer.restart();
-        next->click();
-        QApplication::processEvents();
-        nexts.push_back(msSince(timer));
+    QElapsedTimer timer;
+    timer.start();
+    Response window(session, setup, dialogs);
+    window.show();
+    QApplication::processEvents();
+    f.load.push_back(msSince(timer));
+    QApplication::setActiveWindow(&window);
+    QApplication::processEvents();
 
-        // At 32767 subjects the columns are too narrow to be hit by a pointer;
-        // widen them so the click lands, which changes nothing the handler does.
-        window.grid()->setColWidths(1, session.nSubjects, 300);
-        QApplication::processEvents();
-        timer.restart();
-        clickCell(window.grid(), 1, 2);
-        QApplication::processEvents();
-        clicks.push_back(msSince(timer));
-        if (window.carCaption() != " 1 /" + kelvra::SignBlankNumber(session.nCars) ||
-            window.subjectCaption() != " 2 /" + kelvra::SignBlankNumber(session.nSubjects))
-            std::fprintf(stderr, "the grid click did not reach cell (1, 2)\n");
+    auto *next = window.findChild<QPushButton *>(QStringLiteral("Successivo"));
+    auto *previous = window.findChild<QPushButton *>(QStringLiteral("Precedente"));
+    CellGrid *grid = window.grid();
+    const int nCars = session.nCars;
+    for (int i = 0; i < kMovesPerRound; ++i) {
+        timed(f.next, [&] { next->click(); });
+        timed(f.previous, [&] { previous->click(); });
+        CarButton *car = window.carButton(i % 2 ? 1 : nCars);
+        timed(f.carButton, [&] { click(car, car->rect().center()); });
+        // A number in row 1 chooses and moves the focus on to row 2.
+        QRadioButton *row1 = window.criterionRow(1)->focusOption();
+        row1->setFocus(Qt::TabFocusReason);
+        timed(f.digit, [&] { typeKey(row1, Qt::Key_1 + i % 5); });
+        // Two cells next to the current one, hit in the middle of their
+        // columns as the grid draws them.
+        const QModelIndex cell = grid->model()->index(i % 2, 1);
+        const QPoint at = grid->visualRect(cell).center();
+        timed(f.gridClick, [&] { click(grid->viewport(), at); });
+        if (window.subjectCaption() != kelvra::PositionCaption(2, session.nSubjects))
+            std::fprintf(stderr, "the grid click missed its cell\n");
     }
-    auto best = [](std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); };
-    return {best(loads), best(nexts), best(clicks)};
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 } // namespace
@@ -88,12 +121,27 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // The offscreen platform warns about fixed-size windows; not a figure.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    const Figures small = measure("10", "2", 5);
-    const Figures large = measure("32767", "20", 5);
-    std::printf("questionnaire window, best of 5 runs (offscreen)\n");
-    std::printf("%-28s %14s %18s\n", "", "2 cars x 10", "20 cars x 32767");
-    std::printf("%-28s %11.2f ms %15.2f ms\n", "loading to shown", small.load, large.load);
-    std::printf("%-28s %11.2f ms %15.2f ms\n", "one \"Next\"", small.next, large.next);
-    std::printf("%-28s %11.2f ms %15.2f ms\n", "one grid click", small.gridClick, large.gridClick);
+    Figures small, large;
+    for (int r = 0; r < kRounds; ++r) {
+        round("10", "2", small);
+        round("32767", "20", large);
+    }
+    std::printf("questionnaire window (%s), medians of %d windows and %d moves of each kind\n",
+                qPrintable(QGuiApplication::platformName()), kRounds, kRounds * kMovesPerRound);
+    std::printf("%-34s %14s %18s\n", "", "2 cars x 10", "20 cars x 32767");
+    const struct
+    {
+        const char *name;
+        const std::vector<double> &a, &b;
+    } rows[] = {
+        {"loading to shown", small.load, large.load},
+        {"\"Next\"", small.next, large.next},
+        {"\"Previous\"", small.previous, large.previous},
+        {"car button", small.carButton, large.carButton},
+        {"number typed in a row", small.digit, large.digit},
+        {"grid click at the drawn width", small.gridClick, large.gridClick},
+    };
+    for (const auto &row : rows)
+        std::printf("%-34s %11.2f ms %15.2f ms\n", row.name, median(row.a), median(row.b));
     return 0;
 }
