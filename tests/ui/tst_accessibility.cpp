@@ -2,6 +2,7 @@
 // accessibility layer as a screen reader would read it.
 
 #include "support/controls.h"
+#include "support/questionnaire.h"
 #include "support/scripteddialogs.h"
 #include "ui/carbutton.h"
 #include "ui/cellgrid.h"
@@ -26,25 +27,6 @@ QAccessibleInterface *accessible(QObject *object)
         qFatal("no accessible interface");
     return iface;
 }
-
-struct Questionnaire
-{
-    ScriptedDialogs dialogs;
-    kelvra::Session session;
-    std::unique_ptr<Response> window;
-
-    Questionnaire(const char *subjects, const char *cars)
-    {
-        kelvra::SessionSetup setup;
-        setup.subjects = subjects;
-        setup.cars = cars;
-        setup.fileName = "no-such-file.txt";
-        window = std::make_unique<Response>(session, setup, dialogs);
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            qFatal("questionnaire not shown");
-    }
-};
 
 // The cells the grid's interface reports as selected, as (car, subject).
 QList<QPoint> selectedCells(CellGrid *grid)

@@ -4,6 +4,7 @@
 
 #include "model/numbers.h"
 #include "model/scoring.h"
+#include "support/questionnaire.h"
 #include "support/scripteddialogs.h"
 #include "ui/cellgrid.h"
 #include "ui/identify.h"
@@ -188,26 +189,6 @@ private:
     QStringList faults_;
 };
 
-struct Questionnaire
-{
-    ScriptedDialogs dialogs;
-    kelvra::Session session;
-    std::unique_ptr<Response> window;
-
-    Questionnaire(const QByteArray &subjects, const QByteArray &cars)
-    {
-        kelvra::SessionSetup setup;
-        setup.subjects = subjects.toStdString();
-        setup.cars = cars.toStdString();
-        setup.fileName = "no-such-file.txt";
-        window = std::make_unique<Response>(session, setup, dialogs);
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            qFatal("questionnaire not shown");
-        QCoreApplication::processEvents();
-    }
-};
-
 } // namespace
 
 class TestWholeTexts : public QObject
@@ -258,7 +239,8 @@ void TestWholeTexts::questionnaire()
 {
     QFETCH(QByteArray, subjects);
     QFETCH(QByteArray, cars);
-    Questionnaire q(subjects, cars);
+    Questionnaire q(subjects.constData(), cars.constData());
+    QCoreApplication::processEvents(); // the grid fits its headings once back in the loop
     QStringList faults = TextWalker(q.window.get()).faults();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 
