@@ -69,11 +69,22 @@ int main(int argc, char *argv[])
     });
 
     constexpr int kRuns = 11;
-    std::vector<double> scoring, click;
+    std::vector<double> scoring, alone, click;
     for (int run = 0; run < kRuns; ++run) {
         timer.start();
         kelvra::ComputeScores(session);
         scoring.push_back(timer.nsecsElapsed() / 1e6);
+
+        // The results window alone: built, filled, shown and painted.
+        timer.start();
+        {
+            Risult risult(dialogs);
+            risult.FillResults(session, QStringLiteral("."));
+            risult.show();
+            risult.repaint();
+            alone.push_back(timer.nsecsElapsed() / 1e6);
+        }
+        QApplication::processEvents();
 
         shownAt = -1;
         closer.start();
@@ -90,8 +101,7 @@ int main(int argc, char *argv[])
                 "interleaved runs (offscreen)\n",
                 kRuns);
     std::printf("%-44s %10.2f ms\n", "baseline: scoring alone", median(scoring));
+    std::printf("%-44s %10.2f ms\n", "results window alone (built to painted)", median(alone));
     std::printf("%-44s %10.2f ms\n", "click to results window shown", median(click));
-    std::printf("%-44s %10.2f ms\n", "  of which outside the scoring",
-                median(click) - median(scoring));
     return 0;
 }

@@ -87,16 +87,21 @@ ResultsChart::ResultsChart(QWidget *parent)
 void ResultsChart::setData(const ScoreTable &table)
 {
     series_->clear();
+    // All the sets in one go: the chart redoes its layout for every append.
+    QList<QBarSet *> sets;
     const qsizetype cars = table.values.isEmpty() ? 0 : table.values.first().size();
     for (qsizetype c = 0; c < cars; ++c) {
         auto *set = new QBarSet(QString());
         const QColor colour = carColour(int(c));
         set->setColor(colour);
         set->setBorderColor(colour.darker(130));
+        QList<qreal> values;
         for (const QList<float> &row : table.values)
-            set->append(row.at(c));
-        series_->append(set);
+            values << row.at(c);
+        set->append(values);
+        sets << set;
     }
+    series_->append(sets);
     rowLabels_ = table.rowLabels;
     relayout();
 }
@@ -107,7 +112,12 @@ void ResultsChart::setColumnLabel(int column, const QString &label)
     if (column < 1 || column > sets.size())
         return;
     sets.at(column - 1)->setLabel(label);
-    relayout();
+    // The labels come one by one and each relayout costs the chart a new
+    // layout: one relayout once they are all there.
+    if (!relayoutQueued_) {
+        relayoutQueued_ = true;
+        QMetaObject::invokeMethod(this, &ResultsChart::relayout, Qt::QueuedConnection);
+    }
 }
 
 void ResultsChart::setBottomBand(int pixels)
@@ -118,6 +128,8 @@ void ResultsChart::setBottomBand(int pixels)
 
 QImage ResultsChart::picture()
 {
+    if (relayoutQueued_)
+        relayout();
     return grab().toImage();
 }
 
@@ -138,6 +150,7 @@ QString ResultsChart::legendText(int column) const
 // wrapped to what is left of the width.
 void ResultsChart::relayout()
 {
+    relayoutQueued_ = false;
     const QFontMetrics metrics(smallFont_);
     const int cars = int(series_->count());
     const int itemHeight = metrics.height() + 3;
@@ -156,7 +169,9 @@ void ResultsChart::relayout()
     legendRect_ =
         QRect(width() - kMargin - legendWidth, kMargin + (available - shownRows * itemHeight) / 2,
               legendWidth, shownRows * itemHeight);
-    chart()->setMargins(QMargins(kMargin, kMargin, kMargin + legendWidth, kMargin + bottomBand_));
+    const QMargins margins(kMargin, kMargin, kMargin + legendWidth, kMargin + bottomBand_);
+    if (chart()->margins() != margins)
+        chart()->setMargins(margins);
 
     // The value axis takes its labels and a tick mark off the plot's width.
     const int axisWidth = metrics.horizontalAdvance(QStringLiteral("9")) + 16;

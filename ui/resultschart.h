@@ -58,4 +58,5 @@ private:
     QRect legendRect_;
     int legendRows_ = 1;
     int legendColumnWidth_ = 0;
+    bool relayoutQueued_ = false;
 };
