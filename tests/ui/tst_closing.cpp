@@ -315,20 +315,28 @@ void TestClosing::closeBoxKeepsATypedCarName()
 void TestClosing::failedSaveKeepsEverythingAndCanGoElsewhere_data()
 {
     QTest::addColumn<QString>("target");
-    QTest::newRow("folder missing") << "missing/run.txt";
-    QTest::newRow("a folder of that name") << "afolder";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder missing") << "missing/run.txt"
+                                    << "/missing does not exist";
+    QTest::newRow("a folder of that name") << "afolder"
+                                           << "/afolder is a folder, not a file";
+    QTest::newRow("a read-only file") << "locked.txt"
+                                      << "/locked.txt is read-only";
 }
 
 void TestClosing::failedSaveKeepsEverythingAndCanGoElsewhere()
 {
     QFETCH(QString, target);
-    // Both obstacles arise during the session: the folder of the file goes
-    // away, or a folder takes the file's name.
+    QFETCH(QString, reason);
+    // The obstacles arise during the session: the folder of the file goes
+    // away, a folder takes the file's name, or the file is made read-only.
     QDir().mkdir("missing");
     Program program;
     Response *response = program.begin("1", "1", target);
     QVERIFY(QDir().rmdir("missing"));
     QDir().mkdir("afolder");
+    writeFile("locked.txt", "kept");
+    QVERIFY(QFile::setPermissions("locked.txt", QFile::ReadOwner | QFile::ReadGroup));
     program.answerAll(response, 4, 1, 1);
     child<QLineEdit>(response, "Nome")->setText(QStringLiteral("Ada"));
 
@@ -338,6 +346,8 @@ void TestClosing::failedSaveKeepsEverythingAndCanGoElsewhere()
     const QString prompt = program.dialogs.questions[0].prompt;
     QVERIFY2(prompt.contains(QFileInfo(target).absoluteFilePath()), qPrintable(prompt));
     QVERIFY(prompt.contains(QStringLiteral("Save them to another file?")));
+    QVERIFY2(prompt.contains(reason), qPrintable(prompt));
+    QCOMPARE(readFile("locked.txt"), QByteArray("kept"));
     QCOMPARE(program.dialogs.questions[0].icon, DialogService::Icon::Exclamation);
     QVERIFY(response->isVisible());
     QCOMPARE(program.flow.session().answers(1, 1, 6), 4);
