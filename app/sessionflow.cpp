@@ -34,7 +34,8 @@ void SessionFlow::showIdentify(const QString &fileName)
 
 void SessionFlow::beginSession()
 {
-    auto *response = new Response(session_, identify_->setup(), dialogs_);
+    auto *response =
+        new Response(session_, identify_->setup(), dialogs_, identify_->takeLoadedFile());
     response->setAttribute(Qt::WA_DeleteOnClose);
     connect(response, &Response::closed, this, &SessionFlow::responseClosed);
     connect(response, &QObject::destroyed, this, &SessionFlow::windowGone, Qt::QueuedConnection);

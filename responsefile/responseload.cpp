@@ -40,6 +40,26 @@ std::optional<ReadError> CheckMergedCounts(const ResponseFileContents &file,
     return std::nullopt;
 }
 
+PreparedResponseFile PrepareResponseFile(const std::string &fileName, FileMode mode,
+                                         int requestedSubjects, int requestedCars)
+{
+    PreparedResponseFile prepared;
+    ReadResult read = ReadResponseFile(fileName);
+    if (!read.ok) {
+        prepared.error = std::move(read.error);
+        return prepared;
+    }
+    const MergedCounts counts = MergeCounts(mode, requestedSubjects, requestedCars,
+                                            read.contents.subjects, read.contents.cars);
+    if (auto error = CheckMergedCounts(read.contents, counts, requestedSubjects, requestedCars)) {
+        prepared.error = std::move(*error);
+        return prepared;
+    }
+    prepared.ok = true;
+    prepared.file = {std::move(read.contents), counts};
+    return prepared;
+}
+
 void ApplyResponseFile(Session &session, ResponseFileContents &&file, const MergedCounts &counts)
 {
     session.nSubjects = static_cast<std::int16_t>(counts.subjects);

@@ -9,6 +9,20 @@ namespace kelvra {
 
 class Session;
 
+// A file read and merged, ready to be applied.
+struct LoadedResponseFile
+{
+    ResponseFileContents contents;
+    MergedCounts counts;
+};
+
+struct PreparedResponseFile
+{
+    bool ok = false;
+    LoadedResponseFile file; // when ok
+    ReadError error;         // when not ok
+};
+
 // Starting a session from a response file takes three steps, so that a file
 // that cannot serve changes nothing:
 //   1. ReadResponseFile parses the file into ResponseFileContents;
@@ -22,6 +36,10 @@ class Session;
 std::optional<ReadError> CheckMergedCounts(const ResponseFileContents &file,
                                            const MergedCounts &counts, int requestedSubjects,
                                            int requestedCars);
+
+// Steps 1 and 2 together, for the requested counts (each 1 to its maximum).
+PreparedResponseFile PrepareResponseFile(const std::string &fileName, FileMode mode,
+                                         int requestedSubjects, int requestedCars);
 
 // Sets the session's counts to the merged ones, allocates the tables sized by
 // them anew, and puts the file's subjects and cars first: details, answers and

@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -253,9 +254,46 @@ void Identify::command1Click()
             filename->setFocus(Qt::OtherFocusReason);
             return;
         }
+        if (!readExistingFile(file))
+            return;
     }
     hide();
     emit beginSession();
+}
+
+// The session will start from the file: read it now, while this window is
+// still shown, so that a file that cannot serve leaves everything as typed.
+bool Identify::readExistingFile(const QFileInfo &file)
+{
+    loadedFile_.reset();
+    const kelvra::SessionSetup s = setup();
+    kelvra::PreparedResponseFile prepared =
+        kelvra::PrepareResponseFile(QFile::encodeName(filename->text()).toStdString(), s.mode,
+                                    static_cast<int>(kelvra::RequestedCount(s.subjects)),
+                                    static_cast<int>(kelvra::RequestedCount(s.cars)));
+    if (prepared.ok) {
+        loadedFile_ = std::make_unique<kelvra::LoadedResponseFile>(std::move(prepared.file));
+        return true;
+    }
+    const QString path = QDir::toNativeSeparators(file.absoluteFilePath());
+    const QString reason = QString::fromStdString(kelvra::DescribeReadError(prepared.error));
+    QString text;
+    if (prepared.error.line == 0)
+        text = QStringLiteral("The file %1 cannot be opened: %2.").arg(path, reason);
+    else if (!prepared.error.systemReason.empty())
+        text = QStringLiteral("The file %1 cannot be read.\n%2").arg(path, reason);
+    else
+        text = QStringLiteral("The file %1 cannot be used as a response file.\n%2\n"
+                              "The file has not been changed.")
+                   .arg(path, reason);
+    dialogs_.inform(this, text, windowTitle(), DialogService::Icon::Exclamation);
+    filename->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+std::unique_ptr<kelvra::LoadedResponseFile> Identify::takeLoadedFile()
+{
+    return std::move(loadedFile_);
 }
 
 bool Identify::eventFilter(QObject *watched, QEvent *event)

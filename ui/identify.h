@@ -6,10 +6,13 @@
 // the window and asks the application for the questionnaire.
 
 #include "model/session.h"
+#include "responsefile/responseload.h"
 
 #include <QWidget>
+#include <memory>
 
 class DialogService;
+class QFileInfo;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -23,6 +26,9 @@ public:
     kelvra::SessionSetup setup() const;
     // Fills in the file name, as typing it would ("OK - Begin!" enabled).
     void setFileName(const QString &name);
+    // The existing file that "OK - Begin!" read for the session, handed over
+    // once; empty when the session starts without a file.
+    std::unique_ptr<kelvra::LoadedResponseFile> takeLoadedFile();
 
 signals:
     // "OK - Begin!" passed its checks; the window is hidden.
@@ -40,6 +46,7 @@ private:
     void command1Click(); // "OK - Begin!"
     bool countsInRange();
     bool fileNameUsable();
+    bool readExistingFile(const QFileInfo &file);
     void showHelpForFocus();
 
     DialogService &dialogs_;
@@ -53,4 +60,5 @@ private:
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;
     QPushButton *Command3 = nullptr;
+    std::unique_ptr<kelvra::LoadedResponseFile> loadedFile_;
 };

@@ -2,6 +2,7 @@
 
 #include "model/criteria.h"
 #include "model/numbers.h"
+#include "responsefile/responseload.h"
 #include "ui/accessiblenames.h"
 #include "ui/carbutton.h"
 #include "ui/carstrip.h"
@@ -24,7 +25,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
-#include <filesystem>
 
 using kelvra::Session;
 
@@ -48,16 +48,10 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, const QRec
     return l;
 }
 
-bool fileExists(const std::string &name)
-{
-    std::error_code error;
-    return std::filesystem::is_regular_file(std::filesystem::u8path(name), error);
-}
-
 } // namespace
 
 Response::Response(Session &session, const kelvra::SessionSetup &setup, DialogService &dialogs,
-                   QWidget *parent)
+                   std::unique_ptr<kelvra::LoadedResponseFile> file, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       session_(session), setup_(setup), dialogs_(dialogs), steps_(session, *this),
@@ -77,7 +71,7 @@ Response::Response(Session &session, const kelvra::SessionSetup &setup, DialogSe
                               {"eta", "Age"},
                               {"Panel3D2", "Car name"},
                               {"Grid1", "Answered cells, cars by subjects"}});
-    load();
+    load(std::move(file));
     rows_[1]->option(1)->setFocus(Qt::OtherFocusReason);
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WidgetWithChildrenShortcut);
@@ -233,7 +227,7 @@ void Response::placeButtons()
         b->move(b->x(), Fine->y());
 }
 
-void Response::load()
+void Response::load(std::unique_ptr<kelvra::LoadedResponseFile> file)
 {
     for (std::size_t i = 0; i < kelvra::kCriteria.size(); ++i) {
         const int k = static_cast<int>(i) + 1;
@@ -247,10 +241,19 @@ void Response::load()
     session_.CountsFromSetup(setup_);
     SetupGrid();
     createCarButtons();
-    if (fileExists(setup_.fileName)) {
-        // The session starts from the existing response file: its reader
-        // takes this place. Until then the session starts empty.
-        session_.AllocateTables();
+    int namedCars = 0;
+    if (file) {
+        // The merged counts size the grid and the car buttons anew; then the
+        // file's subjects and cars fill the first places.
+        const int fileSubjects = file->contents.subjects;
+        namedCars = file->contents.cars;
+        session_.nSubjects = static_cast<std::int16_t>(file->counts.subjects);
+        session_.nCars = static_cast<std::int16_t>(file->counts.cars);
+        SetupGrid();
+        createCarButtons();
+        kelvra::ApplyResponseFile(session_, std::move(file->contents), file->counts);
+        file.reset();
+        markCellsRead(fileSubjects);
     } else {
         session_.AllocateTables();
     }
@@ -263,8 +266,27 @@ void Response::load()
     steps_.ShowSubjectCaption(1);
     steps_.ShowAnswers(1, 1);
     steps_.ShowDetails(1);
-    session_.SetDefaultCarNames();
+    // The names a file gave stand; only cars it does not name get the
+    // default names.
+    session_.SetDefaultCarNames(namedCars);
     Panel3D2->setText(QString::fromStdString(session_.carName[1]));
+}
+
+// "X" on every complete cell of the subjects read from a file, including the
+// cars the file does not hold (never complete).
+void Response::markCellsRead(int subjects)
+{
+    const QString mark = QStringLiteral("X");
+    for (int s = 1; s <= subjects; ++s) {
+        for (int c = 1; c <= session_.nCars; ++c) {
+            bool complete = true;
+            for (int k = 1; k <= session_.nCriteria && complete; ++k)
+                complete = session_.answers(s, c, k) != 0;
+            Grid1->setRow(c);
+            Grid1->setCol(s);
+            Grid1->setText(complete ? mark : QString());
+        }
+    }
 }
 
 void Response::SetupGrid()

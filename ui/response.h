@@ -17,10 +17,12 @@
 #include "model/answersteps.h"
 #include "model/questionnairescreen.h"
 #include "model/session.h"
+#include "responsefile/responseload.h"
 
 #include <QWidget>
 #include <optional>
 #include <string>
+#include <memory>
 #include <vector>
 
 class CarButton;
@@ -41,8 +43,11 @@ class Response : public QWidget, public kelvra::QuestionnaireScreen
 public:
     enum class Outcome { EndProgram, NewSession };
 
+    // A session begun on an existing response file starts from file, which
+    // the identification window has read; without it the session starts
+    // empty.
     Response(kelvra::Session &session, const kelvra::SessionSetup &setup, DialogService &dialogs,
-             QWidget *parent = nullptr);
+             std::unique_ptr<kelvra::LoadedResponseFile> file = {}, QWidget *parent = nullptr);
     ~Response() override;
 
     const kelvra::SessionSetup &setup() const { return setup_; }
@@ -85,7 +90,8 @@ private:
     void buildSubjectFrame();
     void placeButtons();
     void setOuterHeight(int twips);
-    void load();
+    void load(std::unique_ptr<kelvra::LoadedResponseFile> file);
+    void markCellsRead(int subjects);
     void SetupGrid();
     void createCarButtons();
     QLineEdit *textBox(QWidget *parent, const char *name, int left, int top, int width, int height);

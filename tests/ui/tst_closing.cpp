@@ -244,7 +244,8 @@ void TestClosing::incompleteNoNoStaysOnTheFirstGap()
 
 void TestClosing::exitWithoutSavingLeavesTheFileAlone()
 {
-    const QByteArray old("an older session\r\n");
+    // An earlier session: one subject, two cars, car 2 incomplete.
+    const QByteArray old = readFile(QStringLiteral(KELVRA_FIXTURES "/example.txt"));
     writeFile("kept.txt", old);
     Program program;
     program.dialogs.answers << Answer::Yes; // use the existing file
@@ -370,12 +371,12 @@ void TestClosing::failedSaveLeavesAnExistingFileUntouched()
     // A file the program cannot replace: its folder is gone by the time the
     // session closes.
     QDir().mkdir("gone");
-    const QByteArray old("an older session\r\n");
+    const QByteArray old = readFile(QStringLiteral(KELVRA_FIXTURES "/example.txt"));
     writeFile("gone/run.txt", old);
     Program program;
     program.dialogs.answers << Answer::Yes;
-    Response *response = program.begin("1", "1", "gone/run.txt");
-    program.answerAll(response, 1, 1, 1);
+    Response *response = program.begin("1", "2", "gone/run.txt");
+    program.answerAll(response, 1, 1, 2);
     QVERIFY(QDir("gone").removeRecursively());
     program.dialogs.answers << Answer::Yes;
     program.dialogs.fileChoices << std::optional<QString>(); // dialog cancelled

@@ -363,9 +363,8 @@ void TestIdentify::existingFileAnsweredNo()
 void TestIdentify::existingFileInAppendModeAnsweredYesOpensTheQuestionnaire()
 {
     QDir().mkdir(QStringLiteral("runs"));
-    QFile existing(QStringLiteral("runs/Day1.txt"));
-    QVERIFY(existing.open(QIODevice::WriteOnly));
-    existing.close();
+    QVERIFY(QFile::copy(QStringLiteral(KELVRA_FIXTURES "/example.txt"),
+                        QStringLiteral("runs/Day1.txt")));
 
     ScriptedDialogs dialogs;
     dialogs.answers.enqueue(DialogService::Answer::Yes);
@@ -387,8 +386,9 @@ void TestIdentify::existingFileInAppendModeAnsweredYesOpensTheQuestionnaire()
     QVERIFY(flow.response());
     QVERIFY(flow.response()->isVisible());
     QCOMPARE(flow.response()->windowTitle(), QStringLiteral("Questionnaires"));
-    QCOMPARE(int(flow.session().nSubjects), 7);
-    QCOMPARE(int(flow.session().nCars), 3);
+    // The file's 1 subject and 2 cars, with 7 subjects and 3 cars added.
+    QCOMPARE(int(flow.session().nSubjects), 8);
+    QCOMPARE(int(flow.session().nCars), 5);
     QCOMPARE(int(flow.session().nCriteria), 6);
 }
 
