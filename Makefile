@@ -7,9 +7,11 @@ PACKAGES := cmake make g++ pkgconf qt6-base-dev qt6-charts-dev libx11-dev \
             fonts-dejavu-core xvfb xauth xdotool locales
 # Icon, desktop entry and metainfo checks, and the Debian package.
 PACKAGES += qt6-svg-dev desktop-file-utils appstream dpkg-dev file
+# The fuzz target: clang with libFuzzer and the sanitizers' runtimes.
+PACKAGES += clang-14 libclang-rt-14-dev libfuzzer-14-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test build deps asan-test bench package
+.PHONY: run test build deps asan-test bench package fuzz
 
 run: build
 	./build/app/kelvra
@@ -31,9 +33,16 @@ asan-test: deps
 package: build
 	cd build && cpack -G DEB
 
+# The response file reader under libFuzzer for FUZZ_SECONDS (`make test` runs
+# it for 30 seconds); what it finds lands in build/fuzz/findings/.
+FUZZ_SECONDS ?= 600
+fuzz: build
+	tests/fuzz/run.sh build/fuzz/fuzz_responsereader $(FUZZ_SECONDS) build/fuzz tests/fixtures
+
 bench: build
 	./build/bench/kelvra_bench_core
 	QT_QPA_PLATFORM=offscreen ./build/bench/kelvra_bench_ui
+	QT_QPA_PLATFORM=offscreen ./build/bench/kelvra_bench_reopen
 	./build/bench/kelvra_bench_cli
 	QT_QPA_PLATFORM=offscreen ./build/bench/kelvra_bench_results
 

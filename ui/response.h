@@ -20,9 +20,9 @@
 #include "responsefile/responseload.h"
 
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <string>
-#include <memory>
 #include <vector>
 
 class CarButton;

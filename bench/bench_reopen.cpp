@@ -1,0 +1,244 @@
+// Reopening the largest response file (20 cars x 32767 subjects, every answer
+// given, about 127 MB), as "OK - Begin!" does it: from the start of reading
+// to the questionnaire window shown, next to the least any reader does with
+// the same bytes, counting their line ends with memchr (file in the page
+// cache). Runs alternate and medians are reported; the baseline's buffer is
+// allocated once.
+//
+// Peak memory: whole processes of this program that each do one load, with
+// the file and without one (the same 20 x 32767 session begun empty), each
+// reporting its own peak resident size. Run under the offscreen
+// platform: QT_QPA_PLATFORM=offscreen.
+
+#include "model/session.h"
+#include "responsefile/responseload.h"
+#include "responsefile/responsewriter.h"
+#include "ui/dialogservice.h"
+#include "ui/response.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMimeData>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+class SilentDialogs : public DialogService
+{
+public:
+    Answer askYesNo(QWidget *, const QString &, const QString &, Icon, Answer d) override
+    {
+        return d;
+    }
+    void inform(QWidget *, const QString &, const QString &, Icon) override {}
+    void beep() override {}
+    std::optional<QString> saveFileName(QWidget *, const QString &, const QString &,
+                                        const QString &) override
+    {
+        return std::nullopt;
+    }
+    void showHelp(QWidget *, const QString &) override {}
+    bool putOnClipboard(std::unique_ptr<QMimeData>) override { return true; }
+    PrintOutcome printImage(const QImage &) override { return PrintOutcome::Printed; }
+};
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+bool WriteLargestFile(const std::string &fileName)
+{
+    kelvra::Session session;
+    session.SetupCriteria();
+    session.nCars = kelvra::Session::kMaxCars;
+    session.nSubjects = kelvra::Session::kMaxSubjects;
+    session.AllocateTables();
+    for (int c = 1; c <= session.nCars; ++c)
+        session.carName[c] = "Car " + std::to_string(c);
+    for (int s = 1; s <= session.nSubjects; ++s) {
+        session.subjName[s] = "Name " + std::to_string(s);
+        session.subjSurname[s] = "Surname";
+        session.subjJob[s] = "Listener";
+        session.subjAge[s] = std::to_string(20 + s % 50);
+        for (int c = 1; c <= session.nCars; ++c)
+            for (int k = 1; k <= session.nCriteria; ++k)
+                session.answers(s, c, k) = static_cast<std::int16_t>(1 + (s * 7 + c * 3 + k) % 5);
+    }
+    kelvra::SessionSetup setup;
+    setup.site = "Benchmark hall";
+    setup.date = "01-01-2000";
+    setup.fileName = fileName;
+    return kelvra::SaveResponses(session, setup, ".").ok;
+}
+
+// One session begun as "OK - Begin!" begins it, up to the questionnaire
+// shown: with the file in Overwrite mode and the default request (10 x 2),
+// or, without a file, with the whole 32767 x 20 requested. Milliseconds, or
+// -1 when the file could not be read.
+double BeginSession(const std::string &fileName)
+{
+    SilentDialogs dialogs;
+    kelvra::Session session;
+    kelvra::SessionSetup setup;
+    setup.fileName = fileName.empty() ? "bench-no-such-file.txt" : fileName;
+    setup.subjects = fileName.empty() ? "32767" : "10";
+    setup.cars = fileName.empty() ? "20" : "2";
+
+    QElapsedTimer timer;
+    timer.start();
+    std::unique_ptr<kelvra::LoadedResponseFile> file;
+    if (!fileName.empty()) {
+        kelvra::PreparedResponseFile prepared =
+            kelvra::PrepareResponseFile(fileName, kelvra::FileMode::Overwrite, 10, 2);
+        if (!prepared.ok)
+            return -1;
+        file = std::make_unique<kelvra::LoadedResponseFile>(std::move(prepared.file));
+    }
+    Response window(session, setup, dialogs, std::move(file));
+    window.show();
+    QApplication::processEvents();
+    const double elapsed = timer.nsecsElapsed() / 1e6;
+    return session.nSubjects == kelvra::Session::kMaxSubjects ? elapsed : -1;
+}
+
+double LineCountMilliseconds(const std::string &path, std::vector<char> &buffer)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        return -1;
+    long long lines = 0;
+    ssize_t got;
+    while ((got = ::read(fd, buffer.data(), buffer.size())) > 0) {
+        const char *at = buffer.data();
+        const char *end = at + got;
+        while ((at = static_cast<const char *>(std::memchr(at, '\n', end - at))) != nullptr) {
+            ++lines;
+            ++at;
+        }
+    }
+    ::close(fd);
+    return got == 0 && lines > 0 ? timer.nsecsElapsed() / 1e6 : -1;
+}
+
+// The peak resident size of this process so far, in kB. (Taken from the
+// process itself: the system's figure for a child started with posix_spawn
+// would include the parent's size at the start.)
+long PeakKilobytes()
+{
+    FILE *status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr)
+        return -1;
+    char line[256];
+    long peak = -1;
+    while (std::fgets(line, sizeof line, status) != nullptr)
+        if (std::sscanf(line, "VmHWM: %ld kB", &peak) == 1)
+            break;
+    std::fclose(status);
+    return peak;
+}
+
+// Peak resident size, in MB, of this program run once with the arguments.
+double ChildPeakMegabytes(const char *self, const std::string &arguments)
+{
+    const std::string command = '"' + std::string(self) + "\" --once " + arguments;
+    FILE *child = ::popen(command.c_str(), "r");
+    if (child == nullptr)
+        return -1;
+    long peak = -1;
+    if (std::fscanf(child, "%ld", &peak) != 1)
+        peak = -1;
+    return ::pclose(child) == 0 && peak > 0 ? peak / 1024.0 : -1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // The offscreen platform warns about fixed-size windows; not a figure.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+
+    // A child of the memory figures: one session, then out.
+    if (argc >= 2 && std::strcmp(argv[1], "--once") == 0) {
+        int status = 1;
+        {
+            QApplication app(argc, argv);
+            status = BeginSession(argc >= 3 ? argv[2] : "") >= 0 ? 0 : 1;
+        }
+        std::printf("%ld\n", PeakKilobytes());
+        return status;
+    }
+
+    char folderPattern[] = "/tmp/kelvra-bench-XXXXXX";
+    const char *folder = ::mkdtemp(folderPattern);
+    if (folder == nullptr) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    const std::string file = std::string(folder) + "/largest.txt";
+    if (!WriteLargestFile(file)) {
+        std::fprintf(stderr, "cannot write %s\n", file.c_str());
+        return 1;
+    }
+
+    int status = 0;
+    {
+        QApplication app(argc, argv);
+        std::vector<char> buffer(256 * 1024);
+        LineCountMilliseconds(file, buffer); // the file is in the page cache for both
+        BeginSession(file);                  // and the windows' first-use costs are paid
+        constexpr int kRuns = 7;
+        std::vector<double> reopen, count, empty;
+        for (int run = 0; run < kRuns && status == 0; ++run) {
+            reopen.push_back(BeginSession(file));
+            count.push_back(LineCountMilliseconds(file, buffer));
+            empty.push_back(BeginSession({}));
+            if (reopen.back() < 0 || count.back() < 0 || empty.back() < 0)
+                status = 1;
+        }
+        if (status == 0) {
+            std::printf("largest file, 20 cars x 32767 subjects (medians of %d alternating runs)\n",
+                        kRuns);
+            std::printf("  reading to questionnaire shown:   %8.1f ms (goal under 300 ms)\n",
+                        Median(reopen));
+            std::printf("  baseline, memchr over its lines:   %8.1f ms\n", Median(count));
+            std::printf("  ratio:                             %8.2f (goal at most 10)\n",
+                        Median(reopen) / Median(count));
+            std::printf("  same session begun without a file: %8.1f ms\n", Median(empty));
+        }
+    }
+
+    if (status == 0) {
+        std::vector<double> withFile, without;
+        for (int run = 0; run < 3; ++run) {
+            withFile.push_back(ChildPeakMegabytes(argv[0], '"' + file + '"'));
+            without.push_back(ChildPeakMegabytes(argv[0], {}));
+        }
+        if (*std::min_element(withFile.begin(), withFile.end()) < 0 ||
+            *std::min_element(without.begin(), without.end()) < 0) {
+            std::fprintf(stderr, "a measuring process failed\n");
+            status = 1;
+        } else {
+            std::printf("peak resident memory of one whole process (medians of 3)\n");
+            std::printf("  begun on the largest file:         %8.1f MB\n", Median(withFile));
+            std::printf("  same session begun without a file: %8.1f MB\n", Median(without));
+            std::printf("  difference:                        %8.1f MB (goal at most 50 MB)\n",
+                        Median(withFile) - Median(without));
+        }
+    }
+    ::unlink(file.c_str());
+    ::rmdir(folder);
+    return status;
+}
