@@ -447,13 +447,41 @@ private:
                 return false;
             for (int c = 1; c <= p; ++c) {
                 std::int16_t answer = 0;
-                if (!Answer(answer, [&] { return answerWhat(c); }) ||
-                    !(c < p ? Comma([&] { return answerWhat(c + 1); }) : LineEnd()))
+                if (WriterCell(answer, c == p))
+                    ;
+                else if (!Answer(answer, [&] { return answerWhat(c); }) ||
+                         !(c < p ? Comma([&] { return answerWhat(c + 1); }) : LineEnd()))
                     return false;
                 // The file's rows run by criterion, the table by car.
                 answerAt(s, c, k) = answer;
             }
         }
+        return true;
+    }
+
+    // A cell exactly as the writer makes it, one digit filled with blanks to
+    // its width, then a comma or, for the last cell, the line end: read at
+    // once. Anything else goes the general way.
+    bool WriterCell(std::int16_t &answer, bool last)
+    {
+        constexpr std::size_t kWidth = layout::kNumberWidth;
+        static_assert(kWidth == 20, "the blank test below covers 19 blanks");
+        const std::size_t end = pos_ + kWidth;
+        if (end > line_.size() ||
+            (last ? end != line_.size() : end == line_.size() || line_[end] != ','))
+            return false;
+        const char *cell = line_.data() + pos_;
+        if (cell[0] < '0' || cell[0] > '9')
+            return false;
+        constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
+        std::uint64_t a, b, c;
+        std::memcpy(&a, cell + 1, 8);
+        std::memcpy(&b, cell + 9, 8);
+        std::memcpy(&c, cell + 12, 8); // overlaps b: bytes 12 to 19
+        if (a != kEightBlanks || b != kEightBlanks || c != kEightBlanks)
+            return false;
+        answer = static_cast<std::int16_t>(cell[0] - '0');
+        pos_ = last ? end : end + 1;
         return true;
     }
 
