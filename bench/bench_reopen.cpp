@@ -5,9 +5,10 @@
 // cache). Runs alternate and medians are reported; the baseline's buffer is
 // allocated once.
 //
-// Peak memory: whole processes of this program that each do one load, with
-// the file and without one (the same 20 x 32767 session begun empty), each
-// reporting its own peak resident size. Run under the offscreen
+// Then whole processes of this program that each begin one session, with the
+// file and without one (the same 20 x 32767 session begun empty), each
+// reporting its time (cold: first use of memory and windows) and its own peak
+// resident size. Run under the offscreen
 // platform: QT_QPA_PLATFORM=offscreen.
 
 #include "model/session.h"
@@ -150,17 +151,27 @@ long PeakKilobytes()
     return peak;
 }
 
-// Peak resident size, in MB, of this program run once with the arguments.
-double ChildPeakMegabytes(const char *self, const std::string &arguments)
+struct ChildFigures
+{
+    double milliseconds = -1; // the session begun, in a process that had begun none
+    double peakMegabytes = -1;
+};
+
+// This program run once with the arguments: its one session, timed as above
+// but cold (first use of memory and of the windows), and its peak memory.
+ChildFigures RunChild(const char *self, const std::string &arguments)
 {
     const std::string command = '"' + std::string(self) + "\" --once " + arguments;
     FILE *child = ::popen(command.c_str(), "r");
     if (child == nullptr)
-        return -1;
+        return {};
+    double milliseconds = -1;
     long peak = -1;
-    if (std::fscanf(child, "%ld", &peak) != 1)
+    if (std::fscanf(child, "%lf %ld", &milliseconds, &peak) != 2)
         peak = -1;
-    return ::pclose(child) == 0 && peak > 0 ? peak / 1024.0 : -1;
+    if (::pclose(child) != 0 || peak <= 0 || milliseconds < 0)
+        return {};
+    return {milliseconds, peak / 1024.0};
 }
 
 } // namespace
@@ -172,13 +183,13 @@ int main(int argc, char *argv[])
 
     // A child of the memory figures: one session, then out.
     if (argc >= 2 && std::strcmp(argv[1], "--once") == 0) {
-        int status = 1;
+        double milliseconds = -1;
         {
             QApplication app(argc, argv);
-            status = BeginSession(argc >= 3 ? argv[2] : "") >= 0 ? 0 : 1;
+            milliseconds = BeginSession(argc >= 3 ? argv[2] : "");
         }
-        std::printf("%ld\n", PeakKilobytes());
-        return status;
+        std::printf("%.1f %ld\n", milliseconds, PeakKilobytes());
+        return milliseconds >= 0 ? 0 : 1;
     }
 
     char folderPattern[] = "/tmp/kelvra-bench-XXXXXX";
@@ -221,20 +232,27 @@ int main(int argc, char *argv[])
     }
 
     if (status == 0) {
-        std::vector<double> withFile, without;
-        for (int run = 0; run < 3; ++run) {
-            withFile.push_back(ChildPeakMegabytes(argv[0], '"' + file + '"'));
-            without.push_back(ChildPeakMegabytes(argv[0], {}));
+        std::vector<double> withFile, without, coldWithFile, coldWithout;
+        for (int run = 0; run < 3 && status == 0; ++run) {
+            const ChildFigures with = RunChild(argv[0], '"' + file + '"');
+            const ChildFigures empty = RunChild(argv[0], {});
+            if (with.milliseconds < 0 || empty.milliseconds < 0) {
+                std::fprintf(stderr, "a measuring process failed\n");
+                status = 1;
+            }
+            withFile.push_back(with.peakMegabytes);
+            without.push_back(empty.peakMegabytes);
+            coldWithFile.push_back(with.milliseconds);
+            coldWithout.push_back(empty.milliseconds);
         }
-        if (*std::min_element(withFile.begin(), withFile.end()) < 0 ||
-            *std::min_element(without.begin(), without.end()) < 0) {
-            std::fprintf(stderr, "a measuring process failed\n");
-            status = 1;
-        } else {
-            std::printf("peak resident memory of one whole process (medians of 3)\n");
-            std::printf("  begun on the largest file:         %8.1f MB\n", Median(withFile));
-            std::printf("  same session begun without a file: %8.1f MB\n", Median(without));
-            std::printf("  difference:                        %8.1f MB (goal at most 50 MB)\n",
+        if (status == 0) {
+            std::printf("one whole process that begins one session (medians of 3)\n");
+            std::printf("  %-34s %8s %10s\n", "", "time", "peak RSS");
+            std::printf("  %-34s %5.1f ms %7.1f MB\n",
+                        "begun on the largest file:", Median(coldWithFile), Median(withFile));
+            std::printf("  %-34s %5.1f ms %7.1f MB\n",
+                        "same session begun without a file:", Median(coldWithout), Median(without));
+            std::printf("  peak memory difference: %.1f MB (goal at most 50 MB)\n",
                         Median(withFile) - Median(without));
         }
     }
