@@ -1,0 +1,144 @@
+#include "responsefile/recoverycopy.h"
+
+#include "model/session.h"
+#include "responsefile/cp1252.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace kelvra {
+
+namespace {
+
+struct PathParts
+{
+    std::string folder; // with its closing slash, or empty for the current folder
+    std::string name;
+};
+
+PathParts Split(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return {{}, path};
+    return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
+
+// The text field of a header record such as "Place:","Hall 2": what stands
+// between the third and the fourth double quote, as the reader would take it.
+std::string RecordText(std::string line)
+{
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    std::size_t quote = std::string::npos;
+    for (int i = 0; i < 3; ++i) {
+        quote = line.find('"', quote + 1);
+        if (quote == std::string::npos)
+            return {};
+    }
+    const std::size_t close = line.find('"', quote + 1);
+    return Cp1252ToUtf8(
+        line.substr(quote + 1, close == std::string::npos ? std::string::npos : close - quote - 1));
+}
+
+bool Exists(const std::string &path)
+{
+    struct stat info = {};
+    return ::lstat(path.c_str(), &info) == 0 || errno != ENOENT;
+}
+
+} // namespace
+
+std::string RecoveryCopyPath(const std::string &responseFile)
+{
+    const PathParts parts = Split(responseFile);
+    return parts.folder + "." + parts.name + ".kelvra-recovery";
+}
+
+SaveResult WriteRecoveryCopy(Session &snapshot, const SessionSetup &setup,
+                             std::string_view decimalSeparator, const std::string &copyPath,
+                             const FileOps &ops)
+{
+    SessionSetup target = setup;
+    target.fileName = copyPath;
+    return SaveResponses(snapshot, target, decimalSeparator, ops);
+}
+
+RecoveredSession ReadRecoveryCopy(const std::string &copyPath)
+{
+    RecoveredSession recovered;
+    ReadResult read = ReadResponseFile(copyPath);
+    if (!read.ok) {
+        recovered.error = std::move(read.error);
+        return recovered;
+    }
+    // The reader leaves the site and the date aside; a recovered session
+    // keeps those its operator typed.
+    std::ifstream header(copyPath, std::ios::binary);
+    std::string line;
+    if (std::getline(header, line))
+        recovered.site = RecordText(line);
+    if (std::getline(header, line))
+        recovered.date = RecordText(line);
+    recovered.contents = std::move(read.contents);
+    recovered.ok = true;
+    return recovered;
+}
+
+int CompleteCells(const ResponseFileContents &contents)
+{
+    int complete = 0;
+    for (int s = 1; s <= contents.subjects; ++s) {
+        for (int c = 1; c <= contents.cars; ++c) {
+            bool all = contents.criteria > 0;
+            for (int k = 1; k <= contents.criteria && all; ++k)
+                all = contents.answer(s, c, k) != 0;
+            complete += all ? 1 : 0;
+        }
+    }
+    return complete;
+}
+
+std::string KeptCopyPath(const std::string &responseFile, std::time_t written)
+{
+    const PathParts parts = Split(responseFile);
+    const std::size_t dot = parts.name.rfind('.');
+    const bool hasExtension = dot != std::string::npos && dot > 0;
+    const std::string stem = hasExtension ? parts.name.substr(0, dot) : parts.name;
+    const std::string extension = hasExtension ? parts.name.substr(dot) : std::string();
+
+    std::tm local = {};
+    ::localtime_r(&written, &local);
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", local.tm_year + 1900,
+                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    const std::string base = parts.folder + stem + "-recovered-" + stamp;
+    std::string candidate = base + extension;
+    for (int n = 2; Exists(candidate); ++n)
+        candidate = base + "-" + std::to_string(n) + extension;
+    return candidate;
+}
+
+std::string KeepRecoveryCopy(const std::string &copyPath, const std::string &keptPath)
+{
+    // A hard link never replaces an existing name, unlike a rename.
+    if (::link(copyPath.c_str(), keptPath.c_str()) == 0) {
+        ::unlink(copyPath.c_str());
+        return {};
+    }
+    const int linkError = errno;
+    if (linkError != EPERM && linkError != ENOTSUP && linkError != EOPNOTSUPP)
+        return std::generic_category().message(linkError);
+    // A file system without hard links: check, then rename.
+    if (Exists(keptPath))
+        return std::generic_category().message(EEXIST);
+    if (::rename(copyPath.c_str(), keptPath.c_str()) != 0)
+        return std::generic_category().message(errno);
+    return {};
+}
+
+} // namespace kelvra

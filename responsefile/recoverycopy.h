@@ -1,0 +1,59 @@
+#pragma once
+
+// A session that is still open is copied, after every change, to a recovery
+// copy beside its response file: the same format as a save, under a hidden
+// name, replaced as a save replaces the response file. A program that dies
+// leaves the copy behind, and the next session begun on that file offers it.
+// A normal end of the session removes it.
+
+#include "responsefile/fileops.h"
+#include "responsefile/responsereader.h"
+#include "responsefile/responsewriter.h"
+
+#include <ctime>
+#include <string>
+#include <string_view>
+
+namespace kelvra {
+
+class Session;
+struct SessionSetup;
+
+// The recovery copy of a response file: ".NAME.kelvra-recovery" in the
+// file's folder.
+std::string RecoveryCopyPath(const std::string &responseFile);
+
+// Writes the session to the recovery copy named by copyPath, in the response
+// file format. The session is a snapshot that the copy may change: the
+// scores of its result section are computed into it. A copy that cannot be
+// written leaves the previous one as it was.
+SaveResult WriteRecoveryCopy(Session &snapshot, const SessionSetup &setup,
+                             std::string_view decimalSeparator, const std::string &copyPath,
+                             const FileOps &ops = {});
+
+// What a recovery copy holds: everything a response file gives a session,
+// and the site and date of its header, which a session started from the copy
+// takes over.
+struct RecoveredSession
+{
+    bool ok = false;
+    ResponseFileContents contents; // when ok
+    std::string site;              // UTF-8
+    std::string date;
+    ReadError error; // when not ok
+};
+RecoveredSession ReadRecoveryCopy(const std::string &copyPath);
+
+// The number of cells of the contents whose answers are all given.
+int CompleteCells(const ResponseFileContents &contents);
+
+// A name for keeping a recovery copy that is not taken: "NAME-recovered-
+// YYYYMMDD-HHMMSS.EXT" beside the response file, dated by when the copy was
+// written (local time), with "-2", "-3" ... added when that name is taken.
+std::string KeptCopyPath(const std::string &responseFile, std::time_t written);
+
+// Moves the copy to keptPath, which must not exist: an existing file there is
+// never replaced. Empty on success, else the system's reason.
+std::string KeepRecoveryCopy(const std::string &copyPath, const std::string &keptPath);
+
+} // namespace kelvra

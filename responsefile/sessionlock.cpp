@@ -1,0 +1,92 @@
+#include "responsefile/sessionlock.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+#include <utility>
+
+namespace kelvra {
+
+std::string SessionLockPath(const std::string &responseFile)
+{
+    const std::size_t slash = responseFile.rfind('/');
+    const std::string folder =
+        slash == std::string::npos ? std::string() : responseFile.substr(0, slash + 1);
+    const std::string name =
+        slash == std::string::npos ? responseFile : responseFile.substr(slash + 1);
+    return folder + "." + name + ".kelvra-lock";
+}
+
+SessionLock::~SessionLock()
+{
+    Release(false);
+}
+
+SessionLock::SessionLock(SessionLock &&other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), responseFile_(std::move(other.responseFile_)),
+      lockPath_(std::move(other.lockPath_)), error_(std::move(other.error_))
+{
+}
+
+SessionLock &SessionLock::operator=(SessionLock &&other) noexcept
+{
+    if (this != &other) {
+        Release(false);
+        fd_ = std::exchange(other.fd_, -1);
+        responseFile_ = std::move(other.responseFile_);
+        lockPath_ = std::move(other.lockPath_);
+        error_ = std::move(other.error_);
+    }
+    return *this;
+}
+
+SessionLock::Status SessionLock::Acquire(const std::string &responseFile)
+{
+    Release(false);
+    error_.clear();
+    responseFile_ = responseFile;
+    lockPath_ = SessionLockPath(responseFile);
+    // A session that ends removes the lock file while holding the lock; one
+    // that opened the file just before may then hold a lock on a file that no
+    // longer has the name. It checks, after locking, that the name still
+    // leads to its file, and tries again if not.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const int fd = ::open(lockPath_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            error_ = std::generic_category().message(errno);
+            return Status::Failed;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int lockError = errno;
+            ::close(fd);
+            if (lockError == EWOULDBLOCK)
+                return Status::HeldElsewhere;
+            error_ = std::generic_category().message(lockError);
+            return Status::Failed;
+        }
+        struct stat held = {};
+        struct stat named = {};
+        if (::fstat(fd, &held) == 0 && ::stat(lockPath_.c_str(), &named) == 0 &&
+            held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+            fd_ = fd;
+            return Status::Acquired;
+        }
+        ::close(fd);
+    }
+    error_ = std::generic_category().message(EAGAIN);
+    return Status::Failed;
+}
+
+void SessionLock::Release(bool removeFile)
+{
+    if (fd_ < 0)
+        return;
+    if (removeFile)
+        ::unlink(lockPath_.c_str());
+    ::close(std::exchange(fd_, -1));
+}
+
+} // namespace kelvra

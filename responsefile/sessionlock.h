@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+namespace kelvra {
+
+// Marks a response file as being worked on by a live session, so that a
+// second program begun on the same file is refused. The mark is a lock
+// (flock) on a hidden file beside the response file, ".NAME.kelvra-lock":
+// the system drops it when the holding process ends in any way, so the file
+// of a session that crashed is free again. The lock is not held on the
+// recovery copy itself because every copy is a new file put in place by a
+// rename, and a lock belongs to the file, not to its name.
+class SessionLock
+{
+public:
+    enum class Status { Acquired, HeldElsewhere, Failed };
+
+    SessionLock() = default;
+    ~SessionLock();
+    SessionLock(SessionLock &&other) noexcept;
+    SessionLock &operator=(SessionLock &&other) noexcept;
+    SessionLock(const SessionLock &) = delete;
+    SessionLock &operator=(const SessionLock &) = delete;
+
+    // Tries once, without waiting. error() tells why when it failed.
+    Status Acquire(const std::string &responseFile);
+    // Gives the lock up; with removeFile the lock file goes too (the session
+    // ended normally).
+    void Release(bool removeFile);
+
+    bool held() const { return fd_ >= 0; }
+    const std::string &responseFile() const { return responseFile_; }
+    const std::string &error() const { return error_; }
+
+private:
+    int fd_ = -1;
+    std::string responseFile_;
+    std::string lockPath_;
+    std::string error_;
+};
+
+// ".NAME.kelvra-lock" in the response file's folder.
+std::string SessionLockPath(const std::string &responseFile);
+
+} // namespace kelvra

@@ -1,0 +1,301 @@
+#include "model/mergecounts.h"
+#include "model/session.h"
+#include "responsefile/recoverycopy.h"
+#include "responsefile/responseload.h"
+#include "responsefile/responsewriter.h"
+#include "responsefile/sessionlock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using kelvra::FileOps;
+using kelvra::Session;
+using kelvra::SessionLock;
+using kelvra::SessionSetup;
+
+namespace {
+
+// A session with texts in every place a copy must keep: details (some empty,
+// some beyond ASCII), car names, and answers with gaps.
+void MakeSession(Session &session, SessionSetup &setup, int cars, int subjects)
+{
+    session.SetupCriteria();
+    session.nCars = static_cast<std::int16_t>(cars);
+    session.nSubjects = static_cast<std::int16_t>(subjects);
+    session.AllocateTables();
+    for (int c = 1; c <= cars; ++c)
+        session.carName[c] = c == 2 ? "Coupé, 2 doors" : "Car " + std::to_string(c);
+    for (int s = 1; s <= subjects; ++s) {
+        session.subjName[s] = s == 1 ? "Zoë" : "Name " + std::to_string(s);
+        session.subjSurname[s] = s % 3 == 0 ? "" : "Müller";
+        session.subjJob[s] = "Engineer, acoustics";
+        session.subjAge[s] = std::to_string(20 + s);
+        for (int c = 1; c <= cars; ++c)
+            for (int k = 1; k <= session.nCriteria; ++k)
+                session.answers(s, c, k) = static_cast<std::int16_t>((s + 2 * c + k) % 6);
+    }
+    setup.site = "Hall 2, Skövde";
+    setup.date = "03-12-2026";
+    setup.mode = kelvra::FileMode::Overwrite;
+}
+
+QByteArray Contents(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<unreadable>");
+    return file.readAll();
+}
+
+void WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QStringList Entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+int g_injectedError = 0;
+
+} // namespace
+
+class TestRecoveryCopy : public QObject
+{
+    Q_OBJECT
+private slots:
+    void copyReadsBackAsTheSession_data();
+    void copyReadsBackAsTheSession();
+    void failedCopyKeepsThePreviousOne_data();
+    void failedCopyKeepsThePreviousOne();
+    void brokenCopyIsReported();
+    void declinedCopyIsKeptWithoutReplacingAnything();
+    void lockRefusesASecondHolderUntilItsProcessDies();
+    void lockFileGoesAtANormalEnd();
+};
+
+// The copy, read back and begun on in Overwrite mode, saves to the same bytes
+// as the session itself would: every detail, name, answer, site and date.
+void TestRecoveryCopy::copyReadsBackAsTheSession_data()
+{
+    QTest::addColumn<int>("cars");
+    QTest::addColumn<int>("subjects");
+    QTest::newRow("1 car, 1 subject") << 1 << 1;
+    QTest::newRow("2 cars, 10 subjects") << 2 << 10;
+    QTest::newRow("20 cars, 40 subjects") << 20 << 40;
+}
+
+void TestRecoveryCopy::copyReadsBackAsTheSession()
+{
+    QFETCH(int, cars);
+    QFETCH(int, subjects);
+    QTemporaryDir dir;
+    const std::string responses = dir.filePath("run 1.txt").toStdString();
+    const std::string copy = kelvra::RecoveryCopyPath(responses);
+    QCOMPARE(QString::fromStdString(copy), dir.filePath(".run 1.txt.kelvra-recovery"));
+
+    Session session;
+    SessionSetup setup;
+    MakeSession(session, setup, cars, subjects);
+    setup.fileName = responses;
+    Session snapshot = session;
+    const kelvra::SaveResult written = kelvra::WriteRecoveryCopy(snapshot, setup, ",", copy);
+    QVERIFY2(written.ok, written.error.c_str());
+    QVERIFY(!QFile::exists(QString::fromStdString(responses)));
+
+    kelvra::RecoveredSession recovered = kelvra::ReadRecoveryCopy(copy);
+    QVERIFY2(recovered.ok, kelvra::DescribeReadError(recovered.error).c_str());
+    QCOMPARE(recovered.site, setup.site);
+    QCOMPARE(recovered.date, setup.date);
+    QCOMPARE(recovered.contents.subjects, subjects);
+    QCOMPARE(recovered.contents.cars, cars);
+
+    Session restored;
+    restored.SetupCriteria();
+    const kelvra::MergedCounts counts{subjects, cars};
+    kelvra::ApplyResponseFile(restored, std::move(recovered.contents), counts);
+    SessionSetup restoredSetup = setup;
+    restoredSetup.site = recovered.site;
+    restoredSetup.date = recovered.date;
+
+    const std::string original = dir.filePath("original.txt").toStdString();
+    const std::string again = dir.filePath("again.txt").toStdString();
+    setup.fileName = original;
+    restoredSetup.fileName = again;
+    QVERIFY(kelvra::SaveResponses(session, setup, ",").ok);
+    QVERIFY(kelvra::SaveResponses(restored, restoredSetup, ",").ok);
+    QCOMPARE(Contents(QString::fromStdString(again)), Contents(QString::fromStdString(original)));
+}
+
+void TestRecoveryCopy::failedCopyKeepsThePreviousOne_data()
+{
+    QTest::addColumn<bool>("folderGone");
+    QTest::addColumn<int>("error");
+    QTest::newRow("disk full") << false << ENOSPC;
+    QTest::newRow("rename refused") << false << EIO;
+    QTest::newRow("folder gone") << true << ENOENT;
+}
+
+void TestRecoveryCopy::failedCopyKeepsThePreviousOne()
+{
+    QFETCH(bool, folderGone);
+    QFETCH(int, error);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("data"));
+    const QString folder = dir.filePath("data");
+    const std::string copy = kelvra::RecoveryCopyPath((folder + "/run.txt").toStdString());
+
+    Session session;
+    SessionSetup setup;
+    MakeSession(session, setup, 3, 4);
+    Session first = session;
+    QVERIFY(kelvra::WriteRecoveryCopy(first, setup, ".", copy).ok);
+    const QByteArray previous = Contents(QString::fromStdString(copy));
+
+    session.answers(2, 3, 4) = 5;
+    session.subjName[4] = "Changed";
+    Session second = session;
+    FileOps ops;
+    g_injectedError = error;
+    if (error == ENOSPC)
+        ops.write = [](int, const void *, std::size_t) -> ssize_t {
+            errno = g_injectedError;
+            return -1;
+        };
+    else if (!folderGone)
+        ops.rename = [](const char *, const char *) {
+            errno = g_injectedError;
+            return -1;
+        };
+    if (folderGone)
+        QVERIFY(QDir(folder).removeRecursively());
+
+    const kelvra::SaveResult result = kelvra::WriteRecoveryCopy(second, setup, ".", copy, ops);
+    QVERIFY(!result.ok);
+    QCOMPARE(QString::fromStdString(result.error), QString::fromLocal8Bit(std::strerror(error)));
+    if (!folderGone) {
+        QCOMPARE(Contents(QString::fromStdString(copy)), previous);
+        QCOMPARE(Entries(folder), QStringList{".run.txt.kelvra-recovery"});
+    }
+}
+
+void TestRecoveryCopy::brokenCopyIsReported()
+{
+    QTemporaryDir dir;
+    const std::string copy = kelvra::RecoveryCopyPath(dir.filePath("run.txt").toStdString());
+    Session session;
+    SessionSetup setup;
+    MakeSession(session, setup, 2, 3);
+    QVERIFY(kelvra::WriteRecoveryCopy(session, setup, ".", copy).ok);
+    // Cut in the middle of subject 2, as a disk that lost its last blocks.
+    QByteArray bytes = Contents(QString::fromStdString(copy));
+    bytes.truncate(bytes.indexOf("\"Name 2\"") + 3);
+    WriteFile(QString::fromStdString(copy), bytes);
+
+    const kelvra::RecoveredSession recovered = kelvra::ReadRecoveryCopy(copy);
+    QVERIFY(!recovered.ok);
+    QCOMPARE(recovered.error.line, 1LL + bytes.count('\n'));
+}
+
+void TestRecoveryCopy::declinedCopyIsKeptWithoutReplacingAnything()
+{
+    QTemporaryDir dir;
+    const std::string responses = dir.filePath("run.txt").toStdString();
+    const std::string copy = kelvra::RecoveryCopyPath(responses);
+    WriteFile(QString::fromStdString(copy), "the copy");
+
+    std::tm when = {};
+    when.tm_year = 2026 - 1900;
+    when.tm_mon = 11;
+    when.tm_mday = 12;
+    when.tm_hour = 23;
+    when.tm_min = 5;
+    when.tm_sec = 9;
+    when.tm_isdst = -1;
+    const std::time_t written = std::mktime(&when);
+    const QString dated = dir.filePath("run-recovered-20261212-230509.txt");
+    QCOMPARE(QString::fromStdString(kelvra::KeptCopyPath(responses, written)), dated);
+
+    // A name already taken (a copy kept the same second) is never replaced.
+    WriteFile(dated, "kept before");
+    const std::string kept = kelvra::KeptCopyPath(responses, written);
+    QCOMPARE(QString::fromStdString(kept), dir.filePath("run-recovered-20261212-230509-2.txt"));
+    QVERIFY(!kelvra::KeepRecoveryCopy(copy, dated.toStdString()).empty());
+    QCOMPARE(Contents(dated), QByteArray("kept before"));
+
+    QCOMPARE(QString::fromStdString(kelvra::KeepRecoveryCopy(copy, kept)), QString());
+    QCOMPARE(Contents(QString::fromStdString(kept)), QByteArray("the copy"));
+    QVERIFY(!QFile::exists(QString::fromStdString(copy)));
+}
+
+// The lock of a live session refuses every other holder; the system drops it
+// when its process dies, however it dies.
+void TestRecoveryCopy::lockRefusesASecondHolderUntilItsProcessDies()
+{
+    QTemporaryDir dir;
+    const std::string responses = dir.filePath("run.txt").toStdString();
+
+    int ready[2];
+    QCOMPARE(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        SessionLock lock;
+        const char status = lock.Acquire(responses) == SessionLock::Status::Acquired ? 'y' : 'n';
+        if (::write(ready[1], &status, 1) != 1)
+            ::_exit(1);
+        for (;;)
+            ::pause();
+    }
+    ::close(ready[1]);
+    char status = 0;
+    QCOMPARE(::read(ready[0], &status, 1), ssize_t{1});
+    ::close(ready[0]);
+    QCOMPARE(status, 'y');
+
+    SessionLock second;
+    QCOMPARE(second.Acquire(responses), SessionLock::Status::HeldElsewhere);
+    QVERIFY(!second.held());
+
+    ::kill(child, SIGKILL);
+    int waitStatus = 0;
+    QCOMPARE(::waitpid(child, &waitStatus, 0), child);
+    QCOMPARE(second.Acquire(responses), SessionLock::Status::Acquired);
+    QVERIFY(second.held());
+}
+
+void TestRecoveryCopy::lockFileGoesAtANormalEnd()
+{
+    QTemporaryDir dir;
+    const std::string responses = dir.filePath("run.txt").toStdString();
+    SessionLock first;
+    QCOMPARE(first.Acquire(responses), SessionLock::Status::Acquired);
+    SessionLock other;
+    QCOMPARE(other.Acquire(responses), SessionLock::Status::HeldElsewhere);
+    QCOMPARE(Entries(dir.path()), QStringList{".run.txt.kelvra-lock"});
+
+    first.Release(true);
+    QCOMPARE(Entries(dir.path()), QStringList{});
+    QCOMPARE(other.Acquire(responses), SessionLock::Status::Acquired);
+
+    SessionLock inMissingFolder;
+    QCOMPARE(inMissingFolder.Acquire(dir.filePath("gone/run.txt").toStdString()),
+             SessionLock::Status::Failed);
+    QCOMPARE(QString::fromStdString(inMissingFolder.error()),
+             QString::fromLocal8Bit(std::strerror(ENOENT)));
+}
+
+QTEST_APPLESS_MAIN(TestRecoveryCopy)
+#include "tst_recoverycopy.moc"
