@@ -22,7 +22,7 @@ std::string SessionLockPath(const std::string &responseFile)
 
 SessionLock::~SessionLock()
 {
-    Release(false);
+    Release();
 }
 
 SessionLock::SessionLock(SessionLock &&other) noexcept
@@ -34,7 +34,7 @@ SessionLock::SessionLock(SessionLock &&other) noexcept
 SessionLock &SessionLock::operator=(SessionLock &&other) noexcept
 {
     if (this != &other) {
-        Release(false);
+        Release();
         fd_ = std::exchange(other.fd_, -1);
         responseFile_ = std::move(other.responseFile_);
         lockPath_ = std::move(other.lockPath_);
@@ -45,7 +45,7 @@ SessionLock &SessionLock::operator=(SessionLock &&other) noexcept
 
 SessionLock::Status SessionLock::Acquire(const std::string &responseFile)
 {
-    Release(false);
+    Release();
     error_.clear();
     responseFile_ = responseFile;
     lockPath_ = SessionLockPath(responseFile);
@@ -80,12 +80,11 @@ SessionLock::Status SessionLock::Acquire(const std::string &responseFile)
     return Status::Failed;
 }
 
-void SessionLock::Release(bool removeFile)
+void SessionLock::Release()
 {
     if (fd_ < 0)
         return;
-    if (removeFile)
-        ::unlink(lockPath_.c_str());
+    ::unlink(lockPath_.c_str());
     ::close(std::exchange(fd_, -1));
 }
 

@@ -25,9 +25,9 @@ public:
 
     // Tries once, without waiting. error() tells why when it failed.
     Status Acquire(const std::string &responseFile);
-    // Gives the lock up; with removeFile the lock file goes too (the session
-    // ended normally).
-    void Release(bool removeFile);
+    // Gives the lock up and removes the lock file. (A process that dies
+    // leaves the file; it is free again and is taken up by the next lock.)
+    void Release();
 
     bool held() const { return fd_ >= 0; }
     const std::string &responseFile() const { return responseFile_; }

@@ -241,8 +241,15 @@ void Identify::command1Click()
     if (!fileNameUsable())
         return;
 
+    RecoveryOffer recovery = OfferRecovery(this, dialogs_, name, kDialogTitle);
+    if (recovery.outcome == RecoveryOffer::Outcome::Refused) {
+        filename->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     const QFileInfo file(name);
-    if (file.isFile()) {
+    if (recovery.outcome == RecoveryOffer::Outcome::Recovered) {
+        takeUpRecovery(std::move(recovery.recovered));
+    } else if (file.isFile()) {
         const QString question = Overwrite->isChecked()
                                      ? QStringLiteral("Overwrite/Modify existing responses ?")
                                      : QStringLiteral("Add ") + Nsubjects->text() +
@@ -257,6 +264,7 @@ void Identify::command1Click()
         if (!readExistingFile(file))
             return;
     }
+    sessionLock_ = std::move(recovery.lock);
     hide();
     emit beginSession();
 }

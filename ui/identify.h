@@ -7,9 +7,11 @@
 
 #include "model/session.h"
 #include "responsefile/responseload.h"
+#include "ui/recoveryoffer.h"
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class DialogService;
 class QFileInfo;
@@ -29,6 +31,9 @@ public:
     // The existing file that "OK - Begin!" read for the session, handed over
     // once; empty when the session starts without a file.
     std::unique_ptr<kelvra::LoadedResponseFile> takeLoadedFile();
+    // The lock "OK - Begin!" took on the file for the session, handed over
+    // once.
+    kelvra::SessionLock takeSessionLock() { return std::move(sessionLock_); }
 
 signals:
     // "OK - Begin!" passed its checks; the window is hidden.
@@ -48,6 +53,7 @@ private:
     bool fileNameUsable();
     bool readExistingFile(const QFileInfo &file);
     void showHelpForFocus();
+    void takeUpRecovery(kelvra::RecoveredSession &&recovered);
 
     DialogService &dialogs_;
     QLineEdit *Luogo = nullptr;
@@ -61,4 +67,6 @@ private:
     QPushButton *Command2 = nullptr;
     QPushButton *Command3 = nullptr;
     std::unique_ptr<kelvra::LoadedResponseFile> loadedFile_;
+    kelvra::SessionLock sessionLock_;
+    std::optional<kelvra::ResponseFileContents> recoveredFile_;
 };

@@ -99,6 +99,7 @@ QLineEdit *Response::textBox(QWidget *parent, const char *name, int left, int to
     box->setFont(pointFont(font(), 7.8));
     box->setValidator(new StorableTextValidator([this] { dialogs_.beep(); }, box));
     box->installEventFilter(this);
+    connect(box, &QLineEdit::textEdited, this, &Response::sessionChanged);
     return box;
 }
 

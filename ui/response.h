@@ -18,6 +18,8 @@
 #include "model/questionnairescreen.h"
 #include "model/session.h"
 #include "responsefile/responseload.h"
+#include "responsefile/sessionlock.h"
+#include "ui/recoverycopier.h"
 
 #include <QWidget>
 #include <memory>
@@ -60,6 +62,11 @@ public:
     // The spinner's two arrows.
     void PreviousSubject();
     void NextSubject();
+
+    // Keeps a recovery copy of the session from now until the session ends
+    // (responserecovery.cpp).
+    void startRecovery(kelvra::SessionLock lock);
+    RecoveryCopier *recovery() const { return recovery_; }
 
     // QuestionnaireScreen
     bool isOptionSelected(int k, int choice) const override;
@@ -116,6 +123,12 @@ private:
     // The car name, the white cell and the rows, as a move away stores them.
     void leaveCell(int c, int s);
 
+    // Recovery copy (responserecovery.cpp)
+    void sessionChanged();
+    void endRecovery();
+    std::optional<RecoveryCopier::Snapshot> recoverySnapshot() const;
+    void showRecoveryFailure(const QString &reason);
+
     kelvra::Session &session_;
     kelvra::SessionSetup setup_; // the file name changes when a save goes elsewhere
     DialogService &dialogs_;
@@ -123,6 +136,7 @@ private:
     YieldGuard *guard_;
     int outerHeightTwips_ = 0;
     ClosingGuard *closing_;
+    RecoveryCopier *recovery_ = nullptr;
 
     QLabel *subjnumber = nullptr;
     UpDown *spin1 = nullptr;

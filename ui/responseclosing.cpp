@@ -124,6 +124,7 @@ void Response::closeEvent(QCloseEvent *event)
                    QStringLiteral("Attention!"), true))
             outcome = Outcome::NewSession;
     }
+    endRecovery();
     event->accept();
     emit closed(outcome);
 }

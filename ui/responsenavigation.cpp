@@ -31,6 +31,7 @@ void Response::leaveCell(int c, int s)
     session_.carName[c] = Panel3D2->text().toStdString();
     highlight(c, s, kWhite);
     steps_.StoreCurrent(c, s);
+    sessionChanged();
 }
 
 void Response::optionClick(int)
@@ -38,6 +39,7 @@ void Response::optionClick(int)
     if (guard_->busy())
         return;
     steps_.MarkCurrent();
+    sessionChanged();
 }
 
 void Response::carButtonClick(int i)
@@ -66,6 +68,7 @@ void Response::grid1Click()
     auto [c, s] = steps_.CurrentCell();
     highlight(c, s, kWhite);
     steps_.StoreCurrent(c, s);
+    sessionChanged();
     c = r;
     s = k;
     highlight(c, s, kYellow);
@@ -133,6 +136,7 @@ void Response::moveSubject(int step)
     highlight(c, s, kWhite);
     steps_.StoreDetails(s);
     steps_.StoreCurrent(c, s);
+    sessionChanged();
     s += step;
     steps_.ShowSubjectCaption(s);
     steps_.ShowAnswers(c, s);
@@ -161,6 +165,7 @@ void Response::lostFocus(QObject *field)
         session_.subjAge[s] = text;
     else if (field == Panel3D2)
         session_.carName[c] = text;
+    sessionChanged();
 }
 
 void Response::showHelpForFocus()

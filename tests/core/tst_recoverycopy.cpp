@@ -286,7 +286,7 @@ void TestRecoveryCopy::lockFileGoesAtANormalEnd()
     QCOMPARE(other.Acquire(responses), SessionLock::Status::HeldElsewhere);
     QCOMPARE(Entries(dir.path()), QStringList{".run.txt.kelvra-lock"});
 
-    first.Release(true);
+    first.Release();
     QCOMPARE(Entries(dir.path()), QStringList{});
     QCOMPARE(other.Acquire(responses), SessionLock::Status::Acquired);
 

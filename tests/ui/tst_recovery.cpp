@@ -1,0 +1,349 @@
+#include "app/sessionflow.h"
+#include "model/session.h"
+#include "responsefile/recoverycopy.h"
+#include "responsefile/responsereader.h"
+#include "responsefile/sessionlock.h"
+#include "support/controls.h"
+#include "support/scripteddialogs.h"
+#include "ui/criterionrow.h"
+#include "ui/identify.h"
+#include "ui/recoverycopier.h"
+#include "ui/response.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Answer = DialogService::Answer;
+
+namespace {
+
+const QString kExit = QStringLiteral(" Exit ?");
+const QString kCopy = QStringLiteral(".run.txt.kelvra-recovery");
+const QString kLock = QStringLiteral(".run.txt.kelvra-lock");
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QStringList entries(const QString &folder = QStringLiteral("."))
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// A copy as a session that died would have left: three subjects of two cars,
+// subject 2's car 1 complete.
+QByteArray leftCopy()
+{
+    kelvra::Session session;
+    session.SetupCriteria();
+    session.nSubjects = 3;
+    session.nCars = 2;
+    session.AllocateTables();
+    session.carName[1] = "Saloon";
+    session.carName[2] = "Estate";
+    session.subjName[2] = "Ada";
+    session.subjAge[2] = "41";
+    for (int k = 1; k <= 6; ++k)
+        session.answers(2, 1, k) = static_cast<std::int16_t>(1 + k % 5);
+    kelvra::SessionSetup setup;
+    setup.site = "Hall 7";
+    setup.date = "11-30-2026";
+    const std::string path = QDir::current().filePath(kCopy).toStdString();
+    if (!kelvra::WriteRecoveryCopy(session, setup, ".", path).ok)
+        qFatal("cannot write the copy");
+    return readFile(kCopy);
+}
+
+struct Program
+{
+    ScriptedDialogs dialogs;
+    SessionFlow flow{dialogs};
+
+    // Fills the identification window and presses "OK - Begin!"; the
+    // questionnaire, or nothing when the session did not start.
+    Response *begin(const QString &subjects, const QString &cars,
+                    const QString &fileName = QStringLiteral("run.txt"))
+    {
+        flow.start();
+        Identify *identify = flow.identify();
+        child<QLineEdit>(identify, "Nsubjects")->setText(subjects);
+        child<QLineEdit>(identify, "Nauto")->setText(cars);
+        child<QLineEdit>(identify, "filename")->setText(fileName);
+        QTest::mouseClick(child<QPushButton>(identify, "Command1"), Qt::LeftButton);
+        Response *response = flow.response();
+        if (response)
+            QApplication::setActiveWindow(response);
+        return response;
+    }
+};
+
+// The recovery copy of run.txt as read back, or an empty result.
+kelvra::ResponseFileContents copyContents()
+{
+    const kelvra::ReadResult read = kelvra::ReadResponseFile(kCopy.toStdString());
+    return read.ok ? read.contents : kelvra::ResponseFileContents{};
+}
+
+std::string copiedName(int s)
+{
+    const kelvra::ResponseFileContents copy = copyContents();
+    return s < static_cast<int>(copy.subjName.size()) ? copy.subjName[s] : std::string();
+}
+
+void setWritten(const QString &path, const QDateTime &when)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.setFileTime(when, QFileDevice::FileModificationTime))
+        qFatal("cannot date %s", qPrintable(path));
+}
+
+} // namespace
+
+class TestRecovery : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void whatTheWindowShowsIsCopiedAndANormalEndRemovesIt_data();
+    void whatTheWindowShowsIsCopiedAndANormalEndRemovesIt();
+    void failedSaveKeepsTheCopy();
+    void failingCopiesAreToldOnceInTheTitle();
+    void copyLeftBehindIsOffered_data();
+    void copyLeftBehindIsOffered();
+    void unreadableCopyIsReportedAndKept();
+    void fileOfALiveSessionIsRefused();
+
+private:
+    QString oldDir_;
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void TestRecovery::init()
+{
+    oldDir_ = QDir::currentPath();
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    QDir::setCurrent(dir_->path());
+}
+
+void TestRecovery::cleanup()
+{
+    QDir::setCurrent(oldDir_);
+    dir_.reset();
+}
+
+void TestRecovery::whatTheWindowShowsIsCopiedAndANormalEndRemovesIt_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::newRow("saved") << true;
+    QTest::newRow("left without saving") << false;
+}
+
+// Answers given on screen and a name typed but never stored reach the copy;
+// the end of the session leaves neither the copy nor the lock behind.
+void TestRecovery::whatTheWindowShowsIsCopiedAndANormalEndRemovesIt()
+{
+    QFETCH(bool, save);
+    Program program;
+    Response *response = program.begin("2", "2");
+    QVERIFY(response);
+    QCOMPARE(entries(), QStringList{kLock});
+
+    for (int k = 1; k <= 6; ++k)
+        response->criterionRow(k)->option(k % 5 + 1)->click();
+    child<QPushButton>(response, "Successivo")->click();
+    response->criterionRow(3)->option(4)->click();
+    auto *nome = child<QLineEdit>(response, "Nome");
+    nome->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(nome, QStringLiteral("Ada"));
+
+    QTRY_COMPARE(copiedName(1), std::string("Ada"));
+    const kelvra::ResponseFileContents copy = copyContents();
+    QCOMPARE(copy.subjects, 2);
+    QCOMPARE(copy.cars, 2);
+    for (int k = 1; k <= 6; ++k)
+        QCOMPARE(copy.answer(1, 1, k), std::int16_t(k % 5 + 1));
+    QCOMPARE(copy.answer(1, 2, 3), std::int16_t(4));
+    QCOMPARE(copy.answer(1, 2, 4), std::int16_t(0));
+    QVERIFY(!QFile::exists("run.txt"));
+
+    // Incomplete: not saved without the operator's word.
+    program.dialogs.answers << (save ? Answer::Yes : Answer::No);
+    if (!save)
+        program.dialogs.answers << Answer::Yes; // " Exit ?"
+    else
+        program.dialogs.answers << Answer::No; // no other session
+    QTest::mouseClick(child<QPushButton>(response, "Fine"), Qt::LeftButton);
+    QTRY_VERIFY(!program.flow.response());
+    QCOMPARE(entries(), save ? QStringList{"run.txt"} : QStringList{});
+}
+
+void TestRecovery::failedSaveKeepsTheCopy()
+{
+    Program program;
+    Response *response = program.begin("1", "1");
+    QVERIFY(response);
+    response->criterionRow(1)->option(2)->click();
+    QTRY_VERIFY(QFile::exists(kCopy));
+    const QByteArray copied = readFile(kCopy);
+
+    // The response file's name is taken by a folder: the save fails, and the
+    // operator declines another file.
+    QVERIFY(QDir().mkdir("run.txt"));
+    program.dialogs.answers << Answer::Yes << Answer::No;
+    QTest::mouseClick(child<QPushButton>(response, "Fine"), Qt::LeftButton);
+    QCOMPARE(program.dialogs.questions.size(), 2);
+    QCOMPARE(program.flow.response(), response);
+    QVERIFY(response->isVisible());
+    QCOMPARE(readFile(kCopy), copied);
+    QVERIFY(QFile::exists(kLock));
+}
+
+void TestRecovery::failingCopiesAreToldOnceInTheTitle()
+{
+    QVERIFY(QDir().mkdir("data"));
+    Program program;
+    Response *response = program.begin("1", "2", QStringLiteral("data/run.txt"));
+    QVERIFY(response);
+    RecoveryCopier *copier = response->recovery();
+    QVERIFY(copier);
+    QSignalSpy failures(copier, &RecoveryCopier::failureChanged);
+    QSignalSpy copies(copier, &RecoveryCopier::copied);
+
+    QVERIFY(QDir("data").removeRecursively());
+    response->criterionRow(1)->option(2)->click();
+    QTRY_COMPARE(failures.size(), 1);
+    QCOMPARE(response->windowTitle(),
+             QStringLiteral("Questionnaires - recovery copy not written: No such file or "
+                            "directory"));
+    // More changes that fail add nothing: no box, no second report.
+    child<QPushButton>(response, "Successivo")->click();
+    response->criterionRow(2)->option(3)->click();
+    QTest::qWait(3 * RecoveryCopier::kDelayMs);
+    QCOMPARE(failures.size(), 1);
+    QVERIFY(program.dialogs.messages.isEmpty());
+    QVERIFY(program.dialogs.questions.isEmpty());
+
+    // The folder is back: the next copy clears the title.
+    QVERIFY(QDir().mkdir("data"));
+    response->criterionRow(3)->option(4)->click();
+    QTRY_COMPARE(copies.size(), 1);
+    QCOMPARE(failures.size(), 2);
+    QCOMPARE(failures.last().first().toString(), QString());
+    QCOMPARE(response->windowTitle(), QStringLiteral("Questionnaires"));
+    QCOMPARE(QFileInfo::exists("data/" + kCopy), true);
+}
+
+void TestRecovery::copyLeftBehindIsOffered_data()
+{
+    QTest::addColumn<bool>("recover");
+    QTest::newRow("recovered") << true;
+    QTest::newRow("declined") << false;
+}
+
+void TestRecovery::copyLeftBehindIsOffered()
+{
+    QFETCH(bool, recover);
+    const QByteArray copy = leftCopy();
+    setWritten(kCopy, QDateTime(QDate(2026, 12, 1), QTime(9, 30, 5)));
+
+    Program program;
+    program.dialogs.answers << (recover ? Answer::Yes : Answer::No);
+    Response *response = program.begin("10", "2");
+    QVERIFY(response);
+    QCOMPARE(program.dialogs.questions.size(), 1);
+    const ScriptedDialogs::Question &question = program.dialogs.questions.first();
+    QCOMPARE(question.title, QStringLiteral("Recovery of unsaved responses"));
+    QCOMPARE(question.defaultButton, Answer::Yes);
+    QVERIFY(question.prompt.startsWith(QDir::toNativeSeparators(dir_->filePath("run.txt"))));
+    QVERIFY(question.prompt.contains("2026-12-01 09:30:05"));
+    QVERIFY(question.prompt.contains("3 subjects, 2 cars, 1 of 6 cells complete"));
+    const QString kept = QStringLiteral("run-recovered-20261201-093005.txt");
+    QVERIFY(question.prompt.contains(QDir::toNativeSeparators(dir_->filePath(kept))));
+
+    if (recover) {
+        QCOMPARE(response->setup().site, std::string("Hall 7"));
+        QCOMPARE(response->setup().subjects, std::string("3"));
+        QCOMPARE(program.flow.session().nSubjects, 3);
+        QCOMPARE(program.flow.session().subjName[2], std::string("Ada"));
+        QCOMPARE(program.flow.session().answers(2, 1, 6), 2);
+        QCOMPARE(program.flow.session().carName[1].substr(0, 7), std::string("Saloon "));
+        QCOMPARE(entries(), (QStringList{kCopy, kLock}));
+    } else {
+        QCOMPARE(response->setup().site, std::string("Velmorant"));
+        QCOMPARE(program.flow.session().nSubjects, 10);
+        QCOMPARE(program.flow.session().subjName[2], std::string());
+        QCOMPARE(entries(), (QStringList{kLock, kept}));
+        QCOMPARE(readFile(kept), copy);
+    }
+
+    // Leaving without saving ends the session normally either way.
+    program.dialogs.answers << Answer::No << Answer::Yes;
+    QTest::mouseClick(child<QPushButton>(response, "Fine"), Qt::LeftButton);
+    QTRY_VERIFY(!program.flow.response());
+    QCOMPARE(entries(), recover ? QStringList{} : QStringList{kept});
+}
+
+void TestRecovery::unreadableCopyIsReportedAndKept()
+{
+    QByteArray copy = leftCopy();
+    copy.truncate(copy.indexOf("\"Ada\""));
+    writeFile(kCopy, copy);
+
+    Program program;
+    QVERIFY(!program.begin("10", "2"));
+    QVERIFY(program.flow.identify()->isVisible());
+    QCOMPARE(program.dialogs.questions.size(), 0);
+    QCOMPARE(program.dialogs.messages.size(), 1);
+    const QString message = program.dialogs.messages.first();
+    QVERIFY(message.contains(QStringLiteral("cannot be used")));
+    QVERIFY(message.contains(QStringLiteral("Line ")));
+    const QStringList left = entries();
+    QCOMPARE(left.size(), 1);
+    QVERIFY(left.first().startsWith("run-recovered-"));
+    QVERIFY(message.contains(left.first()));
+    QCOMPARE(readFile(left.first()), copy);
+}
+
+// Another live program holds the lock (a lock taken here conflicts with the
+// window's own as one of another process would).
+void TestRecovery::fileOfALiveSessionIsRefused()
+{
+    const QByteArray copy = leftCopy();
+    kelvra::SessionLock other;
+    QCOMPARE(other.Acquire(dir_->filePath("run.txt").toStdString()),
+             kelvra::SessionLock::Status::Acquired);
+
+    Program program;
+    QVERIFY(!program.begin("10", "2"));
+    QVERIFY(program.flow.identify()->isVisible());
+    QCOMPARE(program.dialogs.questions.size(), 0);
+    QCOMPARE(program.dialogs.messages.size(), 1);
+    QVERIFY(program.dialogs.messages.first().contains(
+        QStringLiteral("open in another Kelvra session that is still running")));
+    QCOMPARE(readFile(kCopy), copy);
+
+    // Once that program is gone, the same press goes on to the offer.
+    other.Release();
+    program.dialogs.answers << Answer::No;
+    QTest::mouseClick(child<QPushButton>(program.flow.identify(), "Command1"), Qt::LeftButton);
+    QVERIFY(program.flow.response());
+}
+
+QTEST_MAIN(TestRecovery)
+#include "tst_recovery.moc"

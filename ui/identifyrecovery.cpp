@@ -1,0 +1,18 @@
+// "OK - Begin!" on a file whose recovery copy the operator takes up: the
+// session starts from the copy as the copy's own session started, with its
+// site, date and counts, in Overwrite mode.
+
+#include "ui/identify.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+void Identify::takeUpRecovery(kelvra::RecoveredSession &&recovered)
+{
+    Luogo->setText(QString::fromStdString(recovered.site));
+    Datario->setText(QString::fromStdString(recovered.date));
+    Nsubjects->setText(QString::number(recovered.contents.subjects));
+    Nauto->setText(QString::number(recovered.contents.cars));
+    Overwrite->setChecked(true);
+    recoveredFile_ = std::move(recovered.contents);
+}
