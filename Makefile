@@ -45,6 +45,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen ./build/bench/kelvra_bench_reopen
 	./build/bench/kelvra_bench_cli
 	QT_QPA_PLATFORM=offscreen ./build/bench/kelvra_bench_results
+	QT_QPA_PLATFORM=offscreen ./build/bench/kelvra_bench_recovery
 
 deps:
 	@missing=""; \

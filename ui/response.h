@@ -67,6 +67,9 @@ public:
     // (responserecovery.cpp).
     void startRecovery(kelvra::SessionLock lock);
     RecoveryCopier *recovery() const { return recovery_; }
+    // The session as the window shows it, the current cell's rows and texts
+    // included; nothing in the middle of a move.
+    std::optional<RecoveryCopier::Snapshot> recoverySnapshot() const;
 
     // QuestionnaireScreen
     bool isOptionSelected(int k, int choice) const override;
@@ -126,7 +129,6 @@ private:
     // Recovery copy (responserecovery.cpp)
     void sessionChanged();
     void endRecovery();
-    std::optional<RecoveryCopier::Snapshot> recoverySnapshot() const;
     void showRecoveryFailure(const QString &reason);
 
     kelvra::Session &session_;

@@ -1,0 +1,131 @@
+// The recovery copy at the largest session (20 cars x 32767 subjects, every
+// answer given): the time the window's thread spends taking the snapshot, and
+// the time the worker spends writing the copy, next to a plain save of the
+// same session measured in the same run. Runs alternate (snapshot, copy,
+// save) and medians are reported. Run under the offscreen platform:
+// QT_QPA_PLATFORM=offscreen.
+
+#include "model/session.h"
+#include "responsefile/recoverycopy.h"
+#include "responsefile/responsewriter.h"
+#include "ui/dialogservice.h"
+#include "ui/response.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+class SilentDialogs : public DialogService
+{
+public:
+    Answer askYesNo(QWidget *, const QString &, const QString &, Icon, Answer d) override
+    {
+        return d;
+    }
+    void inform(QWidget *, const QString &, const QString &, Icon) override {}
+    void beep() override {}
+    std::optional<QString> saveFileName(QWidget *, const QString &, const QString &,
+                                        const QString &) override
+    {
+        return std::nullopt;
+    }
+    void showHelp(QWidget *, const QString &) override {}
+    bool putOnClipboard(std::unique_ptr<QMimeData>) override { return true; }
+    PrintOutcome printImage(const QImage &) override { return PrintOutcome::Printed; }
+};
+
+double msSince(const QElapsedTimer &timer)
+{
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+void fillEveryAnswer(kelvra::Session &session)
+{
+    for (int c = 1; c <= session.nCars; ++c)
+        session.carName[c] = "Car " + std::to_string(c);
+    for (int s = 1; s <= session.nSubjects; ++s) {
+        session.subjName[s] = "Name " + std::to_string(s);
+        session.subjSurname[s] = "Surname";
+        session.subjJob[s] = "Listener";
+        session.subjAge[s] = std::to_string(20 + s % 50);
+        for (int c = 1; c <= session.nCars; ++c)
+            for (int k = 1; k <= session.nCriteria; ++k)
+                session.answers(s, c, k) = static_cast<std::int16_t>(1 + (s * 7 + c * 3 + k) % 5);
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        std::fprintf(stderr, "no temporary folder\n");
+        return 1;
+    }
+    SilentDialogs dialogs;
+    kelvra::Session session;
+    kelvra::SessionSetup setup;
+    setup.site = "Benchmark hall";
+    setup.date = "01-01-2000";
+    setup.subjects = "32767";
+    setup.cars = "20";
+    setup.fileName = folder.filePath("responses.txt").toStdString();
+    Response window(session, setup, dialogs);
+    window.show();
+    QApplication::processEvents();
+    fillEveryAnswer(session);
+    const std::string copyPath = kelvra::RecoveryCopyPath(setup.fileName);
+    std::printf("session: %d cars x %d subjects x %d criteria\n", session.nCars, session.nSubjects,
+                session.nCriteria);
+
+    constexpr int kRuns = 7;
+    std::vector<double> snapshots, copies, saves;
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        std::optional<RecoveryCopier::Snapshot> snapshot = window.recoverySnapshot();
+        snapshots.push_back(msSince(timer));
+        if (!snapshot) {
+            std::fprintf(stderr, "no snapshot\n");
+            return 1;
+        }
+
+        timer.restart();
+        const kelvra::SaveResult copied = kelvra::WriteRecoveryCopy(
+            snapshot->session, snapshot->setup, snapshot->decimalSeparator, copyPath);
+        copies.push_back(msSince(timer));
+        snapshot.reset();
+
+        timer.restart();
+        const kelvra::SaveResult saved = kelvra::SaveResponses(session, setup, ".");
+        saves.push_back(msSince(timer));
+        if (!copied.ok || !saved.ok) {
+            std::fprintf(stderr, "writing failed: %s%s\n", copied.error.c_str(),
+                         saved.error.c_str());
+            return 1;
+        }
+    }
+    const double save = median(saves);
+    std::printf("snapshot on the window's thread: %.2f ms (median of %d; goal under 16 ms)\n",
+                median(snapshots), kRuns);
+    std::printf("recovery copy written by the worker: %.1f ms (median of %d)\n", median(copies),
+                kRuns);
+    std::printf("baseline, a plain save of the same session: %.1f ms (median of %d)\n", save,
+                kRuns);
+    std::printf("copy / save: %.2f (goal at most 2)\n", median(copies) / save);
+    return 0;
+}
