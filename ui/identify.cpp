@@ -241,7 +241,7 @@ void Identify::command1Click()
     if (!fileNameUsable())
         return;
 
-    RecoveryOffer recovery = OfferRecovery(this, dialogs_, name, kDialogTitle);
+    RecoveryOffer recovery = OfferRecovery(this, dialogs_, name, windowTitle());
     if (recovery.outcome == RecoveryOffer::Outcome::Refused) {
         filename->setFocus(Qt::OtherFocusReason);
         return;

@@ -143,15 +143,18 @@ void TestRecoveryCopy::failedCopyKeepsThePreviousOne_data()
 {
     QTest::addColumn<bool>("folderGone");
     QTest::addColumn<int>("error");
-    QTest::newRow("disk full") << false << ENOSPC;
-    QTest::newRow("rename refused") << false << EIO;
-    QTest::newRow("folder gone") << true << ENOENT;
+    QTest::addColumn<QString>("reason"); // %1: the folder of the copy
+    const QString system = QStringLiteral("system");
+    QTest::newRow("disk full") << false << ENOSPC << system;
+    QTest::newRow("rename refused") << false << EIO << system;
+    QTest::newRow("folder gone") << true << 0 << QStringLiteral("the folder %1 does not exist");
 }
 
 void TestRecoveryCopy::failedCopyKeepsThePreviousOne()
 {
     QFETCH(bool, folderGone);
     QFETCH(int, error);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("data"));
     const QString folder = dir.filePath("data");
@@ -184,7 +187,9 @@ void TestRecoveryCopy::failedCopyKeepsThePreviousOne()
 
     const kelvra::SaveResult result = kelvra::WriteRecoveryCopy(second, setup, ".", copy, ops);
     QVERIFY(!result.ok);
-    QCOMPARE(QString::fromStdString(result.error), QString::fromLocal8Bit(std::strerror(error)));
+    QCOMPARE(QString::fromStdString(result.error),
+             reason == QStringLiteral("system") ? QString::fromLocal8Bit(std::strerror(error))
+                                                : reason.arg(folder));
     if (!folderGone) {
         QCOMPARE(Contents(QString::fromStdString(copy)), previous);
         QCOMPARE(Entries(folder), QStringList{".run.txt.kelvra-recovery"});

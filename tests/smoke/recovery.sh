@@ -73,14 +73,23 @@ keys "$box" Return
 q=$(questionnaire)
 first=$app
 
-# 3. A second program on the same file while that session lives: refused.
+# 3. A second program on the same file while that session lives: refused,
+#    with a message box over its identification window.
 begin 10 2
-refusal=$(wait_window 'Saving of responses on file') || fail "the second program was not refused"
+second=$identify
+refusal=""
+for _ in $(seq 100); do
+  refusal=$(xdotool search --onlyvisible --name '^Kelvra Subjective Test program$' |
+            grep -vx "$second" | head -n 1)
+  [ -n "$refusal" ] && break
+  sleep 0.1
+done
+[ -n "$refusal" ] || fail "the second program was not refused"
 [ -n "$refusal" ] && keys "$refusal" Return
 sleep 0.5
 [ "$(xdotool search --onlyvisible --name '^Questionnaires$' | wc -l)" -eq 1 ] ||
   fail "the second program opened a questionnaire"
-xclose_identify=$(wait_window 'Kelvra Subjective Test program') && "$xclose" "$xclose_identify"
+"$xclose" "$second"
 wait_end || fail "the refused program did not end"
 app=$first
 

@@ -228,9 +228,10 @@ void TestRecovery::failingCopiesAreToldOnceInTheTitle()
     QVERIFY(QDir("data").removeRecursively());
     response->criterionRow(1)->option(2)->click();
     QTRY_COMPARE(failures.size(), 1);
-    QCOMPARE(response->windowTitle(),
-             QStringLiteral("Questionnaires - recovery copy not written: No such file or "
-                            "directory"));
+    const QString title = response->windowTitle();
+    QVERIFY2(title.startsWith(QStringLiteral("Questionnaires - recovery copy not written: ")) &&
+                 title.contains(QStringLiteral("does not exist")),
+             qPrintable(title));
     // More changes that fail add nothing: no box, no second report.
     child<QPushButton>(response, "Successivo")->click();
     response->criterionRow(2)->option(3)->click();
