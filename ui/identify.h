@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class DialogService;
 class QFileInfo;
@@ -34,6 +35,11 @@ public:
     // The lock "OK - Begin!" took on the file for the session, handed over
     // once.
     kelvra::SessionLock takeSessionLock() { return std::move(sessionLock_); }
+    // The recovery copy the operator took up, handed over once.
+    std::optional<kelvra::ResponseFileContents> takeRecoveredFile()
+    {
+        return std::exchange(recoveredFile_, std::nullopt);
+    }
 
 signals:
     // "OK - Begin!" passed its checks; the window is hidden.

@@ -65,7 +65,10 @@ public:
 
     // Keeps a recovery copy of the session from now until the session ends
     // (responserecovery.cpp).
-    void startRecovery(kelvra::SessionLock lock);
+    // A session recovered from a copy starts from its contents, whose counts
+    // the setup already gave.
+    void startRecovery(kelvra::SessionLock lock,
+                       std::optional<kelvra::ResponseFileContents> recovered = std::nullopt);
     RecoveryCopier *recovery() const { return recovery_; }
     // The session as the window shows it, the current cell's rows and texts
     // included; nothing in the middle of a move.

@@ -107,7 +107,8 @@ std::string copiedName(int s)
 void setWritten(const QString &path, const QDateTime &when)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.setFileTime(when, QFileDevice::FileModificationTime))
+    if (!file.open(QIODevice::ReadOnly) ||
+        !file.setFileTime(when, QFileDevice::FileModificationTime))
         qFatal("cannot date %s", qPrintable(path));
 }
 
@@ -284,7 +285,7 @@ void TestRecovery::copyLeftBehindIsOffered()
         QCOMPARE(program.flow.session().subjName[2], std::string("Ada"));
         QCOMPARE(program.flow.session().answers(2, 1, 6), 2);
         QCOMPARE(program.flow.session().carName[1].substr(0, 7), std::string("Saloon "));
-        QCOMPARE(entries(), (QStringList{kCopy, kLock}));
+        QCOMPARE(entries(), (QStringList{kLock, kCopy}));
     } else {
         QCOMPARE(response->setup().site, std::string("Velmorant"));
         QCOMPARE(program.flow.session().nSubjects, 10);
