@@ -5,10 +5,10 @@
 // save) and medians are reported. Run under the offscreen platform:
 // QT_QPA_PLATFORM=offscreen.
 
+#include "bench/silentdialogs.h"
 #include "model/session.h"
 #include "responsefile/recoverycopy.h"
 #include "responsefile/responsewriter.h"
-#include "ui/dialogservice.h"
 #include "ui/response.h"
 
 #include <QApplication>
@@ -19,25 +19,6 @@
 #include <vector>
 
 namespace {
-
-class SilentDialogs : public DialogService
-{
-public:
-    Answer askYesNo(QWidget *, const QString &, const QString &, Icon, Answer d) override
-    {
-        return d;
-    }
-    void inform(QWidget *, const QString &, const QString &, Icon) override {}
-    void beep() override {}
-    std::optional<QString> saveFileName(QWidget *, const QString &, const QString &,
-                                        const QString &) override
-    {
-        return std::nullopt;
-    }
-    void showHelp(QWidget *, const QString &) override {}
-    bool putOnClipboard(std::unique_ptr<QMimeData>) override { return true; }
-    PrintOutcome printImage(const QImage &) override { return PrintOutcome::Printed; }
-};
 
 double msSince(const QElapsedTimer &timer)
 {
