@@ -334,7 +334,8 @@ void TestClosing::failedSaveKeepsEverythingAndCanGoElsewhere()
     QDir().mkdir("missing");
     Program program;
     Response *response = program.begin("1", "1", target);
-    QVERIFY(QDir().rmdir("missing"));
+    // The folder holds the session's lock file by now.
+    QVERIFY(QDir("missing").removeRecursively());
     QDir().mkdir("afolder");
     writeFile("locked.txt", "kept");
     QVERIFY(QFile::setPermissions("locked.txt", QFile::ReadOwner | QFile::ReadGroup));
