@@ -40,7 +40,7 @@ void SessionFlow::beginSession()
     connect(response, &Response::closed, this, &SessionFlow::responseClosed);
     connect(response, &QObject::destroyed, this, &SessionFlow::windowGone, Qt::QueuedConnection);
     response_ = response;
-    response->startRecovery(identify_->takeSessionLock(), identify_->takeRecoveredFile());
+    response->startRecovery(identify_->takeSessionLock());
     response->show();
 }
 

@@ -11,8 +11,6 @@
 
 #include <QWidget>
 #include <memory>
-#include <optional>
-#include <utility>
 
 class DialogService;
 class QFileInfo;
@@ -35,11 +33,6 @@ public:
     // The lock "OK - Begin!" took on the file for the session, handed over
     // once.
     kelvra::SessionLock takeSessionLock() { return std::move(sessionLock_); }
-    // The recovery copy the operator took up, handed over once.
-    std::optional<kelvra::ResponseFileContents> takeRecoveredFile()
-    {
-        return std::exchange(recoveredFile_, std::nullopt);
-    }
 
 signals:
     // "OK - Begin!" passed its checks; the window is hidden.
@@ -74,5 +67,4 @@ private:
     QPushButton *Command3 = nullptr;
     std::unique_ptr<kelvra::LoadedResponseFile> loadedFile_;
     kelvra::SessionLock sessionLock_;
-    std::optional<kelvra::ResponseFileContents> recoveredFile_;
 };

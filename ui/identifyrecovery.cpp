@@ -14,5 +14,9 @@ void Identify::takeUpRecovery(kelvra::RecoveredSession &&recovered)
     Nsubjects->setText(QString::number(recovered.contents.subjects));
     Nauto->setText(QString::number(recovered.contents.cars));
     Overwrite->setChecked(true);
-    recoveredFile_ = std::move(recovered.contents);
+    // The copy is read as a response file in Overwrite mode with its own
+    // counts, which leaves them as they are.
+    const kelvra::MergedCounts counts{recovered.contents.subjects, recovered.contents.cars};
+    loadedFile_ = std::make_unique<kelvra::LoadedResponseFile>(
+        kelvra::LoadedResponseFile{std::move(recovered.contents), counts});
 }

@@ -65,10 +65,7 @@ public:
 
     // Keeps a recovery copy of the session from now until the session ends
     // (responserecovery.cpp).
-    // A session recovered from a copy starts from its contents, whose counts
-    // the setup already gave.
-    void startRecovery(kelvra::SessionLock lock,
-                       std::optional<kelvra::ResponseFileContents> recovered = std::nullopt);
+    void startRecovery(kelvra::SessionLock lock);
     RecoveryCopier *recovery() const { return recovery_; }
     // The session as the window shows it, the current cell's rows and texts
     // included; nothing in the middle of a move.

@@ -5,36 +5,14 @@
 
 #include "ui/response.h"
 
-#include "responsefile/responseload.h"
 #include "ui/recoverycopier.h"
 #include "ui/yieldguard.h"
 
 #include <QLineEdit>
 #include <QLocale>
 
-void Response::startRecovery(kelvra::SessionLock lock,
-                             std::optional<kelvra::ResponseFileContents> recovered)
+void Response::startRecovery(kelvra::SessionLock lock)
 {
-    if (recovered && recovered->subjects == session_.nSubjects &&
-        recovered->cars == session_.nCars) {
-        const int cars = recovered->cars;
-        kelvra::ApplyResponseFile(session_, std::move(*recovered), {session_.nSubjects, cars});
-        for (int s = 1; s <= session_.nSubjects; ++s) {
-            for (int c = 1; c <= cars; ++c) {
-                bool complete = true;
-                for (int k = 1; k <= session_.nCriteria && complete; ++k)
-                    complete = session_.answers(s, c, k) != 0;
-                if (complete) {
-                    selectGridCell(c, s);
-                    setGridText("X");
-                }
-            }
-        }
-        selectGridCell(1, 1);
-        steps_.ShowAnswers(1, 1);
-        steps_.ShowDetails(1);
-        Panel3D2->setText(QString::fromStdString(session_.carName[1]));
-    }
     delete recovery_;
     recovery_ = new RecoveryCopier(
         std::move(lock), [this] { return recoverySnapshot(); }, this);
