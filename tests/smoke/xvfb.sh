@@ -18,7 +18,9 @@ trap cleanup EXIT
 for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
 [ -s "$displayfile" ] || { echo "the virtual X server did not start"; exit 1; }
 export DISPLAY=":$(head -n 1 "$displayfile")"
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+# A loaded machine can take a while before the server answers its first client.
+for _ in $(seq 200); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "the virtual X server does not answer"; exit 1; }
 
 # wait_window TITLE: prints the id of the first visible window with exactly
 # that title, waiting up to ten seconds; fails when none appears.
