@@ -6,6 +6,7 @@
 // brings the file into the page cache; medians of the wall times and the
 // peak resident memory of each process are reported.
 
+#include "bench/largestsession.h"
 #include "model/session.h"
 #include "responsefile/responsewriter.h"
 
@@ -28,13 +29,6 @@ using namespace kelvra;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 void WriteLargestFile(const std::string &fileName)
 {

@@ -5,6 +5,7 @@
 // that warms up, or a neighbour that steals the CPU for a while, weighs on
 // both alike. Buffers of the baselines are allocated once and reused.
 
+#include "bench/largestsession.h"
 #include "model/scoring.h"
 #include "model/session.h"
 #include "responsefile/responsereader.h"
@@ -31,30 +32,9 @@ double MillisecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-double Median(std::vector<double> values)
+void FillLargestSessionAndSetup(Session &session, SessionSetup &setup)
 {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-void FillLargestSession(Session &session, SessionSetup &setup)
-{
-    session.SetupCriteria();
-    session.nCars = Session::kMaxCars;
-    session.nSubjects = Session::kMaxSubjects;
-    session.AllocateTables();
-    for (int c = 1; c <= session.nCars; ++c)
-        session.carName[c] = "Car " + std::to_string(c);
-    for (int s = 1; s <= session.nSubjects; ++s) {
-        session.subjName[s] = "Name " + std::to_string(s);
-        session.subjSurname[s] = "Surname";
-        session.subjJob[s] = "Listener";
-        session.subjAge[s] = std::to_string(20 + s % 50);
-        for (int c = 1; c <= session.nCars; ++c)
-            for (int k = 1; k <= session.nCriteria; ++k)
-                session.answers(s, c, k) = static_cast<std::int16_t>(1 + (s * 7 + c * 3 + k) % 5);
-    }
+    FillLargestSession(session);
     setup.site = "Benchmark hall";
     setup.date = "01-01-2000";
 }
@@ -120,7 +100,7 @@ int main()
     Session session;
     SessionSetup setup;
     setup.fileName = responses;
-    FillLargestSession(session, setup);
+    FillLargestSessionAndSetup(session, setup);
     std::printf("session: %d cars x %d subjects x %d criteria\n", session.nCars, session.nSubjects,
                 session.nCriteria);
 

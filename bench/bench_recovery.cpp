@@ -5,6 +5,7 @@
 // save) and medians are reported. Run under the offscreen platform:
 // QT_QPA_PLATFORM=offscreen.
 
+#include "bench/largestsession.h"
 #include "bench/silentdialogs.h"
 #include "model/session.h"
 #include "responsefile/recoverycopy.h"
@@ -23,28 +24,6 @@ namespace {
 double msSince(const QElapsedTimer &timer)
 {
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-void fillEveryAnswer(kelvra::Session &session)
-{
-    for (int c = 1; c <= session.nCars; ++c)
-        session.carName[c] = "Car " + std::to_string(c);
-    for (int s = 1; s <= session.nSubjects; ++s) {
-        session.subjName[s] = "Name " + std::to_string(s);
-        session.subjSurname[s] = "Surname";
-        session.subjJob[s] = "Listener";
-        session.subjAge[s] = std::to_string(20 + s % 50);
-        for (int c = 1; c <= session.nCars; ++c)
-            for (int k = 1; k <= session.nCriteria; ++k)
-                session.answers(s, c, k) = static_cast<std::int16_t>(1 + (s * 7 + c * 3 + k) % 5);
-    }
 }
 
 } // namespace
@@ -68,7 +47,7 @@ int main(int argc, char *argv[])
     Response window(session, setup, dialogs);
     window.show();
     QApplication::processEvents();
-    fillEveryAnswer(session);
+    FillEveryAnswer(session);
     const std::string copyPath = kelvra::RecoveryCopyPath(setup.fileName);
     std::printf("session: %d cars x %d subjects x %d criteria\n", session.nCars, session.nSubjects,
                 session.nCriteria);
@@ -100,13 +79,13 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
-    const double save = median(saves);
+    const double save = Median(saves);
     std::printf("snapshot on the window's thread: %.2f ms (median of %d; goal under 16 ms)\n",
-                median(snapshots), kRuns);
-    std::printf("recovery copy written by the worker: %.1f ms (median of %d)\n", median(copies),
+                Median(snapshots), kRuns);
+    std::printf("recovery copy written by the worker: %.1f ms (median of %d)\n", Median(copies),
                 kRuns);
     std::printf("baseline, a plain save of the same session: %.1f ms (median of %d)\n", save,
                 kRuns);
-    std::printf("copy / save: %.2f (goal at most 2)\n", median(copies) / save);
+    std::printf("copy / save: %.2f (goal at most 2)\n", Median(copies) / save);
     return 0;
 }

@@ -11,6 +11,8 @@
 // resident size. Run under the offscreen
 // platform: QT_QPA_PLATFORM=offscreen.
 
+#include "bench/largestsession.h"
+#include "bench/silentdialogs.h"
 #include "model/session.h"
 #include "responsefile/responseload.h"
 #include "responsefile/responsewriter.h"
@@ -32,50 +34,10 @@
 
 namespace {
 
-class SilentDialogs : public DialogService
-{
-public:
-    Answer askYesNo(QWidget *, const QString &, const QString &, Icon, Answer d) override
-    {
-        return d;
-    }
-    void inform(QWidget *, const QString &, const QString &, Icon) override {}
-    void beep() override {}
-    std::optional<QString> saveFileName(QWidget *, const QString &, const QString &,
-                                        const QString &) override
-    {
-        return std::nullopt;
-    }
-    void showHelp(QWidget *, const QString &) override {}
-    bool putOnClipboard(std::unique_ptr<QMimeData>) override { return true; }
-    PrintOutcome printImage(const QImage &) override { return PrintOutcome::Printed; }
-};
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 bool WriteLargestFile(const std::string &fileName)
 {
     kelvra::Session session;
-    session.SetupCriteria();
-    session.nCars = kelvra::Session::kMaxCars;
-    session.nSubjects = kelvra::Session::kMaxSubjects;
-    session.AllocateTables();
-    for (int c = 1; c <= session.nCars; ++c)
-        session.carName[c] = "Car " + std::to_string(c);
-    for (int s = 1; s <= session.nSubjects; ++s) {
-        session.subjName[s] = "Name " + std::to_string(s);
-        session.subjSurname[s] = "Surname";
-        session.subjJob[s] = "Listener";
-        session.subjAge[s] = std::to_string(20 + s % 50);
-        for (int c = 1; c <= session.nCars; ++c)
-            for (int k = 1; k <= session.nCriteria; ++k)
-                session.answers(s, c, k) = static_cast<std::int16_t>(1 + (s * 7 + c * 3 + k) % 5);
-    }
+    FillLargestSession(session);
     kelvra::SessionSetup setup;
     setup.site = "Benchmark hall";
     setup.date = "01-01-2000";

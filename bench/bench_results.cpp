@@ -3,6 +3,7 @@
 // painted, next to the scoring alone on the same session, in interleaved
 // runs. Run under the offscreen platform: QT_QPA_PLATFORM=offscreen.
 
+#include "bench/largestsession.h"
 #include "bench/silentdialogs.h"
 #include "model/scoring.h"
 #include "model/session.h"
@@ -18,16 +19,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-
-namespace {
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -100,8 +91,8 @@ int main(int argc, char *argv[])
     std::printf("\"Show results\" at 20 cars x 32767 subjects, all answered; median of %d "
                 "interleaved runs (offscreen)\n",
                 kRuns);
-    std::printf("%-44s %10.2f ms\n", "baseline: scoring alone", median(scoring));
-    std::printf("%-44s %10.2f ms\n", "results window alone (built to painted)", median(alone));
-    std::printf("%-44s %10.2f ms\n", "click to results window shown", median(click));
+    std::printf("%-44s %10.2f ms\n", "baseline: scoring alone", Median(scoring));
+    std::printf("%-44s %10.2f ms\n", "results window alone (built to painted)", Median(alone));
+    std::printf("%-44s %10.2f ms\n", "click to results window shown", Median(click));
     return 0;
 }
