@@ -1,6 +1,7 @@
 #include "app/sessionflow.h"
 #include "support/controls.h"
 #include "support/scripteddialogs.h"
+#include "support/workingfolder.h"
 #include "ui/carbutton.h"
 #include "ui/cellgrid.h"
 #include "ui/criterionrow.h"
@@ -116,21 +117,17 @@ private slots:
     void anotherFileIsChosenAsInAnySaveDialog();
 
 private:
-    QString oldDir_;
-    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<WorkingFolder> dir_;
 };
 
 void TestClosing::init()
 {
-    oldDir_ = QDir::currentPath();
-    dir_ = std::make_unique<QTemporaryDir>();
+    dir_ = std::make_unique<WorkingFolder>();
     QVERIFY(dir_->isValid());
-    QDir::setCurrent(dir_->path());
 }
 
 void TestClosing::cleanup()
 {
-    QDir::setCurrent(oldDir_);
     dir_.reset();
 }
 

@@ -7,6 +7,7 @@
 #include "responsefile/responsewriter.h"
 #include "support/controls.h"
 #include "support/scripteddialogs.h"
+#include "support/workingfolder.h"
 #include "ui/cellgrid.h"
 #include "ui/criterionrow.h"
 #include "ui/response.h"
@@ -107,21 +108,17 @@ private slots:
     void focusEntersEachRowAtItsChoice();
 
 private:
-    QString oldDir_;
-    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<WorkingFolder> dir_;
 };
 
 void TestKeyboard::init()
 {
-    oldDir_ = QDir::currentPath();
-    dir_ = std::make_unique<QTemporaryDir>();
+    dir_ = std::make_unique<WorkingFolder>();
     QVERIFY(dir_->isValid());
-    QDir::setCurrent(dir_->path());
 }
 
 void TestKeyboard::cleanup()
 {
-    QDir::setCurrent(oldDir_);
     dir_.reset();
 }
 

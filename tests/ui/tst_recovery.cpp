@@ -5,6 +5,7 @@
 #include "responsefile/sessionlock.h"
 #include "support/controls.h"
 #include "support/scripteddialogs.h"
+#include "support/workingfolder.h"
 #include "ui/criterionrow.h"
 #include "ui/identify.h"
 #include "ui/recoverycopier.h"
@@ -130,21 +131,17 @@ private slots:
     void fileOfALiveSessionIsRefused();
 
 private:
-    QString oldDir_;
-    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<WorkingFolder> dir_;
 };
 
 void TestRecovery::init()
 {
-    oldDir_ = QDir::currentPath();
-    dir_ = std::make_unique<QTemporaryDir>();
+    dir_ = std::make_unique<WorkingFolder>();
     QVERIFY(dir_->isValid());
-    QDir::setCurrent(dir_->path());
 }
 
 void TestRecovery::cleanup()
 {
-    QDir::setCurrent(oldDir_);
     dir_.reset();
 }
 

@@ -3,6 +3,7 @@
 #include "responsefile/responsewriter.h"
 #include "support/controls.h"
 #include "support/scripteddialogs.h"
+#include "support/workingfolder.h"
 #include "ui/carbutton.h"
 #include "ui/cellgrid.h"
 #include "ui/criterionrow.h"
@@ -125,21 +126,17 @@ private slots:
     void changeIsSavedWithTheOldSubjects();
 
 private:
-    QString oldDir_;
-    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<WorkingFolder> dir_;
 };
 
 void TestReopen::init()
 {
-    oldDir_ = QDir::currentPath();
-    dir_ = std::make_unique<QTemporaryDir>();
+    dir_ = std::make_unique<WorkingFolder>();
     QVERIFY(dir_->isValid());
-    QDir::setCurrent(dir_->path());
 }
 
 void TestReopen::cleanup()
 {
-    QDir::setCurrent(oldDir_);
     dir_.reset();
 }
 
