@@ -98,11 +98,11 @@ void CheckExampleContents(const ResponseFileContents &file)
 
 // A session of any size with varied texts and answers, as the windows can
 // produce it: texts of storable characters only, answers 0 to 5.
-void GeneratedSession(Session &session, int subjects, int cars, unsigned seed)
+void GeneratedSession(Session &session, int subjects, int cars, unsigned randomStart)
 {
     static const char *const kTexts[] = {"",    "Zoë", "Ørsted, Ltd", "  padded  ",
                                          "€ 5", "Ann", "Jean-Luc",    "x"};
-    std::mt19937 random(seed);
+    std::mt19937 random(randomStart);
     auto text = [&] { return std::string(kTexts[random() % std::size(kTexts)]); };
     session.SetupCriteria();
     session.nSubjects = static_cast<std::int16_t>(subjects);
@@ -502,7 +502,7 @@ void TestResponseReader::roundTripGivesTheSameBytes_data()
 {
     QTest::addColumn<int>("subjects");
     QTest::addColumn<int>("cars");
-    QTest::addColumn<unsigned>("seed");
+    QTest::addColumn<unsigned>("randomStart");
     QTest::newRow("1 x 1") << 1 << 1 << 1u;
     QTest::newRow("3 x 2") << 3 << 2 << 2u;
     QTest::newRow("12 x 20") << 12 << 20 << 3u;
@@ -514,10 +514,10 @@ void TestResponseReader::roundTripGivesTheSameBytes()
 {
     QFETCH(int, subjects);
     QFETCH(int, cars);
-    QFETCH(unsigned, seed);
+    QFETCH(unsigned, randomStart);
 
     Session session;
-    GeneratedSession(session, subjects, cars, seed);
+    GeneratedSession(session, subjects, cars, randomStart);
     SessionSetup setup;
     setup.site = "Hall ü";
     setup.date = "01-02-2003";
