@@ -6,6 +6,7 @@
 // both alike. Buffers of the baselines are allocated once and reused.
 
 #include "bench/largestsession.h"
+#include "bench/linecount.h"
 #include "model/scoring.h"
 #include "model/session.h"
 #include "responsefile/responsereader.h"
@@ -59,29 +60,6 @@ double WriteBaselineMilliseconds(const std::string &path, const std::vector<char
     ::close(fd);
     const double elapsed = MillisecondsSince(start);
     return done == bytes.size() && synced ? elapsed : -1;
-}
-
-// The least a reader can do with a file in the page cache: read it through a
-// buffer (the size the reader uses) and count its line ends with memchr.
-double LineCountMilliseconds(const std::string &path, std::vector<char> &buffer, long long &lines)
-{
-    const Clock::time_point start = Clock::now();
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0)
-        return -1;
-    lines = 0;
-    ssize_t got;
-    while ((got = ::read(fd, buffer.data(), buffer.size())) > 0) {
-        const char *at = buffer.data();
-        const char *end = at + got;
-        while ((at = static_cast<const char *>(std::memchr(at, '\n', end - at))) != nullptr) {
-            ++lines;
-            ++at;
-        }
-    }
-    ::close(fd);
-    const double elapsed = MillisecondsSince(start);
-    return got == 0 ? elapsed : -1;
 }
 
 } // namespace

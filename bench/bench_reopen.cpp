@@ -12,6 +12,7 @@
 // platform: QT_QPA_PLATFORM=offscreen.
 
 #include "bench/largestsession.h"
+#include "bench/linecount.h"
 #include "bench/silentdialogs.h"
 #include "model/session.h"
 #include "responsefile/responseload.h"
@@ -73,27 +74,6 @@ double BeginSession(const std::string &fileName)
     QApplication::processEvents();
     const double elapsed = timer.nsecsElapsed() / 1e6;
     return session.nSubjects == kelvra::Session::kMaxSubjects ? elapsed : -1;
-}
-
-double LineCountMilliseconds(const std::string &path, std::vector<char> &buffer)
-{
-    QElapsedTimer timer;
-    timer.start();
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0)
-        return -1;
-    long long lines = 0;
-    ssize_t got;
-    while ((got = ::read(fd, buffer.data(), buffer.size())) > 0) {
-        const char *at = buffer.data();
-        const char *end = at + got;
-        while ((at = static_cast<const char *>(std::memchr(at, '\n', end - at))) != nullptr) {
-            ++lines;
-            ++at;
-        }
-    }
-    ::close(fd);
-    return got == 0 && lines > 0 ? timer.nsecsElapsed() / 1e6 : -1;
 }
 
 // The peak resident size of this process so far, in kB. (Taken from the
@@ -170,13 +150,15 @@ int main(int argc, char *argv[])
     {
         QApplication app(argc, argv);
         std::vector<char> buffer(256 * 1024);
-        LineCountMilliseconds(file, buffer); // the file is in the page cache for both
-        BeginSession(file);                  // and the windows' first-use costs are paid
+        long long lines = 0;
+        LineCountMilliseconds(file, buffer, lines); // the file is in the page cache for both
+        BeginSession(file);                         // and the windows' first-use costs are paid
         constexpr int kRuns = 7;
         std::vector<double> reopen, count, empty;
         for (int run = 0; run < kRuns && status == 0; ++run) {
             reopen.push_back(BeginSession(file));
-            count.push_back(LineCountMilliseconds(file, buffer));
+            const double counted = LineCountMilliseconds(file, buffer, lines);
+            count.push_back(lines > 0 ? counted : -1);
             empty.push_back(BeginSession({}));
             if (reopen.back() < 0 || count.back() < 0 || empty.back() < 0)
                 status = 1;

@@ -1,5 +1,6 @@
 #include "app/sessionflow.h"
 #include "support/controls.h"
+#include "support/filebytes.h"
 #include "support/scripteddialogs.h"
 #include "support/workingfolder.h"
 #include "ui/carbutton.h"
@@ -29,19 +30,6 @@ const QString kPartial = QStringLiteral("Save the partial response without compl
                                         "questionnaire ?");
 const QString kExit = QStringLiteral(" Exit ?");
 const QString kSaved = QStringLiteral("Questionnaire was saved on disk! Make another session?");
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
 // The whole program without a person: the flow of windows, scripted answers.
 struct Program

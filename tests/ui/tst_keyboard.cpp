@@ -6,6 +6,7 @@
 #include "model/session.h"
 #include "responsefile/responsewriter.h"
 #include "support/controls.h"
+#include "support/filebytes.h"
 #include "support/scripteddialogs.h"
 #include "support/workingfolder.h"
 #include "ui/cellgrid.h"
@@ -26,12 +27,6 @@ using kelvra::Session;
 using kelvra::SessionSetup;
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 SessionSetup setupFor(const char *subjects, const char *cars, const QString &fileName)
 {

@@ -4,6 +4,7 @@
 #include "responsefile/responsereader.h"
 #include "responsefile/sessionlock.h"
 #include "support/controls.h"
+#include "support/filebytes.h"
 #include "support/scripteddialogs.h"
 #include "support/workingfolder.h"
 #include "ui/criterionrow.h"
@@ -26,19 +27,6 @@ namespace {
 const QString kExit = QStringLiteral(" Exit ?");
 const QString kCopy = QStringLiteral(".run.txt.kelvra-recovery");
 const QString kLock = QStringLiteral(".run.txt.kelvra-lock");
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
 QStringList entries(const QString &folder = QStringLiteral("."))
 {

@@ -2,6 +2,7 @@
 #include "model/session.h"
 #include "responsefile/responsewriter.h"
 #include "support/controls.h"
+#include "support/filebytes.h"
 #include "support/scripteddialogs.h"
 #include "support/workingfolder.h"
 #include "ui/carbutton.h"
@@ -25,19 +26,6 @@ Q_DECLARE_METATYPE(kelvra::FileMode)
 namespace {
 
 const QString kExampleFixture = QStringLiteral(KELVRA_FIXTURES "/example.txt");
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
 // The example file with line n (from 1) replaced.
 QByteArray exampleWithLine(int n, const QByteArray &text)
