@@ -4,6 +4,7 @@
 #include "model/mergecounts.h"
 #include "model/scoring.h"
 #include "model/session.h"
+#include "responsefile/outofrangenotice.h"
 #include "responsefile/responseload.h"
 #include "responsefile/responsereader.h"
 
@@ -22,9 +23,24 @@ int Finish(std::ostream &out, std::ostream &err)
     return 1;
 }
 
+// Reads the file for one of the printing forms; the explanation of a
+// failure, or the notice about odd answers, goes to err.
+bool Load(const std::string &fileName, Session &session, std::ostream &err)
+{
+    std::string error, notice;
+    if (!LoadForOutput(fileName, session, error, notice)) {
+        err << "kelvra: " << error << '\n';
+        return false;
+    }
+    if (!notice.empty())
+        err << "kelvra: " << fileName << ": " << notice << '\n';
+    return true;
+}
+
 } // namespace
 
-bool LoadForOutput(const std::string &fileName, Session &session, std::string &error)
+bool LoadForOutput(const std::string &fileName, Session &session, std::string &error,
+                   std::string &notice)
 {
     ReadResult read = ReadResponseFile(fileName);
     if (!read.ok) {
@@ -38,6 +54,7 @@ bool LoadForOutput(const std::string &fileName, Session &session, std::string &e
         error = fileName + ": " + DescribeReadError(*refused);
         return false;
     }
+    notice = OutOfRangeNotice(file);
     session.SetupCriteria();
     ApplyResponseFile(session, std::move(read.contents), counts);
     return true;
@@ -46,11 +63,8 @@ bool LoadForOutput(const std::string &fileName, Session &session, std::string &e
 int RunScores(const std::string &fileName, TableFormat format, std::ostream &out, std::ostream &err)
 {
     Session session;
-    std::string error;
-    if (!LoadForOutput(fileName, session, error)) {
-        err << "kelvra: " << error << '\n';
+    if (!Load(fileName, session, err))
         return 1;
-    }
     ComputeScores(session);
     WriteScoreTable(out, session, format);
     return Finish(out, err);
@@ -59,11 +73,8 @@ int RunScores(const std::string &fileName, TableFormat format, std::ostream &out
 int RunExport(const std::string &fileName, std::ostream &out, std::ostream &err)
 {
     Session session;
-    std::string error;
-    if (!LoadForOutput(fileName, session, error)) {
-        err << "kelvra: " << error << '\n';
+    if (!Load(fileName, session, err))
         return 1;
-    }
     ExportAnswers(out, session);
     return Finish(out, err);
 }

@@ -16,8 +16,10 @@ class Session;
 // Reads a response file into the session as a questionnaire begun on it
 // would hold it (the file's own counts, nothing requested on top). On
 // failure returns the explanation: the file's name, the line and what was
-// expected there.
-bool LoadForOutput(const std::string &fileName, Session &session, std::string &error);
+// expected there. notice tells of answers outside 1 to 5 that the file
+// holds (empty when there are none).
+bool LoadForOutput(const std::string &fileName, Session &session, std::string &error,
+                   std::string &notice);
 
 // `--scores`: the file's scores, computed as the results window computes
 // them. Returns the exit status: 0, or 1 when the file cannot be read (the

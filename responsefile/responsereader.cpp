@@ -220,6 +220,7 @@ private:
         case LineSource::Status::End:
             if (optional) {
                 line_ = {};
+                ended_ = true;
                 return true;
             }
             error_.line = in_.lineNumber() + 1;
@@ -375,12 +376,13 @@ private:
         for (int s = 1; s <= q; ++s) {
             if (!ReadDetails(s) || !ReadNames(s, names) || !ReadAnswers(s))
                 return false;
-            // The empty line that ends the block; after the last block the
-            // file may end instead, since nothing further is read.
-            if (!NextLine([s] { return "the empty line after subject " + std::to_string(s); },
-                          s == q))
+            if (s == q)
+                break;
+            if (!NextLine([s] { return "the empty line after subject " + std::to_string(s); }))
                 return false;
         }
+        if (!ReadTail())
+            return false;
         contents_.carName.resize(static_cast<std::size_t>(p) + 1);
         for (int c = 1; c <= p; ++c)
             contents_.carName[c] = TextFromFile(names[c]);
@@ -454,6 +456,8 @@ private:
                     return false;
                 // The file's rows run by criterion, the table by car.
                 answerAt(s, c, k) = answer;
+                if (answer < 0 || answer > 5)
+                    NoteOutOfRange(s, c, k, answer);
             }
         }
         return true;
@@ -484,6 +488,139 @@ private:
         pos_ = last ? end : end + 1;
         return true;
     }
+
+    // What follows the last subject block: nothing, or an empty line, or
+    // the result section after an optional empty line. The result section is
+    // never used, but its shape is checked: a line out of place in the last
+    // block (an answer row repeated, a stray line) would otherwise shift the
+    // block's rows unnoticed, since no following block falls out of step.
+    bool ReadTail()
+    {
+        const std::string last = std::to_string(contents_.subjects);
+        auto blankOrResults = [&] {
+            return "the empty line after subject " + last + ", the \"Results:\" line or the end "
+                   "of the file";
+        };
+        auto results = [] {
+            return std::string("the \"Results:\" line or the end of the file");
+        };
+        if (!NextLine(blankOrResults, true))
+            return false;
+        if (ended_)
+            return true;
+        if (line_.empty()) {
+            if (!NextLine(results, true))
+                return false;
+            if (ended_)
+                return true;
+            if (line_.empty())
+                return Fail(results, "an empty line");
+        }
+        // The "Results:" record: one text field.
+        std::string_view ignored;
+        if (!Field(ignored, results))
+            return false;
+        if (pos_ != line_.size())
+            return Fail(blankOrResults, Quote(line_));
+        return ResultRows();
+    }
+
+    bool ResultRows()
+    {
+        const int p = contents_.cars;
+        const std::string cars = CountWords(p, "car", "cars");
+        auto row = [&](const std::string &which) {
+            return [which, cars] { return "the " + which + " of the results (" + cars + ")"; };
+        };
+        // The car numbers row, the names row, one score row per criterion and
+        // the total row.
+        if (!TableRow(row("car numbers row"), &Reader::WholeCell) ||
+            !TableRow(row("car names row"), &Reader::AnyCell))
+            return false;
+        for (int k = 1; k <= contents_.criteria; ++k)
+            if (!TableRow(row("score row " + std::to_string(k)), &Reader::ScoreCell))
+                return false;
+        if (!TableRow(row("total score row"), &Reader::ScoreCell))
+            return false;
+        auto end = [] { return std::string("the end of the file after the total score row"); };
+        if (!NextLine(end, true))
+            return false;
+        if (!ended_)
+            return Fail(end, line_.empty() ? "an empty line" : Quote(line_));
+        return true;
+    }
+
+    // A table row of the result section: a label, then one cell per car.
+    template <typename What> bool TableRow(const What &what, bool (Reader::*cell)())
+    {
+        if (!NextLine(what))
+            return false;
+        std::string_view ignored;
+        if (!Field(ignored, what))
+            return false;
+        for (int c = 1; c <= contents_.cars; ++c) {
+            if (!Comma(what))
+                return false;
+            if (!(this->*cell)())
+                return Fail(what, pos_ < line_.size() ? Quote(line_.substr(pos_))
+                                                      : "the end of the line");
+        }
+        if (pos_ != line_.size())
+            return Fail(what, Quote(line_.substr(pos_)));
+        return true;
+    }
+
+    bool AnyCell()
+    {
+        std::string_view text;
+        return Field(text, [] { return std::string(); });
+    }
+
+    bool WholeCell()
+    {
+        const std::size_t start = pos_;
+        std::string_view text;
+        if (Field(text, [] { return std::string(); }) &&
+            ReadNumber(text).form == NumberForm::Whole)
+            return true;
+        pos_ = start;
+        return false;
+    }
+
+    // A score as the writer writes it: an optional minus, digits, and a
+    // decimal separator with digits after it. The separator is the one of
+    // the writer's number settings, a comma among them.
+    bool ScoreCell()
+    {
+        SkipBlanks();
+        const std::size_t start = pos_;
+        if (pos_ < line_.size() && line_[pos_] == '-')
+            ++pos_;
+        const std::size_t digits = pos_;
+        while (pos_ < line_.size() && IsDigit(line_[pos_]))
+            ++pos_;
+        if (pos_ == digits) {
+            pos_ = start;
+            return false;
+        }
+        if (pos_ + 1 < line_.size() && line_[pos_] != ' ' && !IsDigit(line_[pos_]) &&
+            IsDigit(line_[pos_ + 1])) {
+            pos_ += 1;
+            while (pos_ < line_.size() && IsDigit(line_[pos_]))
+                ++pos_;
+        }
+        SkipBlanks();
+        return true;
+    }
+
+    void NoteOutOfRange(int s, int c, int k, std::int16_t answer)
+    {
+        ++contents_.outOfRangeCount;
+        if (contents_.firstOutOfRange.size() < ResponseFileContents::kOutOfRangeKept)
+            contents_.firstOutOfRange.push_back({s, c, k, answer});
+    }
+
+    static bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
     std::int16_t &answerAt(int s, int c, int k)
     {
@@ -529,6 +666,7 @@ private:
     }
 
     LineSource &in_;
+    bool ended_ = false; // an optional line was asked for at the end of the file
     ResponseFileContents contents_;
     ReadError error_;
 };

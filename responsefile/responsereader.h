@@ -37,6 +37,19 @@ struct ResponseFileContents
         return answers[(static_cast<std::size_t>(s - 1) * cars + (c - 1)) * criteria + (k - 1)];
     }
     std::vector<std::int16_t> answers; // subjects x cars x criteria, in that order
+
+    // Answers other than 0 to 5 (only a file edited by hand holds them): how
+    // many there are, and the first few in file order.
+    struct OutOfRange
+    {
+        int subject = 0;
+        int car = 0;
+        int criterion = 0;
+        std::int16_t value = 0;
+    };
+    static constexpr std::size_t kOutOfRangeKept = 5;
+    long long outOfRangeCount = 0;
+    std::vector<OutOfRange> firstOutOfRange;
 };
 
 // Why a file could not be read. line is the number (from 1) of the line where
@@ -69,7 +82,11 @@ struct ReadResult
 // has, a count that is not a whole number within range (1 to 20 cars, 1 to
 // 32767 subjects), or an answer that is fractional, malformed, above 20 or
 // below -32768. An answer whose text is no number at all reads as 0
-// (unanswered); other answers outside 1 to 5 are kept as they are.
+// (unanswered); other answers outside 1 to 5 are kept as they are, and
+// counted. After the last subject block the file ends, or an empty line and
+// a result section of the writer's shape follow (labels and values unread);
+// anything else there is refused, since it means that the last block was
+// read out of step.
 ReadResult ReadResponseFile(const std::string &fileName);
 
 // The same for a file already in memory.

@@ -1,6 +1,7 @@
 #include "ui/identify.h"
 
 #include "model/numbers.h"
+#include "responsefile/outofrangenotice.h"
 #include "responsefile/savetarget.h"
 #include "ui/accessiblenames.h"
 #include "ui/dialogservice.h"
@@ -152,6 +153,16 @@ void Identify::setFileName(const QString &name)
     filename->setText(name);
 }
 
+// Besides the empty name and exactly ".txt", a name whose last part is empty
+// or begins with a dot is refused: it would be saved as a hidden file (or as
+// none), and completing ".txt" on the way out of the box must never turn a
+// refused name into one that is taken.
+bool Identify::hasVisibleBaseName(const QString &name)
+{
+    const QString base = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+    return !base.isEmpty() && !base.startsWith(QLatin1Char('.'));
+}
+
 void Identify::filenameChange()
 {
     Command1->setEnabled(true);
@@ -231,7 +242,7 @@ bool Identify::fileNameUsable()
 void Identify::command1Click()
 {
     const QString name = filename->text();
-    if (name.isEmpty() || name == QStringLiteral(".txt")) {
+    if (!hasVisibleBaseName(name)) {
         filename->setFocus(Qt::OtherFocusReason);
         dialogs_.beep();
         return;
@@ -264,6 +275,8 @@ void Identify::command1Click()
         if (!readExistingFile(file))
             return;
     }
+    if (loadedFile_)
+        tellOutOfRangeAnswers(loadedFile_->contents);
     sessionLock_ = std::move(recovery.lock);
     hide();
     emit beginSession();
@@ -297,6 +310,20 @@ bool Identify::readExistingFile(const QFileInfo &file)
     dialogs_.inform(this, text, windowTitle(), DialogService::Icon::Exclamation);
     filename->setFocus(Qt::OtherFocusReason);
     return false;
+}
+
+// Answers that only a hand-edited file holds are kept, but never silently:
+// they change the scores and show no choice on screen.
+void Identify::tellOutOfRangeAnswers(const kelvra::ResponseFileContents &contents)
+{
+    const std::string notice = kelvra::OutOfRangeNotice(contents);
+    if (notice.empty())
+        return;
+    const QFileInfo file(filename->text());
+    dialogs_.inform(this,
+                    QDir::toNativeSeparators(file.absoluteFilePath()) + QLatin1Char('\n') +
+                        QString::fromStdString(notice),
+                    windowTitle(), DialogService::Icon::Exclamation);
 }
 
 std::unique_ptr<kelvra::LoadedResponseFile> Identify::takeLoadedFile()

@@ -51,6 +51,8 @@ private:
     bool countsInRange();
     bool fileNameUsable();
     bool readExistingFile(const QFileInfo &file);
+    void tellOutOfRangeAnswers(const kelvra::ResponseFileContents &contents);
+    static bool hasVisibleBaseName(const QString &name);
     void showHelpForFocus();
     void takeUpRecovery(kelvra::RecoveredSession &&recovered);
 

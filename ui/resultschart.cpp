@@ -12,6 +12,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -102,8 +103,28 @@ void ResultsChart::setData(const ScoreTable &table)
         sets << set;
     }
     series_->append(sets);
+    fitValueAxis(table);
     rowLabels_ = table.rowLabels;
     relayout();
+}
+
+// The scale runs from 0 to 9, but a file edited by hand can hold answers
+// that give scores below 0 (or, in principle, above 9): the axis then reaches
+// the lowest and highest score, rounded outward, so that no bar falls off it.
+void ResultsChart::fitValueAxis(const ScoreTable &table)
+{
+    double lowest = 0;
+    double highest = 9;
+    for (const QList<float> &row : table.values)
+        for (const float value : row)
+            if (std::isfinite(value)) {
+                lowest = std::min(lowest, std::floor(double(value)));
+                highest = std::max(highest, std::ceil(double(value)));
+            }
+    values_->setRange(lowest, highest);
+    // One tick per whole number while they fit; a wider range gets fewer.
+    const int span = int(highest - lowest);
+    values_->setTickCount(span <= 20 ? span + 1 : 11);
 }
 
 void ResultsChart::setColumnLabel(int column, const QString &label)
@@ -174,7 +195,10 @@ void ResultsChart::relayout()
         chart()->setMargins(margins);
 
     // The value axis takes its labels and a tick mark off the plot's width.
-    const int axisWidth = metrics.horizontalAdvance(QStringLiteral("9")) + 16;
+    const int axisWidth =
+        std::max(metrics.horizontalAdvance(QString::number(int(values_->min()))),
+                 metrics.horizontalAdvance(QString::number(int(values_->max())))) +
+        16;
     const int plotWidth = width() - 2 * kMargin - legendWidth - axisWidth;
     const int rows = std::max(int(rowLabels_.size()), 1);
     const int labelWidth = std::max(plotWidth / rows - 6, 1);

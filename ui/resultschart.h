@@ -10,7 +10,8 @@ class QValueAxis;
 
 // The results chart: grouped bars, one category per row of the score table
 // (the criteria and the total score) and one bar set per car, on a value
-// axis from 0 to 9, with a legend of the cars.
+// axis from 0 to 9 (wider when a score lies outside), with a legend of the
+// cars.
 //
 // Up to 20 cars must stay readable in a small window, which Qt's own legend
 // (one column, cut off when too long) and category labels (elided) do not
@@ -47,6 +48,7 @@ protected:
 
 private:
     void relayout();
+    void fitValueAxis(const ScoreTable &table);
     QString legendText(int column) const;
 
     QBarSeries *series_;

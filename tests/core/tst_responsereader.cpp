@@ -1,5 +1,6 @@
 #include "model/mergecounts.h"
 #include "model/session.h"
+#include "responsefile/outofrangenotice.h"
 #include "responsefile/responseload.h"
 #include "responsefile/responsereader.h"
 #include "responsefile/responsewriter.h"
@@ -170,9 +171,16 @@ void TestResponseReader::readsTheExample_data()
     QTest::newRow("ends after the last answer row") << FirstLines(19);
     QTest::newRow("last line without line end") << FirstLines(19).chopped(2);
     QList<QByteArray> altered = lines;
-    altered[22] = "\"Spatial Sound\",garbage,\"unclosed";
-    altered.removeLast();
-    QTest::newRow("result section altered") << Joined(altered);
+    altered[23] = "\"Spatial\",9.99,-1.25";
+    altered[24] = "Level,12.5           ,0.00";
+    QTest::newRow("result values and labels altered") << Joined(altered);
+    QList<QByteArray> comma = lines;
+    for (int i = 23; i < comma.size(); ++i)
+        comma[i].replace('.', ',');
+    QTest::newRow("scores with a decimal comma") << Joined(comma);
+    QList<QByteArray> noGap = lines;
+    noGap.removeAt(19);
+    QTest::newRow("no empty line before the results") << Joined(noGap);
     QList<QByteArray> relabelled = lines;
     relabelled[6] = "\"Nom:\",\"Listener\"";
     relabelled[13] = "Spatial,2                   ,3                   ";
@@ -200,10 +208,37 @@ void TestResponseReader::keepsAnswersOutsideTheScale()
     QVERIFY(kept.ok);
     QCOMPARE(int(kept.contents.answer(1, 1, 1)), -3);
     QCOMPARE(int(kept.contents.answer(1, 2, 1)), 20);
+    QCOMPARE(kept.contents.outOfRangeCount, 2LL);
+    QCOMPARE(kept.contents.firstOutOfRange.size(), std::size_t(2));
+    QCOMPARE(kept.contents.firstOutOfRange[1].car, 2);
+    QCOMPARE(int(kept.contents.firstOutOfRange[1].value), 20);
+    const std::string two = kelvra::OutOfRangeNotice(kept.contents);
+    QVERIFY2(two.rfind("The file holds 2 answers outside 1 to 5:\n"
+                       "  subject 1, car 1, question 1: -3\n"
+                       "  subject 1, car 2, question 1: 20\n"
+                       "They count",
+                       0) == 0,
+             two.c_str());
     const ReadResult unanswered = Read(WithLine(15, "\"Level\",n/a ,+4"));
     QVERIFY(unanswered.ok);
     QCOMPARE(int(unanswered.contents.answer(1, 1, 2)), 0);
     QCOMPARE(int(unanswered.contents.answer(1, 2, 2)), 4);
+    QCOMPARE(unanswered.contents.outOfRangeCount, 0LL);
+    QVERIFY(kelvra::OutOfRangeNotice(unanswered.contents).empty());
+
+    // Many: the first few by place, then how many more.
+    QList<QByteArray> lines = ExampleLines();
+    for (int row = 13; row < 19; ++row)
+        lines[row] = "\"Row\",7,9";
+    const ReadResult many = Read(Joined(lines));
+    QVERIFY(many.ok);
+    QCOMPARE(many.contents.outOfRangeCount, 12LL);
+    const std::string notice = kelvra::OutOfRangeNotice(many.contents);
+    QVERIFY2(notice.find("  subject 1, car 1, question 3: 7\n  and 7 more\n") !=
+                 std::string::npos,
+             notice.c_str());
+    QVERIFY2(notice.find("value 0 with its question's full weight") != std::string::npos,
+             notice.c_str());
 }
 
 void TestResponseReader::refusesBrokenFiles_data()
@@ -289,6 +324,32 @@ void TestResponseReader::refusesBrokenFiles_data()
     QTest::newRow("two answers in one cell") << WithLine(14, answerRow + "2 5,3") << 14
                                              << "a comma before the answer of subject 1 for car 2"
                                              << "\"5,3\"";
+
+    // After the last block: a line out of place there would shift the
+    // block's rows, since no later block falls out of step.
+    QList<QByteArray> repeated = ExampleLines();
+    repeated.insert(18, repeated.at(18));
+    QTest::newRow("answer row repeated in the last block")
+        << Joined(repeated) << 20 << "empty line after subject 1" << "\"Pleasant sound system";
+    QList<QByteArray> stray = ExampleLines();
+    stray.insert(10, stray.at(26));
+    QTest::newRow("stray line in the last block")
+        << Joined(stray) << 20 << "empty line after subject 1" << "\"Pleasant sound system";
+    QList<QByteArray> twoGaps = ExampleLines();
+    twoGaps.insert(19, QByteArray());
+    QTest::newRow("two empty lines before the results")
+        << Joined(twoGaps) << 21 << "\"Results:\" line" << "an empty line";
+    QTest::newRow("score row missing a car")
+        << WithLine(26, "\"Clean Treble\",9.00") << 26 << "score row 3 of the results (2 cars)"
+        << "end of the line";
+    QTest::newRow("score that is no number")
+        << WithLine(24, "\"Spatial Sound\",garbage,\"unclosed") << 24
+        << "score row 1 of the results" << "\"garbage";
+    QTest::newRow("results cut short")
+        << FirstLines(29) << 30 << "total score row of the results" << "end of the file";
+    QTest::newRow("a line after the total")
+        << Joined(ExampleLines() << "\"Results:\"") << 31
+        << "end of the file after the total score row" << "\"\"Results:\"\"";
     QTest::newRow("line beyond a megabyte")
         << WithLine(7, "\"Name:\",\"" + QByteArray(2 << 20, 'a') + '"') << 7 << "line of at most"
         << "longer line";
