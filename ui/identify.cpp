@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QToolTip>
 
 namespace {
 
@@ -245,6 +246,12 @@ void Identify::command1Click()
     if (!hasVisibleBaseName(name)) {
         filename->setFocus(Qt::OtherFocusReason);
         dialogs_.beep();
+        // A beep alone goes unheard on many desks, and the click then seems
+        // lost; the reason shows beside the box until the next key or click.
+        QToolTip::showText(filename->mapToGlobal(QPoint(0, filename->height())),
+                           QStringLiteral("Type a name for the response file: it cannot be "
+                                          "empty or begin with a dot."),
+                           filename);
         return;
     }
     if (!countsInRange())

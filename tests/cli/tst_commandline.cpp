@@ -125,6 +125,17 @@ void TestCommandLine::programWithoutDisplay_data()
     QTest::newRow("export of a missing file")
         << QStringList{"--export", example + QStringLiteral(".missing")} << 1 << QString()
         << QStringLiteral("kelvra: %1.missing: ").arg(example);
+    // Answers outside 1 to 5 are read and counted, but never silently.
+    const QString odd = QStringLiteral(KELVRA_FIXTURES "/answers-out-of-range.txt");
+    for (const char *option : {"--scores", "--export"})
+        QTest::newRow(qPrintable(QStringLiteral("%1 of a file with odd answers").arg(option)))
+            << QStringList{QLatin1String(option), odd} << 0
+            << QString(option == QLatin1String("--scores") ? "car,name," : "subject,name,")
+            << QStringLiteral("kelvra: %1: The file holds 2 answers outside 1 to 5:\n"
+                              "  subject 1, car 1, question 4: 9\n"
+                              "  subject 1, car 2, question 6: -2\n"
+                              "They count as the response file format defines")
+                   .arg(odd);
     QTest::newRow("scores without a file")
         << QStringList{"--scores"} << 2 << QString() << QStringLiteral("needs a response file");
 }

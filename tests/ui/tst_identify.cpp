@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -58,6 +59,7 @@ private slots:
     void okCompletesTheNameItIsClickedWith();
     void refusesAnEmptyName_data();
     void refusesAnEmptyName();
+    void refusedNameStaysRefusedOnTheNextClick();
     void refusesCountsOutOfRange_data();
     void refusesCountsOutOfRange();
     void refusesNamesItCouldNeverSaveTo_data();
@@ -187,6 +189,10 @@ void TestIdentify::refusesAnEmptyName_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("empty") << "";
     QTest::newRow("only the extension") << ".txt";
+    QTest::newRow("extension completed twice") << ".txt.txt";
+    QTest::newRow("hidden name") << ".session.txt";
+    QTest::newRow("hidden name in a folder") << "folder/.txt";
+    QTest::newRow("folder without a name") << "folder/";
 }
 
 void TestIdentify::refusesAnEmptyName()
@@ -204,6 +210,32 @@ void TestIdentify::refusesAnEmptyName()
     QCOMPARE(begin.count(), 0);
     QVERIFY(window.isVisible());
     QCOMPARE(QApplication::focusWidget(), filename);
+}
+
+// Tabbing through the empty box gives ".txt", which is refused and gives the
+// box the focus back; leaving it again on the next click completes ".txt"
+// once more, and that name must be refused too, however often it is tried.
+void TestIdentify::refusedNameStaysRefusedOnTheNextClick()
+{
+    ScriptedDialogs dialogs;
+    Identify window(dialogs);
+    activate(&window);
+    QSignalSpy begin(&window, &Identify::beginSession);
+    auto *filename = child<QLineEdit>(&window, "filename");
+    filename->setFocus(Qt::TabFocusReason);
+    child<QRadioButton>(&window, "Overwrite")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(filename->text(), QStringLiteral(".txt"));
+    auto *ok = child<QPushButton>(&window, "Command1");
+    for (int click = 1; click <= 3; ++click) {
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(dialogs.beeps, click);
+        QCOMPARE(QApplication::focusWidget(), filename);
+        QVERIFY2(QToolTip::text().contains(QStringLiteral("cannot be empty or begin with a dot")),
+                 qPrintable(QToolTip::text()));
+    }
+    QCOMPARE(begin.count(), 0);
+    QVERIFY(window.isVisible());
+    QVERIFY(!QFileInfo::exists(QStringLiteral(".txt.txt")));
 }
 
 void TestIdentify::refusesCountsOutOfRange_data()

@@ -108,6 +108,7 @@ private slots:
     void reopensTheExample_data();
     void reopensTheExample();
     void keepsEverySubjectOfALargerFile();
+    void oddAnswersAreToldBeforeTheQuestionnaire();
     void brokenFileKeepsIdentification_data();
     void brokenFileKeepsIdentification();
     void changeIsSavedWithTheOldSubjects_data();
@@ -218,6 +219,39 @@ void TestReopen::keepsEverySubjectOfALargerFile()
         for (int c = 1; c <= 2; ++c)
             QCOMPARE(gridText(grid, c, s), s == 3 && c == 2 ? QString() : QStringLiteral("X"));
     QCOMPARE(program.flow.session().subjName[3], std::string("Subject 3"));
+}
+
+// After the existing-file question and before the questionnaire opens: once,
+// naming the file, where the answers stand and how they count.
+void TestReopen::oddAnswersAreToldBeforeTheQuestionnaire()
+{
+    QVERIFY(QFile::copy(QStringLiteral(KELVRA_FIXTURES "/answers-out-of-range.txt"),
+                        QStringLiteral("odd.txt")));
+    Program program;
+    int questionsBefore = -1;
+    bool questionnaireBefore = true;
+    program.dialogs.whileOpen = [&](const QString &prompt) {
+        if (prompt.contains(QStringLiteral("outside 1 to 5"))) {
+            questionsBefore = int(program.dialogs.questions.size());
+            questionnaireBefore = program.flow.response() != nullptr;
+        }
+    };
+    Response *response =
+        program.begin(FileMode::Overwrite, QStringLiteral("1"), QStringLiteral("2"),
+                      QStringLiteral("odd.txt"));
+    QVERIFY(response);
+    QCOMPARE(program.dialogs.messages.size(), 1);
+    const QString text = program.dialogs.messages.first();
+    QVERIFY2(text.startsWith(QDir::toNativeSeparators(QDir::current().absoluteFilePath("odd.txt")) +
+                             QStringLiteral("\nThe file holds 2 answers outside 1 to 5:\n"
+                                            "  subject 1, car 1, question 4: 9\n"
+                                            "  subject 1, car 2, question 6: -2\n")),
+             qPrintable(text));
+    QCOMPARE(questionsBefore, 1);
+    QVERIFY(!questionnaireBefore);
+    // Kept as read: the session still holds them.
+    QCOMPARE(int(program.flow.session().answers(1, 1, 4)), 9);
+    QCOMPARE(int(program.flow.session().answers(1, 2, 6)), -2);
 }
 
 void TestReopen::brokenFileKeepsIdentification_data()

@@ -133,6 +133,7 @@ private slots:
     void showResultsHandler_data();
     void showResultsHandler();
     void workedExample();
+    void valueAxisReachesScoresBelowTheScale();
     void tableTexts_data();
     void tableTexts();
     void layoutAtFirstSizeAndWider();
@@ -256,6 +257,28 @@ void TestRisult::workedExample()
         QCOMPARE(sets.at(1)->at(row), 5.0);
         QCOMPARE(sets.at(2)->at(row), 0.0);
     }
+}
+
+// Answers above 5, which only a hand-edited file holds, count as the value 0
+// and give scores below 0: the axis goes down to them instead of hiding
+// their bars.
+void TestRisult::valueAxisReachesScoresBelowTheScale()
+{
+    Session session = scoredSession(2);
+    for (int s = 1; s <= 2; ++s)
+        for (int k = 1; k <= 6; ++k)
+            session.answers(s, 1, k) = 9;
+    kelvra::ComputeScores(session);
+    QCOMPARE(session.carScore(1, 1), -1.0f);
+
+    Shown shown(session);
+    const QValueAxis *axis = shown.window->chart()->valueAxis();
+    QCOMPARE(axis->min(), -1.0);
+    QCOMPARE(axis->max(), 9.0);
+    QCOMPARE(axis->tickCount(), 11);
+    for (const QBarSet *set : shown.window->chart()->series()->barSets())
+        for (int row = 0; row < set->count(); ++row)
+            QVERIFY(set->at(row) >= axis->min() && set->at(row) <= axis->max());
 }
 
 void TestRisult::tableTexts_data()
