@@ -1,7 +1,7 @@
 #include "app/batch.h"
 #include "app/commandline.h"
 #include "app/sessionflow.h"
-#include "ui/qtdialogservice.h"
+#include "ui/kit/qtdialogservice.h"
 
 #include <QApplication>
 

@@ -1,8 +1,6 @@
 #include "app/sessionflow.h"
 
-#include "ui/identify.h"
-
-#include "ui/identify.h"
+#include "ui/identify/identify.h"
 
 SessionFlow::SessionFlow(DialogService &dialogs, QObject *parent)
     : QObject(parent), dialogs_(dialogs)
@@ -22,6 +20,12 @@ void SessionFlow::start(const QString &fileName)
 
 void SessionFlow::showIdentify(const QString &fileName)
 {
+    // One identification window at a time: the flow owns it, so one that is
+    // replaced goes now rather than with the program.
+    if (identify_) {
+        identify_->disconnect(this);
+        delete identify_;
+    }
     auto *identify = new Identify(dialogs_);
     if (!fileName.isEmpty())
         identify->setFileName(fileName);

@@ -7,8 +7,8 @@
 // the next.
 
 #include "model/session.h"
-#include "ui/identify.h"
-#include "ui/response.h"
+#include "ui/identify/identify.h"
+#include "ui/questionnaire/response.h"
 
 #include <QObject>
 #include <QPointer>

@@ -10,7 +10,7 @@
 #include "model/session.h"
 #include "responsefile/recoverycopy.h"
 #include "responsefile/responsewriter.h"
-#include "ui/response.h"
+#include "ui/questionnaire/response.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -17,8 +17,8 @@
 #include "model/session.h"
 #include "responsefile/responseload.h"
 #include "responsefile/responsewriter.h"
-#include "ui/dialogservice.h"
-#include "ui/response.h"
+#include "ui/kit/dialogservice.h"
+#include "ui/questionnaire/response.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -7,9 +7,9 @@
 #include "bench/silentdialogs.h"
 #include "model/scoring.h"
 #include "model/session.h"
-#include "ui/criterionrow.h"
-#include "ui/response.h"
-#include "ui/risult.h"
+#include "ui/questionnaire/criterionrow.h"
+#include "ui/questionnaire/response.h"
+#include "ui/results/risult.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

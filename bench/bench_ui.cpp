@@ -9,10 +9,10 @@
 #include "bench/silentdialogs.h"
 #include "model/numbers.h"
 #include "model/session.h"
-#include "ui/carbutton.h"
-#include "ui/cellgrid.h"
-#include "ui/criterionrow.h"
-#include "ui/response.h"
+#include "ui/questionnaire/carbutton.h"
+#include "ui/grid/cellgrid.h"
+#include "ui/questionnaire/criterionrow.h"
+#include "ui/questionnaire/response.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

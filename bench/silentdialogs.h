@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/dialogservice.h"
+#include "ui/kit/dialogservice.h"
 
 #include <QImage>
 #include <QMimeData>

@@ -24,7 +24,7 @@ done
 
 [ -x "$stage/usr/bin/kelvra" ] || fail "the program is not executable"
 # The installed icon is the drawing the windows show.
-cmp -s "$source/ui/icon/kelvra.svg" "$stage/usr/share/icons/hicolor/scalable/apps/$app_id.svg" ||
+cmp -s "$source/ui/kit/icon/kelvra.svg" "$stage/usr/share/icons/hicolor/scalable/apps/$app_id.svg" ||
   fail "the installed icon differs from the window icon"
 
 desktop-file-validate "$stage/usr/share/applications/$app_id.desktop" || fail "desktop entry"

@@ -3,10 +3,10 @@
 #include "model/session.h"
 #include "support/controls.h"
 #include "support/scripteddialogs.h"
-#include "ui/carbutton.h"
-#include "ui/cellgrid.h"
-#include "ui/criterionrow.h"
-#include "ui/response.h"
+#include "ui/questionnaire/carbutton.h"
+#include "ui/grid/cellgrid.h"
+#include "ui/questionnaire/criterionrow.h"
+#include "ui/questionnaire/response.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
-#include "ui/cellgrid.h"
-#include "ui/cellgridmodel.h"
-#include "ui/widgetlook.h"
+#include "ui/grid/cellgrid.h"
+#include "ui/grid/cellgridmodel.h"
+#include "ui/kit/widgetlook.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,11 +3,11 @@
 #include "support/filebytes.h"
 #include "support/scripteddialogs.h"
 #include "support/workingfolder.h"
-#include "ui/carbutton.h"
-#include "ui/cellgrid.h"
-#include "ui/criterionrow.h"
-#include "ui/identify.h"
-#include "ui/response.h"
+#include "ui/questionnaire/carbutton.h"
+#include "ui/grid/cellgrid.h"
+#include "ui/questionnaire/criterionrow.h"
+#include "ui/identify/identify.h"
+#include "ui/questionnaire/response.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "support/scripteddialogs.h"
-#include "ui/helpbrowser.h"
-#include "ui/identify.h"
-#include "ui/response.h"
+#include "ui/kit/helpbrowser.h"
+#include "ui/identify/identify.h"
+#include "ui/questionnaire/response.h"
 
 #include <QApplication>
 #include <QFile>

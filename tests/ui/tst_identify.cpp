@@ -1,7 +1,7 @@
 #include "app/sessionflow.h"
 #include "support/controls.h"
 #include "support/scripteddialogs.h"
-#include "ui/identify.h"
+#include "ui/identify/identify.h"
 
 #include <QApplication>
 #include <QLineEdit>

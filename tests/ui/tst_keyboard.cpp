@@ -9,9 +9,9 @@
 #include "support/filebytes.h"
 #include "support/scripteddialogs.h"
 #include "support/workingfolder.h"
-#include "ui/cellgrid.h"
-#include "ui/criterionrow.h"
-#include "ui/response.h"
+#include "ui/grid/cellgrid.h"
+#include "ui/questionnaire/criterionrow.h"
+#include "ui/questionnaire/response.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ui/programicon.h"
+#include "ui/kit/programicon.h"
 
 #include <QImage>
 #include <QtTest>

@@ -7,10 +7,10 @@
 #include "support/filebytes.h"
 #include "support/scripteddialogs.h"
 #include "support/workingfolder.h"
-#include "ui/criterionrow.h"
-#include "ui/identify.h"
-#include "ui/recoverycopier.h"
-#include "ui/response.h"
+#include "ui/questionnaire/criterionrow.h"
+#include "ui/identify/identify.h"
+#include "ui/questionnaire/recoverycopier.h"
+#include "ui/questionnaire/response.h"
 
 #include <QApplication>
 #include <QLabel>

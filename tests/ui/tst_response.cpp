@@ -2,12 +2,12 @@
 #include "support/controls.h"
 #include "support/questionnaire.h"
 #include "support/scripteddialogs.h"
-#include "ui/carbutton.h"
-#include "ui/carstrip.h"
-#include "ui/cellgrid.h"
-#include "ui/criterionrow.h"
-#include "ui/response.h"
-#include "ui/updown.h"
+#include "ui/questionnaire/carbutton.h"
+#include "ui/questionnaire/carstrip.h"
+#include "ui/grid/cellgrid.h"
+#include "ui/questionnaire/criterionrow.h"
+#include "ui/questionnaire/response.h"
+#include "ui/questionnaire/updown.h"
 
 #include <QApplication>
 #include <QCloseEvent>

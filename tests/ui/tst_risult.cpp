@@ -4,13 +4,13 @@
 #include "support/controls.h"
 #include "support/questionnaire.h"
 #include "support/scripteddialogs.h"
-#include "ui/cellgrid.h"
-#include "ui/criterionrow.h"
-#include "ui/qtdialogservice.h"
-#include "ui/response.h"
-#include "ui/resultschart.h"
-#include "ui/risult.h"
-#include "ui/twips.h"
+#include "ui/grid/cellgrid.h"
+#include "ui/questionnaire/criterionrow.h"
+#include "ui/kit/qtdialogservice.h"
+#include "ui/questionnaire/response.h"
+#include "ui/results/resultschart.h"
+#include "ui/results/risult.h"
+#include "ui/kit/twips.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>

@@ -6,10 +6,10 @@
 #include "model/scoring.h"
 #include "support/questionnaire.h"
 #include "support/scripteddialogs.h"
-#include "ui/cellgrid.h"
-#include "ui/identify.h"
-#include "ui/response.h"
-#include "ui/risult.h"
+#include "ui/grid/cellgrid.h"
+#include "ui/identify/identify.h"
+#include "ui/questionnaire/response.h"
+#include "ui/results/risult.h"
 
 #include <QApplication>
 #include <QGroupBox>

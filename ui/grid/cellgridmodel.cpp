@@ -1,0 +1,260 @@
+#include "ui/grid/cellgridmodel.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QMetaObject>
+
+#include <algorithm>
+#include <new>
+
+namespace {
+constexpr QRgb white = 0xffffffff;
+}
+
+CellGridModel::CellGridModel(QObject *parent) : QAbstractTableModel(parent)
+{
+    relayout(0, 0);
+}
+
+void CellGridModel::setGridSize(int rows, int cols)
+{
+    rows = std::max(rows, 0);
+    cols = std::max(cols, 0);
+    // Notices about cells that may be about to go must not outlive them.
+    flushChanges();
+
+    const int oldCols = std::max(cols_ - 1, 0), newCols = std::max(cols - 1, 0);
+    if (newCols > oldCols)
+        beginInsertColumns(QModelIndex(), oldCols, newCols - 1);
+    else if (newCols < oldCols)
+        beginRemoveColumns(QModelIndex(), newCols, oldCols - 1);
+    if (cols != cols_)
+        relayout(rows_, cols);
+    if (newCols > oldCols)
+        endInsertColumns();
+    else if (newCols < oldCols)
+        endRemoveColumns();
+
+    const int oldRows = std::max(rows_ - 1, 0), newRows = std::max(rows - 1, 0);
+    if (newRows > oldRows)
+        beginInsertRows(QModelIndex(), oldRows, newRows - 1);
+    else if (newRows < oldRows)
+        beginRemoveRows(QModelIndex(), newRows, oldRows - 1);
+    if (rows != rows_)
+        relayout(rows, cols_);
+    if (newRows > oldRows)
+        endInsertRows();
+    else if (newRows < oldRows)
+        endRemoveRows();
+}
+
+void CellGridModel::relayout(int rows, int cols)
+{
+    const qsizetype count = std::max(qsizetype(rows) * cols, qsizetype(1));
+    std::unique_ptr<Slot[], FreeDeleter> fresh(
+        static_cast<Slot *>(std::calloc(count, sizeof(Slot))));
+    if (!fresh)
+        throw std::bad_alloc();
+
+    // Only written cells are copied, so that the new array's untouched pages
+    // stay unmapped; their texts are renumbered into a fresh list.
+    QList<QString> texts;
+    const int keptRows = std::min(rows_, rows);
+    const int keptCols = std::min(cols_, cols);
+    for (int r = 0; r < keptRows; ++r) {
+        for (int c = 0; c < keptCols; ++c) {
+            Slot cell = slot(r, c);
+            if (!cell.text && !cell.colorXorWhite)
+                continue;
+            if (cell.text) {
+                texts.append(std::move(texts_[cell.text - 1]));
+                cell.text = quint32(texts.size());
+            }
+            fresh[qsizetype(r) * cols + c] = cell;
+        }
+    }
+    slots_ = std::move(fresh);
+    texts_ = std::move(texts);
+    freeTexts_.clear();
+    alignments_.resize(cols, 0);
+    rows_ = rows;
+    cols_ = cols;
+}
+
+bool CellGridModel::contains(int row, int col) const
+{
+    return row >= 0 && row < rows_ && col >= 0 && col < cols_;
+}
+
+QString CellGridModel::text(int row, int col) const
+{
+    if (!contains(row, col))
+        return QString();
+    const quint32 number = slot(row, col).text;
+    return number ? texts_.at(number - 1) : QString();
+}
+
+void CellGridModel::setText(int row, int col, const QString &text)
+{
+    if (!contains(row, col))
+        return;
+    quint32 &number = slot(row, col).text;
+    if (text.isEmpty()) {
+        if (!number)
+            return;
+        texts_[number - 1] = QString();
+        freeTexts_.append(number);
+        number = 0;
+    } else if (number) {
+        if (texts_.at(number - 1) == text)
+            return;
+        texts_[number - 1] = text;
+    } else if (!freeTexts_.isEmpty()) {
+        number = freeTexts_.takeLast();
+        texts_[number - 1] = text;
+    } else {
+        texts_.append(text);
+        number = quint32(texts_.size());
+    }
+    touch(row, col);
+}
+
+QRgb CellGridModel::backColor(int row, int col) const
+{
+    return contains(row, col) ? slot(row, col).colorXorWhite ^ white : white;
+}
+
+void CellGridModel::setBackColor(int row, int col, QRgb color)
+{
+    if (!contains(row, col))
+        return;
+    QRgb &cell = slot(row, col).colorXorWhite;
+    if ((cell ^ white) == color)
+        return;
+    cell = color ^ white;
+    touch(row, col);
+}
+
+int CellGridModel::alignmentCode(int col) const
+{
+    return col >= 0 && col < cols_ ? alignments_.at(col) : 0;
+}
+
+void CellGridModel::setAlignmentCode(int col, int code)
+{
+    if (col < 0 || col >= cols_ || alignments_.at(col) == code)
+        return;
+    alignments_[col] = code;
+    touchColumn(col);
+}
+
+Qt::Alignment CellGridModel::alignmentForCode(int code)
+{
+    switch (code) {
+    case 2:
+        return Qt::AlignLeft | Qt::AlignBottom;
+    case 3:
+        return Qt::AlignHCenter | Qt::AlignTop;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+int CellGridModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : std::max(rows_ - 1, 0);
+}
+
+int CellGridModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : std::max(cols_ - 1, 0);
+}
+
+QVariant CellGridModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return QVariant();
+    const int row = index.row() + 1;
+    const int col = index.column() + 1;
+    if (!contains(row, col))
+        return QVariant();
+    switch (role) {
+    case Qt::DisplayRole:
+        return text(row, col);
+    case Qt::BackgroundRole:
+        return QBrush(QColor::fromRgb(backColor(row, col)));
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(alignmentForCode(alignments_.at(col)));
+    default:
+        return QVariant();
+    }
+}
+
+QVariant CellGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    const int row = orientation == Qt::Horizontal ? 0 : section + 1;
+    const int col = orientation == Qt::Horizontal ? section + 1 : 0;
+    if (!contains(row, col))
+        return QVariant();
+    switch (role) {
+    case Qt::DisplayRole:
+        return text(row, col);
+    case Qt::TextAlignmentRole:
+        // Headings keep the header's own centring until their column is given a code.
+        if (alignments_.at(col) == 0)
+            return QVariant();
+        return QVariant::fromValue(alignmentForCode(alignments_.at(col)));
+    default:
+        return QVariant();
+    }
+}
+
+// A session writes tens of thousands of headings in a row; one change notice
+// per cell costs more than the writing itself, so the notices are gathered
+// into one rectangle and sent when control is back in the event loop, which is
+// also the earliest the views could repaint. Readers of the model see each
+// write at once; only the views' repainting is deferred.
+void CellGridModel::touch(int row, int col)
+{
+    if (dirtyBottom_ < 0) {
+        dirtyTop_ = dirtyBottom_ = row;
+        dirtyLeft_ = dirtyRight_ = col;
+    } else {
+        dirtyTop_ = std::min(dirtyTop_, row);
+        dirtyBottom_ = std::max(dirtyBottom_, row);
+        dirtyLeft_ = std::min(dirtyLeft_, col);
+        dirtyRight_ = std::max(dirtyRight_, col);
+    }
+    if (!flushQueued_) {
+        flushQueued_ = true;
+        QMetaObject::invokeMethod(this, &CellGridModel::flushChanges, Qt::QueuedConnection);
+    }
+}
+
+void CellGridModel::touchColumn(int col)
+{
+    if (rows_ == 0)
+        return;
+    touch(0, col);
+    touch(rows_ - 1, col);
+}
+
+void CellGridModel::flushChanges()
+{
+    flushQueued_ = false;
+    if (dirtyBottom_ < 0)
+        return;
+    const int top = dirtyTop_;
+    const int left = dirtyLeft_;
+    const int bottom = std::min(dirtyBottom_, rows_ - 1);
+    const int right = std::min(dirtyRight_, cols_ - 1);
+    dirtyBottom_ = dirtyRight_ = -1;
+
+    if (top == 0 && right >= 1)
+        emit headerDataChanged(Qt::Horizontal, std::max(left, 1) - 1, right - 1);
+    if (left == 0 && bottom >= 1)
+        emit headerDataChanged(Qt::Vertical, std::max(top, 1) - 1, bottom - 1);
+    if (bottom >= 1 && right >= 1)
+        emit dataChanged(index(std::max(top, 1) - 1, std::max(left, 1) - 1),
+                         index(bottom - 1, right - 1));
+}

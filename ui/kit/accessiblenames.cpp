@@ -1,0 +1,11 @@
+#include "ui/kit/accessiblenames.h"
+
+#include <QWidget>
+
+void setAccessibleNames(QWidget *window,
+                        std::initializer_list<std::pair<const char *, const char *>> names)
+{
+    for (const auto &[objectName, name] : names)
+        if (auto *control = window->findChild<QWidget *>(QLatin1String(objectName)))
+            control->setAccessibleName(QString::fromUtf8(name));
+}

@@ -1,0 +1,55 @@
+#include "ui/questionnaire/keyboardentry.h"
+
+#include "ui/questionnaire/criterionrow.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QRadioButton>
+#include <QShortcut>
+
+KeyboardEntry::KeyboardEntry(QWidget *window, const std::vector<CriterionRow *> &rows,
+                             QAbstractButton *previous, QAbstractButton *next,
+                             std::initializer_list<QAbstractButton *> mnemonicButtons)
+    : QObject(window), rows_(rows), next_(next)
+{
+    for (QAbstractButton *button : mnemonicButtons)
+        button->installEventFilter(this);
+    for (std::size_t k = 1; k < rows_.size(); ++k)
+        connect(rows_[k], &CriterionRow::choiceTyped, this, &KeyboardEntry::rowTyped);
+    const struct
+    {
+        Qt::Key key;
+        QAbstractButton *button;
+    } moves[] = {{Qt::Key_PageDown, next}, {Qt::Key_PageUp, previous}};
+    for (const auto &m : moves) {
+        auto *shortcut = new QShortcut(QKeySequence(m.key), window);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, button = m.button] { move(button); });
+    }
+}
+
+void KeyboardEntry::rowTyped(int k)
+{
+    if (k + 1 < static_cast<int>(rows_.size()))
+        rows_[k + 1]->focusOption()->setFocus(Qt::TabFocusReason);
+    else
+        next_->setFocus(Qt::TabFocusReason);
+}
+
+void KeyboardEntry::move(QAbstractButton *button)
+{
+    // The focus goes first, as a mouse press on the button would take it: a
+    // text box that had it stores its text at the cell being left.
+    rows_[1]->focusOption()->setFocus(Qt::ShortcutFocusReason);
+    button->click();
+    rows_[1]->focusOption()->setFocus(Qt::ShortcutFocusReason);
+}
+
+bool KeyboardEntry::eventFilter(QObject *watched, QEvent *event)
+{
+    // The toolkit clicks on a mnemonic without moving the focus; a text box
+    // that keeps it would store its text at the cell the click moves to.
+    if (event->type() == QEvent::Shortcut)
+        static_cast<QWidget *>(watched)->setFocus(Qt::ShortcutFocusReason);
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,450 @@
+#include "ui/questionnaire/response.h"
+
+#include "model/criteria.h"
+#include "model/numbers.h"
+#include "responsefile/responseload.h"
+#include "ui/kit/accessiblenames.h"
+#include "ui/questionnaire/carbutton.h"
+#include "ui/questionnaire/carstrip.h"
+#include "ui/grid/cellgrid.h"
+#include "ui/questionnaire/closingguard.h"
+#include "ui/questionnaire/criterionrow.h"
+#include "ui/kit/dialogservice.h"
+#include "ui/questionnaire/keyboardentry.h"
+#include "ui/kit/programicon.h"
+#include "ui/kit/storabletextvalidator.h"
+#include "ui/kit/textfit.h"
+#include "ui/kit/twips.h"
+#include "ui/questionnaire/updown.h"
+#include "ui/kit/widgetlook.h"
+#include "ui/questionnaire/yieldguard.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+
+using kelvra::Session;
+
+namespace {
+
+// The window's design, in twips.
+constexpr int kClientLeft = 480;
+constexpr int kClientTop = 840;
+constexpr int kClientWidth = 8280;
+constexpr int kClientHeight = 7296;
+constexpr int kCarButtonLeft = 2280;
+constexpr int kCarButtonStep = 480;
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
+              qreal points)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setGeometry(geometry);
+    l->setFont(pointFont(parent->font(), points));
+    return l;
+}
+
+} // namespace
+
+Response::Response(Session &session, const kelvra::SessionSetup &setup, DialogService &dialogs,
+                   std::unique_ptr<kelvra::LoadedResponseFile> file, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      session_(session), setup_(setup), dialogs_(dialogs), steps_(session, *this),
+      guard_(new YieldGuard(this)), closing_(new ClosingGuard(this))
+{
+    setObjectName(QStringLiteral("response"));
+    setWindowTitle(QStringLiteral("Questionnaires"));
+    setWindowIcon(programIcon());
+    setFont(pointFont(font(), 9.6, true));
+    const Twips tw = Twips::of(this);
+    setGeometry(tw.rect(kClientLeft, kClientTop, kClientWidth, kClientHeight));
+
+    buildControls();
+    setAccessibleNames(this, {{"Nome", "Name"},
+                              {"Cognome", "Surname"},
+                              {"qualifica", "Job"},
+                              {"eta", "Age"},
+                              {"Panel3D2", "Car name"},
+                              {"Grid1", "Answered cells, cars by subjects"}});
+    load(std::move(file));
+    rows_[1]->option(1)->setFocus(Qt::OtherFocusReason);
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(help, &QShortcut::activated, this, &Response::showHelpForFocus);
+}
+
+Response::~Response() = default;
+
+CriterionRow *Response::criterionRow(int k) const
+{
+    return (k >= 1 && k < static_cast<int>(rows_.size())) ? rows_[k] : nullptr;
+}
+
+CarButton *Response::carButton(int car) const
+{
+    return (car >= 1 && car < static_cast<int>(carButtons_.size())) ? carButtons_[car] : nullptr;
+}
+
+QLineEdit *Response::textBox(QWidget *parent, const char *name, int left, int top, int width,
+                             int height)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(Twips::of(this).rect(left, top, width, height));
+    box->setFont(pointFont(font(), 7.8));
+    box->setValidator(new StorableTextValidator([this] { dialogs_.beep(); }, box));
+    box->installEventFilter(this);
+    connect(box, &QLineEdit::textEdited, this, &Response::sessionChanged);
+    return box;
+}
+
+void Response::buildSubjectFrame()
+{
+    const Twips tw = Twips::of(this);
+    auto *frame2 = new QGroupBox(QStringLiteral("Subject"), this);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    frame2->setGeometry(tw.rect(120, 0, 8055, 975));
+    frame2->setFont(pointFont(font(), 7.8));
+
+    subjnumber = label(frame2, "subjnumber", QString(), tw.rect(120, 255, 1215, 480), 13.8);
+    subjnumber->setFrameShape(QFrame::Box);
+    subjnumber->setAlignment(Qt::AlignCenter);
+    setBackground(subjnumber, palette().color(QPalette::Light));
+
+    spin1 = new UpDown(frame2);
+    spin1->setObjectName(QStringLiteral("spin1"));
+    spin1->setGeometry(tw.rect(120, 670, 1245, 240));
+    connect(spin1, &UpDown::previousClicked, this, &Response::PreviousSubject);
+    connect(spin1, &UpDown::nextClicked, this, &Response::NextSubject);
+
+    label(frame2, "Label4", QStringLiteral("Name"), tw.rect(1440, 240, 975, 375), 7.8);
+    Nome = textBox(frame2, "Nome", 2400, 240, 2295, 285);
+    label(frame2, "Label5", QStringLiteral("Surname"), tw.rect(1440, 600, 855, 255), 7.8);
+    Cognome = textBox(frame2, "Cognome", 2400, 600, 2295, 285);
+    label(frame2, "Label6", QStringLiteral("Job"), tw.rect(4800, 240, 975, 255), 7.8);
+    qualifica = textBox(frame2, "qualifica", 5640, 240, 2295, 285);
+    label(frame2, "Label7", QStringLiteral("Age"), tw.rect(4800, 600, 975, 255), 7.8);
+    eta = textBox(frame2, "eta", 5640, 600, 2295, 285);
+}
+
+void Response::buildControls()
+{
+    const Twips tw = Twips::of(this);
+    buildSubjectFrame();
+
+    QLabel *panel3D1 =
+        label(this, "Panel3D1", QStringLiteral("Car n."), tw.rect(120, 1080, 1215, 375), 12);
+    panel3D1->setFrameShape(QFrame::Box);
+    panel3D1->setAlignment(Qt::AlignCenter);
+    setBackground(panel3D1, QColor(255, 255, 0));
+
+    WaveNumber = label(this, "WaveNumber", QString(), tw.rect(1440, 1080, 735, 375), 12);
+    WaveNumber->setFrameShape(QFrame::Box);
+    setBackground(WaveNumber, palette().color(QPalette::HighlightedText));
+
+    carStrip_ = new CarStrip(this);
+    carButtons_.assign(2, nullptr);
+    carButtons_[1] = new CarButton(1, carStrip_->row());
+    carButtons_[1]->setGeometry(tw.rect(0, 0, 375, 375));
+    carButtons_[1]->setFont(pointFont(font(), 12));
+    connect(carButtons_[1], &CarButton::clicked, this, &Response::carButtonClick);
+
+    QLabel *label1 =
+        label(this, "Label1", QStringLiteral("Car name"), tw.rect(4800, 1080, 615, 375), 7.8);
+    growLeftToFit(label1);
+    Panel3D2 = textBox(this, "Panel3D2", 5400, 1080, 2775, 375);
+    // The car buttons have the room from their first place up to the label.
+    const QRect strip = tw.rect(kCarButtonLeft, 1080, 375, 375);
+    carStrip_->setGeometry(strip.x(), strip.y(), label1->x() - 1 - strip.x(), strip.height());
+
+    Grid1 = new CellGrid(this);
+    Grid1->setObjectName(QStringLiteral("Grid1"));
+    Grid1->setGeometry(tw.rect(120, 1560, 8055, 1215));
+    connect(Grid1, &CellGrid::clicked, this, &Response::grid1Click);
+
+    rows_.assign(kelvra::kCriteria.size() + 1, nullptr);
+    for (std::size_t k = 1; k < rows_.size(); ++k) {
+        auto *row = new CriterionRow(static_cast<int>(k), this);
+        row->setGeometry(tw.rect(60, 2880 + 600 * (static_cast<int>(k) - 1), 8150, 645));
+        row->hide();
+        connect(row, &CriterionRow::choiceClicked, this, &Response::optionClick);
+        rows_[k] = row;
+    }
+
+    auto button = [&](const char *name, const QString &caption, int left) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(tw.rect(left, 0, 1815, 495));
+        b->setFont(pointFont(font(), 7.8));
+        b->setAutoDefault(false);
+        return b;
+    };
+    Precedente = button("Precedente", QStringLiteral("&Previous"), 120);
+    Successivo = button("Successivo", QStringLiteral("&Next"), 2160);
+    Risultati = button("Risultati", QStringLiteral("Show &results"), 4320);
+    Fine = button("Fine", QStringLiteral("&Exit"), 6360);
+    connect(Precedente, &QPushButton::clicked, this, &Response::precedenteClick);
+    connect(Successivo, &QPushButton::clicked, this, &Response::successivoClick);
+    connect(Risultati, &QPushButton::clicked, this, &Response::risultatiClick);
+    connect(Fine, &QPushButton::clicked, this, &Response::fineClick);
+
+    // Keyboard order: row 1, the details, the spinner, the four buttons,
+    // rows 2 to 6, the grid, the car name.
+    QList<QWidget *> order;
+    auto addRow = [&](CriterionRow *row) {
+        for (int choice = 1; choice <= 5; ++choice)
+            order << row->option(choice);
+    };
+    addRow(rows_[1]);
+    order << Nome << Cognome << qualifica << eta << spin1 << Precedente << Successivo << Risultati
+          << Fine;
+    for (std::size_t k = 2; k < rows_.size(); ++k)
+        addRow(rows_[k]);
+    order << Grid1 << Panel3D2;
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    new KeyboardEntry(this, rows_, Precedente, Successivo,
+                      {Precedente, Successivo, Risultati, Fine});
+}
+
+void Response::setOuterHeight(int twips)
+{
+    outerHeightTwips_ = twips;
+    const int frameExtra = frameGeometry().height() - geometry().height();
+    setFixedSize(width(), Twips::of(this).px(twips) - frameExtra);
+}
+
+void Response::placeButtons()
+{
+    const Twips tw = Twips::of(this);
+    const int fineTop = 630 * session_.nCriteria + 2860;
+    Fine->move(Fine->x(), tw.px(fineTop));
+    for (QPushButton *b : {Precedente, Successivo, Risultati})
+        b->move(b->x(), Fine->y());
+}
+
+void Response::load(std::unique_ptr<kelvra::LoadedResponseFile> file)
+{
+    for (std::size_t i = 0; i < kelvra::kCriteria.size(); ++i) {
+        const int k = static_cast<int>(i) + 1;
+        rows_[k]->setPoles(QString::fromUtf8(kelvra::kCriteria[i].leftPole),
+                           QString::fromUtf8(kelvra::kCriteria[i].rightPole));
+        rows_[k]->show();
+    }
+    session_.SetupCriteria();
+    setOuterHeight(630 * session_.nCriteria + 3760);
+    placeButtons();
+    session_.CountsFromSetup(setup_);
+    SetupGrid();
+    createCarButtons();
+    int namedCars = 0;
+    if (file) {
+        // The merged counts size the grid and the car buttons anew; then the
+        // file's subjects and cars fill the first places.
+        const int fileSubjects = file->contents.subjects;
+        namedCars = file->contents.cars;
+        session_.nSubjects = static_cast<std::int16_t>(file->counts.subjects);
+        session_.nCars = static_cast<std::int16_t>(file->counts.cars);
+        SetupGrid();
+        createCarButtons();
+        kelvra::ApplyResponseFile(session_, std::move(file->contents), file->counts);
+        file.reset();
+        markCellsRead(fileSubjects);
+    } else {
+        session_.AllocateTables();
+    }
+    // The position captions show whole up to the largest numbers.
+    shrinkFontToFit(WaveNumber, QString::fromStdString(
+                                    kelvra::PositionCaption(session_.nCars, session_.nCars)));
+    shrinkFontToFit(subjnumber, QString::fromStdString(kelvra::PositionCaption(
+                                    session_.nSubjects, session_.nSubjects)));
+    steps_.ShowCar(1);
+    steps_.ShowSubjectCaption(1);
+    steps_.ShowAnswers(1, 1);
+    steps_.ShowDetails(1);
+    // The names a file gave stand; only cars it does not name get the
+    // default names.
+    session_.SetDefaultCarNames(namedCars);
+    Panel3D2->setText(QString::fromStdString(session_.carName[1]));
+}
+
+// "X" on every complete cell of the subjects read from a file, including the
+// cars the file does not hold (never complete).
+void Response::markCellsRead(int subjects)
+{
+    const QString mark = QStringLiteral("X");
+    for (int s = 1; s <= subjects; ++s) {
+        for (int c = 1; c <= session_.nCars; ++c) {
+            bool complete = true;
+            for (int k = 1; k <= session_.nCriteria && complete; ++k)
+                complete = session_.answers(s, c, k) != 0;
+            Grid1->setRow(c);
+            Grid1->setCol(s);
+            Grid1->setText(complete ? mark : QString());
+        }
+    }
+}
+
+void Response::SetupGrid()
+{
+    const int nCars = session_.nCars;
+    const int nSubjects = session_.nSubjects;
+    Grid1->setCols(nSubjects + 1);
+    Grid1->setRows(nCars + 1);
+
+    Grid1->setCol(0);
+    Grid1->setColAlignment(0, 3);
+    Grid1->setColWidth(0, 1000);
+
+    const double h = static_cast<double>(Grid1->heightTwips()) / (nCars + 1) - (40 - 4 * nCars);
+    const int rowHeight = static_cast<int>(kelvra::RoundHalfEven(h));
+    Grid1->setRow(0);
+    Grid1->setRowHeight(0, rowHeight);
+    Grid1->setText(QStringLiteral("Subj. N."));
+
+    // Every subject column has the same width: set it once for all.
+    const double w = (static_cast<double>(Grid1->widthTwips()) - 1150 + 2 * nSubjects) / nSubjects;
+    Grid1->setColWidths(1, nSubjects, static_cast<int>(kelvra::RoundHalfEven(w)));
+    Grid1->setRow(0);
+    for (int j = 1; j <= nSubjects; ++j) {
+        Grid1->setCol(j);
+        Grid1->setColAlignment(j, 3);
+        Grid1->setText(QString::fromStdString(kelvra::FormatPicture(j, "###", ".")));
+    }
+
+    Grid1->setCol(0);
+    for (int c = 1; c <= nCars; ++c) {
+        Grid1->setRow(c);
+        Grid1->setRowHeight(c, rowHeight);
+        Grid1->setText(QStringLiteral("Car") + QString::fromStdString(kelvra::SignBlankNumber(c)));
+    }
+
+    Grid1->setRow(1);
+    Grid1->setCol(1);
+    Grid1->setCellBackColor(QColor(255, 255, 0));
+    Grid1->markCurrent(1, 1);
+}
+
+void Response::createCarButtons()
+{
+    const Twips tw = Twips::of(this);
+    const QRect first = carButtons_[1]->geometry();
+    carButtons_.resize(std::max<std::size_t>(carButtons_.size(), session_.nCars + 1), nullptr);
+    for (int c = 2; c <= session_.nCars; ++c) {
+        CarButton *button = carButtons_[c];
+        if (!button) {
+            button = new CarButton(c, carStrip_->row());
+            button->setFont(carButtons_[1]->font());
+            connect(button, &CarButton::clicked, this, &Response::carButtonClick);
+            carButtons_[c] = button;
+        }
+        button->setGeometry(tw.px(kCarButtonLeft + kCarButtonStep * (c - 1)) - carStrip_->x(),
+                            first.y(), first.width(), first.height());
+        button->setCurrent(false);
+        button->setText(QString::number(c));
+        button->show();
+    }
+    carStrip_->fitRow();
+}
+
+void Response::showEvent(QShowEvent *event)
+{
+    // The frame is known only once the window system has the window.
+    if (outerHeightTwips_ > 0)
+        setOuterHeight(outerHeightTwips_);
+    QWidget::showEvent(event);
+}
+
+// QuestionnaireScreen
+
+bool Response::isOptionSelected(int k, int choice) const
+{
+    return rows_[k]->isOptionSelected(choice);
+}
+
+void Response::setRowChoice(int k, int choice)
+{
+    rows_[k]->setChoice(choice);
+}
+
+std::string Response::carCaption() const
+{
+    return WaveNumber->text().toStdString();
+}
+
+void Response::setCarCaption(const std::string &caption)
+{
+    WaveNumber->setText(QString::fromStdString(caption));
+}
+
+std::string Response::subjectCaption() const
+{
+    return subjnumber->text().toStdString();
+}
+
+void Response::setSubjectCaption(const std::string &caption)
+{
+    subjnumber->setText(QString::fromStdString(caption));
+}
+
+void Response::selectGridCell(int row, int col)
+{
+    Grid1->setRow(row);
+    Grid1->setCol(col);
+}
+
+void Response::setGridText(const std::string &text)
+{
+    Grid1->setText(QString::fromStdString(text));
+}
+
+std::string Response::detailText(Detail field) const
+{
+    switch (field) {
+    case Detail::Name:
+        return Nome->text().toStdString();
+    case Detail::Surname:
+        return Cognome->text().toStdString();
+    case Detail::Job:
+        return qualifica->text().toStdString();
+    case Detail::Age:
+        return eta->text().toStdString();
+    }
+    return {};
+}
+
+void Response::setDetailText(Detail field, const std::string &text)
+{
+    const QString value = QString::fromStdString(text);
+    switch (field) {
+    case Detail::Name:
+        Nome->setText(value);
+        break;
+    case Detail::Surname:
+        Cognome->setText(value);
+        break;
+    case Detail::Job:
+        qualifica->setText(value);
+        break;
+    case Detail::Age:
+        eta->setText(value);
+        break;
+    }
+}
+
+void Response::setCarNameText(const std::string &text)
+{
+    Panel3D2->setText(QString::fromStdString(text));
+}
+
+void Response::setCarButtonCurrent(int car, bool current)
+{
+    carButtons_[car]->setCurrent(current);
+    if (current)
+        carStrip_->ensureVisible(carButtons_[car]);
+}

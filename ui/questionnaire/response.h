@@ -1,0 +1,159 @@
+#pragma once
+
+// The questionnaire window "Questionnaires".
+//
+// The window owns nothing of the session's data: it works on the Session that
+// the application keeps for the whole run, and on a snapshot of what the
+// operator entered in the identification window. The current cell (a car and
+// a subject) is held only by the captions of WaveNumber and subjnumber; every
+// handler reads it back from them. The answers of the current cell live in
+// the six criterion rows until a handler stores them; the steps that move
+// answers and details between screen and session are AnswerSteps, written
+// against the QuestionnaireScreen interface that this window implements.
+//
+// Two handlers yield to the event loop once; YieldGuard keeps every other
+// operator handler (closing included) from starting meanwhile.
+
+#include "model/answersteps.h"
+#include "model/questionnairescreen.h"
+#include "model/session.h"
+#include "responsefile/responseload.h"
+#include "responsefile/sessionlock.h"
+#include "ui/questionnaire/recoverycopier.h"
+
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CarButton;
+class CarStrip;
+class CellGrid;
+class ClosingGuard;
+class CriterionRow;
+class DialogService;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class UpDown;
+class YieldGuard;
+
+class Response : public QWidget, public kelvra::QuestionnaireScreen
+{
+    Q_OBJECT
+public:
+    enum class Outcome { EndProgram, NewSession };
+
+    // A session begun on an existing response file starts from file, which
+    // the identification window has read; without it the session starts
+    // empty.
+    Response(kelvra::Session &session, const kelvra::SessionSetup &setup, DialogService &dialogs,
+             std::unique_ptr<kelvra::LoadedResponseFile> file = {}, QWidget *parent = nullptr);
+    ~Response() override;
+
+    const kelvra::SessionSetup &setup() const { return setup_; }
+    CellGrid *grid() const { return Grid1; }
+    CriterionRow *criterionRow(int k) const;
+    CarButton *carButton(int car) const;
+    CarStrip *carStrip() const { return carStrip_; }
+    int outerHeightTwips() const { return outerHeightTwips_; }
+
+    // The spinner's two arrows.
+    void PreviousSubject();
+    void NextSubject();
+
+    // Keeps a recovery copy of the session from now until the session ends
+    // (responserecovery.cpp).
+    void startRecovery(kelvra::SessionLock lock);
+    RecoveryCopier *recovery() const { return recovery_; }
+    // The session as the window shows it, the current cell's rows and texts
+    // included; nothing in the middle of a move.
+    std::optional<RecoveryCopier::Snapshot> recoverySnapshot() const;
+
+    // QuestionnaireScreen
+    bool isOptionSelected(int k, int choice) const override;
+    void setRowChoice(int k, int choice) override;
+    std::string carCaption() const override;
+    void setCarCaption(const std::string &caption) override;
+    std::string subjectCaption() const override;
+    void setSubjectCaption(const std::string &caption) override;
+    void selectGridCell(int row, int col) override;
+    void setGridText(const std::string &text) override;
+    std::string detailText(Detail field) const override;
+    void setDetailText(Detail field, const std::string &text) override;
+    void setCarNameText(const std::string &text) override;
+    void setCarButtonCurrent(int car, bool current) override;
+
+signals:
+    // The window has closed for good; the application decides what follows.
+    void closed(Response::Outcome outcome);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // Building (response.cpp)
+    void buildControls();
+    void buildSubjectFrame();
+    void placeButtons();
+    void setOuterHeight(int twips);
+    void load(std::unique_ptr<kelvra::LoadedResponseFile> file);
+    void markCellsRead(int subjects);
+    void SetupGrid();
+    void createCarButtons();
+    QLineEdit *textBox(QWidget *parent, const char *name, int left, int top, int width, int height);
+
+    // Editing and navigation (responsenavigation.cpp)
+    void optionClick(int k);
+    void carButtonClick(int i);
+    void grid1Click();
+    void precedenteClick();
+    void successivoClick();
+    void risultatiClick();
+    void fineClick();
+    void lostFocus(QObject *field);
+    void showHelpForFocus();
+
+    // Closing and saving (responseclosing.cpp)
+    bool saveResponses();
+    std::optional<std::string> chooseOtherFile();
+    bool askYes(const QString &prompt, const QString &title, bool yesIsDefault);
+    void moveSubject(int step);
+    void highlight(int c, int s, const QColor &color);
+    // The car name, the white cell and the rows, as a move away stores them.
+    void leaveCell(int c, int s);
+
+    // Recovery copy (responserecovery.cpp)
+    void sessionChanged();
+    void endRecovery();
+    void showRecoveryFailure(const QString &reason);
+
+    kelvra::Session &session_;
+    kelvra::SessionSetup setup_; // the file name changes when a save goes elsewhere
+    DialogService &dialogs_;
+    kelvra::AnswerSteps steps_;
+    YieldGuard *guard_;
+    int outerHeightTwips_ = 0;
+    ClosingGuard *closing_;
+    RecoveryCopier *recovery_ = nullptr;
+
+    QLabel *subjnumber = nullptr;
+    UpDown *spin1 = nullptr;
+    QLineEdit *Nome = nullptr;
+    QLineEdit *Cognome = nullptr;
+    QLineEdit *qualifica = nullptr;
+    QLineEdit *eta = nullptr;
+    QLabel *WaveNumber = nullptr;
+    QLineEdit *Panel3D2 = nullptr;
+    CarStrip *carStrip_ = nullptr;
+    CellGrid *Grid1 = nullptr;
+    QPushButton *Precedente = nullptr;
+    QPushButton *Successivo = nullptr;
+    QPushButton *Risultati = nullptr;
+    QPushButton *Fine = nullptr;
+    std::vector<CriterionRow *> rows_;    // [1..nCriteria]
+    std::vector<CarButton *> carButtons_; // [1..nCars]
+};

@@ -1,0 +1,130 @@
+// Closing the questionnaire: store what the window shows, ask about missing
+// answers, save the session, and let the application end the program or begin
+// another session. A save that fails keeps the window open with everything
+// the operator entered.
+
+#include "ui/questionnaire/response.h"
+
+#include "responsefile/responsewriter.h"
+#include "responsefile/savetarget.h"
+#include "ui/questionnaire/closingguard.h"
+#include "ui/kit/dialogservice.h"
+#include "ui/questionnaire/yieldguard.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QLocale>
+
+namespace {
+
+const QString kSaveTitle = QStringLiteral("Saving of responses on file");
+
+} // namespace
+
+bool Response::askYes(const QString &prompt, const QString &title, bool yesIsDefault)
+{
+    return dialogs_.askYesNo(this, prompt, title, DialogService::Icon::Question,
+                             yesIsDefault
+                                 ? DialogService::Answer::Yes
+                                 : DialogService::Answer::No) == DialogService::Answer::Yes;
+}
+
+bool Response::saveResponses()
+{
+    const std::string separator = QLocale::system().decimalPoint().toStdString();
+    for (;;) {
+        const kelvra::SaveResult result = kelvra::SaveResponses(session_, setup_, separator);
+        if (result.ok)
+            return true;
+
+        const QString file = QDir::toNativeSeparators(
+            QFileInfo(QString::fromStdString(setup_.fileName)).absoluteFilePath());
+        const QString prompt = QStringLiteral("The responses could not be saved to\n%1\n(%2).\n\n"
+                                              "Save them to another file?")
+                                   .arg(file, QString::fromStdString(result.error));
+        if (dialogs_.askYesNo(this, prompt, kSaveTitle, DialogService::Icon::Exclamation,
+                              DialogService::Answer::Yes) == DialogService::Answer::No)
+            return false;
+        const auto other = chooseOtherFile();
+        if (!other)
+            return false;
+        setup_.fileName = *other;
+    }
+}
+
+// The Save dialog for another file does what any Save dialog does: a name
+// that cannot take the file is refused with the reason, and an existing file
+// is replaced only after a Yes; either way the dialog comes back. Nothing
+// when the operator cancels it.
+std::optional<std::string> Response::chooseOtherFile()
+{
+    for (;;) {
+        const auto chosen = dialogs_.saveFileName(
+            this, kSaveTitle, QStringLiteral("TEXT file (*.txt)"), QStringLiteral("*.TXT"));
+        if (!chosen)
+            return std::nullopt;
+        const std::string name = chosen->toStdString();
+        const kelvra::SaveTarget target = kelvra::CheckSaveTarget(name);
+        if (!target.ok()) {
+            dialogs_.inform(this,
+                            QStringLiteral("The responses cannot be saved under this name: %1.")
+                                .arg(QString::fromStdString(target.reason)),
+                            kSaveTitle, DialogService::Icon::Exclamation);
+            continue;
+        }
+        if (QFileInfo::exists(QString::fromStdString(target.resolved))) {
+            const QString prompt = QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                       .arg(QDir::toNativeSeparators(*chosen));
+            if (dialogs_.askYesNo(this, prompt, kSaveTitle, DialogService::Icon::Exclamation,
+                                  DialogService::Answer::No) == DialogService::Answer::No)
+                continue;
+        }
+        return name;
+    }
+}
+
+void Response::closeEvent(QCloseEvent *event)
+{
+    // No close in the middle of a move, and none while this one asks.
+    if (guard_->busy() || closing_->active()) {
+        event->ignore();
+        return;
+    }
+    const ClosingGuard::Scope closing(*closing_);
+    const auto [c, s] = steps_.CurrentCell();
+    steps_.StoreDetails(s);
+    // The close box takes no focus, so the car name box would never lose it:
+    // store the name here, as leaving the box would have.
+    session_.carName[c] = Panel3D2->text().toStdString();
+    steps_.StoreRows(c, s);
+
+    Outcome outcome = Outcome::EndProgram;
+    bool save = true;
+    if (const auto gap = steps_.FirstIncomplete()) {
+        if (!askYes(QStringLiteral("Save the partial response without completing the "
+                                   "questionnaire ?"),
+                    QStringLiteral("Attention - uncomplete responses !!!"), false)) {
+            if (!askYes(QStringLiteral(" Exit ?"), QStringLiteral("Attention!"), false)) {
+                steps_.ShowCell(gap->car, gap->subject);
+                event->ignore();
+                return;
+            }
+            save = false;
+        }
+    }
+    if (save) {
+        if (!saveResponses()) {
+            event->ignore();
+            return;
+        }
+        if (askYes(QStringLiteral("Questionnaire was saved on disk!") +
+                       QStringLiteral(" Make another session?"),
+                   QStringLiteral("Attention!"), true))
+            outcome = Outcome::NewSession;
+    }
+    endRecovery();
+    event->accept();
+    emit closed(outcome);
+}

@@ -1,0 +1,40 @@
+// "Show results": store what the questionnaire shows, warn about missing
+// answers (or go to the first one), compute the scores and show them in the
+// results window until the operator closes it.
+
+#include "ui/questionnaire/response.h"
+
+#include "model/scoring.h"
+#include "ui/kit/dialogservice.h"
+#include "ui/results/risult.h"
+#include "ui/questionnaire/yieldguard.h"
+
+#include <QLocale>
+
+void Response::risultatiClick()
+{
+    if (guard_->busy())
+        return;
+    const auto [c, s] = steps_.CurrentCell();
+    steps_.StoreDetails(s);
+    // The car name box stored itself when the button took the focus.
+    steps_.StoreCurrent(c, s);
+    if (const auto gap = steps_.FirstIncomplete()) {
+        if (dialogs_.askYesNo(
+                this, QStringLiteral("Show results although the questionnaire is uncompleted ?"),
+                QStringLiteral(
+                    "Attention - uncomplete questionnaire - the results are unscaled !!!"),
+                DialogService::Icon::Question,
+                DialogService::Answer::No) == DialogService::Answer::No) {
+            // The highlight stays on the cell where the button was pressed.
+            steps_.ShowCell(gap->car, gap->subject);
+            return;
+        }
+    }
+    kelvra::ComputeScores(session_);
+    // No owner: the results window is modal to the whole program, and goes
+    // when it closes.
+    Risult risult(dialogs_);
+    risult.FillResults(session_, QLocale::system().decimalPoint());
+    risult.exec();
+}

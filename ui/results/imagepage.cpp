@@ -1,0 +1,54 @@
+#include "ui/results/imagepage.h"
+
+#include <QImage>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+bool paintImageOnPage(QPagedPaintDevice &device, const QImage &image)
+{
+    device.setPageOrientation(image.width() > image.height() ? QPageLayout::Landscape
+                                                             : QPageLayout::Portrait);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    // The painter's origin is the corner of the printable area.
+    const QRect area = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    QSize size = image.size();
+    size.scale(area.size(), Qt::KeepAspectRatio);
+    const QRect target(
+        QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, image);
+    return painter.end();
+}
+
+bool writeImagePdf(const QString &fileName, const QImage &image, QString *error)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    {
+        QPdfWriter pdf(&file);
+        pdf.setCreator(QStringLiteral("Kelvra"));
+        pdf.setTitle(QStringLiteral("Kelvra results"));
+        const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+        pdf.setPageSize(QPageSize(letter ? QPageSize::Letter : QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        if (!paintImageOnPage(pdf, image)) {
+            file.cancelWriting();
+            *error = file.errorString().isEmpty() ? QStringLiteral("the page could not be drawn")
+                                                  : file.errorString();
+            return false;
+        }
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}

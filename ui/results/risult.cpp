@@ -1,0 +1,248 @@
+#include "ui/results/risult.h"
+
+#include "model/numbers.h"
+#include "model/session.h"
+#include "ui/grid/cellgrid.h"
+#include "ui/kit/dialogservice.h"
+#include "ui/results/imagepage.h"
+#include "ui/kit/programicon.h"
+#include "ui/results/resultschart.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/widgetlook.h"
+
+#include <QFileInfo>
+#include <QFrame>
+#include <QMimeData>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString kCaption = QStringLiteral("Kelvra results");
+
+// The window's design, in twips.
+constexpr int kInnerWidth = 8880;
+constexpr int kInnerHeight = 5820;
+constexpr int kRowHeight = 240;
+
+struct Place
+{
+    int left, top, width, height;
+};
+constexpr Place kPicture1{120, 120, 8655, 4695};
+constexpr Place kGrid1{120, 4920, 8655, 735};
+constexpr Place kCopia{4920, 4320, 1215, 375};
+constexpr Place kPrintfrm{6240, 4320, 1215, 375};
+constexpr Place kEsci{7560, 4320, 1215, 375};
+
+int roundHalfEven(double value)
+{
+    return static_cast<int>(kelvra::RoundHalfEven(value));
+}
+
+std::string trimBlanks(const std::string &text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+} // namespace
+
+Risult::Risult(DialogService &dialogs, QWidget *parent) : QDialog(parent), dialogs_(dialogs)
+{
+    setObjectName(QStringLiteral("risult"));
+    setWindowTitle(kCaption);
+    setWindowIcon(programIcon());
+    setFont(pointFont(font(), 7.8, true));
+    setSizeGripEnabled(true);
+
+    const Twips tw = Twips::of(this);
+    auto place = [&](QWidget *widget, const Place &p) {
+        widget->setGeometry(tw.rect(p.left, p.top, p.width, p.height));
+    };
+
+    Picture1 = new QFrame(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFrameShape(QFrame::Box);
+    setBackground(Picture1, Qt::white);
+    place(Picture1, kPicture1);
+
+    Graph1 = new ResultsChart(Picture1);
+    Graph1->setObjectName(QStringLiteral("Graph1"));
+    Graph1->setGeometry(Picture1->contentsRect());
+
+    Grid1 = new CellGrid(this);
+    Grid1->setObjectName(QStringLiteral("Grid1"));
+    place(Grid1, kGrid1);
+    // Two rows of the font's height, with room under them for a scroll bar
+    // when the names do not fit side by side.
+    const int rowHeight =
+        std::max(kRowHeight, int(std::ceil(tw.twips(Grid1->fontMetrics().height() + 4))));
+    Grid1->setRowHeight(0, rowHeight);
+    Grid1->setRowHeight(1, rowHeight);
+
+    auto button = [&](const char *name, const QString &caption, const Place &p) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        place(b, p);
+        b->raise();
+        return b;
+    };
+    Copia = button("Copia", QStringLiteral("Copy"), kCopia);
+    printfrm = button("printfrm", QStringLiteral("Print"), kPrintfrm);
+    Esci = button("Esci", QStringLiteral("Return"), kEsci);
+    connect(Copia, &QPushButton::clicked, this, &Risult::copiaClick);
+    connect(printfrm, &QPushButton::clicked, this, &Risult::printfrmClick);
+    connect(Esci, &QPushButton::clicked, this, &QDialog::accept);
+
+    // The buttons lie over the chart's lower edge; the chart keeps that band
+    // clear of its labels and legend.
+    Graph1->setBottomBand(Picture1->geometry().bottom() - Copia->geometry().top() + tw.px(60));
+
+    resize(tw.px(kInnerWidth), tw.px(kInnerHeight));
+    setMinimumSize(size());
+}
+
+void Risult::FillResults(const kelvra::Session &session, const QString &decimalSeparator)
+{
+    const int nCars = session.nCars;
+    const int nCriteria = session.nCriteria;
+    decimalSeparator_ = decimalSeparator;
+    const std::string separator = decimalSeparator.toStdString();
+
+    ScoreTable table;
+    table.values.fill(QList<float>(nCars, 0.0f), nCriteria + 1);
+
+    Grid1->setCols(nCars + 1);
+    const double w = static_cast<double>(Grid1->widthTwips()) / (nCars + 1) - 30;
+    for (int c = 1; c <= nCars; ++c) {
+        Grid1->setRow(0);
+        Grid1->setCol(c);
+        Grid1->setColWidth(c, roundHalfEven(w));
+        Grid1->setColAlignment(c, 2);
+        Grid1->setText(QString::fromStdString(trimBlanks(session.carName[c])));
+    }
+    for (int c = 1; c <= nCars; ++c) {
+        Grid1->setRow(1);
+        Grid1->setCol(c);
+        Grid1->setText(
+            QString::fromStdString(kelvra::FormatPicture(session.carTotal(c), "###.0", separator)));
+    }
+    Grid1->setCol(0);
+    Grid1->setColWidth(0, roundHalfEven(w));
+    Grid1->setRow(0);
+    Grid1->setText(QStringLiteral("Car"));
+    Grid1->setRow(1);
+    Grid1->setText(QStringLiteral("Total score"));
+
+    for (int k = 1; k <= nCriteria; ++k)
+        table.rowLabels << QString::fromStdString(session.criterionName[k]);
+    table.rowLabels << QStringLiteral("Total score");
+    for (int c = 1; c <= nCars; ++c) {
+        for (int k = 1; k <= nCriteria; ++k)
+            table.values[k - 1][c - 1] = session.carScore(c, k);
+        table.values[nCriteria][c - 1] = session.carTotal(c);
+    }
+    Graph1->setData(table);
+    for (int c = 1; c <= nCars; ++c) {
+        table.carNames << QString::fromStdString(session.carName[c]);
+        Graph1->setColumnLabel(c, table.carNames.last());
+    }
+    table_ = table;
+}
+
+QImage Risult::picture()
+{
+    return grab().toImage();
+}
+
+void Risult::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    layout();
+}
+
+void Risult::layout()
+{
+    const Twips tw = Twips::of(this);
+    const int sw = int(std::lround(tw.twips(width())));
+    const int sh = int(std::lround(tw.twips(height())));
+
+    const int gridWidth = sw - 2 * kGrid1.left;
+    const int gridTop = sh - kGrid1.height - 100;
+    Grid1->setGeometry(tw.rect(kGrid1.left, gridTop, gridWidth, kGrid1.height));
+    Picture1->setGeometry(tw.rect(kPicture1.left, kPicture1.top, sw - 2 * kPicture1.left,
+                                  gridTop - 2 * kPicture1.top));
+    Graph1->setGeometry(Picture1->contentsRect());
+
+    const int buttonTop = gridTop - kCopia.height - 200;
+    Copia->move(tw.px(sw - 3 * kCopia.width - 400), tw.px(buttonTop));
+    printfrm->move(tw.px(sw - 2 * kPrintfrm.width - 300), tw.px(buttonTop));
+    Esci->move(tw.px(sw - kEsci.width - 200), tw.px(buttonTop));
+
+    // Equal columns, centred; the grid keeps each heading readable however
+    // narrow that makes them, and scrolls when they no longer fit.
+    const int cols = Grid1->cols();
+    Grid1->setRow(0);
+    const int width = roundHalfEven(static_cast<double>(Grid1->widthTwips()) / cols - 30);
+    for (int i = 0; i < cols; ++i) {
+        Grid1->setColWidth(i, width);
+        Grid1->setColAlignment(i, 3);
+    }
+}
+
+void Risult::copiaClick()
+{
+    auto data = std::make_unique<QMimeData>();
+    data->setImageData(Graph1->picture());
+    data->setText(scoreTableTsv(table_, decimalSeparator_));
+    data->setHtml(scoreTableHtml(table_, decimalSeparator_));
+    if (!dialogs_.putOnClipboard(std::move(data)))
+        dialogs_.inform(this, QStringLiteral("The chart could not be put on the clipboard."),
+                        kCaption, DialogService::Icon::Exclamation);
+}
+
+void Risult::printfrmClick()
+{
+    const QImage page = picture();
+    switch (dialogs_.printImage(page)) {
+    case DialogService::PrintOutcome::Printed:
+        return;
+    case DialogService::PrintOutcome::Failed:
+        dialogs_.inform(this, QStringLiteral("The results could not be printed."), kCaption,
+                        DialogService::Icon::Exclamation);
+        return;
+    case DialogService::PrintOutcome::NoPrinter:
+        break;
+    }
+    if (dialogs_.askYesNo(this,
+                          QStringLiteral("There is no printer to print the results on.\n\n"
+                                         "Save the page as a PDF file instead?"),
+                          kCaption, DialogService::Icon::Question,
+                          DialogService::Answer::Yes) == DialogService::Answer::No)
+        return;
+    const auto chosen =
+        dialogs_.saveFileName(this, QStringLiteral("Save the results as PDF"),
+                              QStringLiteral("PDF file (*.pdf)"), QStringLiteral("results.pdf"));
+    if (!chosen)
+        return;
+    QString fileName = *chosen;
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += QStringLiteral(".pdf");
+    if (QFileInfo::exists(fileName) &&
+        dialogs_.askYesNo(this, QStringLiteral("%1 already exists. Replace it?").arg(fileName),
+                          kCaption, DialogService::Icon::Question,
+                          DialogService::Answer::No) == DialogService::Answer::No)
+        return;
+    QString error;
+    if (!writeImagePdf(fileName, page, &error))
+        dialogs_.inform(
+            this,
+            QStringLiteral("The results could not be saved to\n%1\n(%2).").arg(fileName, error),
+            kCaption, DialogService::Icon::Exclamation);
+}
