@@ -1,6 +1,6 @@
 #include "app/answerexport.h"
 
-#include "app/textfields.h"
+#include "model/textfields.h"
 #include "model/session.h"
 
 #include <charconv>

@@ -2,6 +2,7 @@
 
 #include "app/answerexport.h"
 #include "model/mergecounts.h"
+#include "model/scoretable.h"
 #include "model/scoring.h"
 #include "model/session.h"
 #include "responsefile/outofrangenotice.h"
@@ -55,7 +56,10 @@ bool LoadForOutput(const std::string &fileName, Session &session, std::string &e
         return false;
     }
     notice = OutOfRangeNotice(file);
-    session.SetupCriteria();
+    SessionSetup setup;
+    setup.subjects = std::to_string(file.subjects);
+    setup.cars = std::to_string(file.cars);
+    session.Begin(setup);
     ApplyResponseFile(session, std::move(read.contents), counts);
     return true;
 }
@@ -65,8 +69,7 @@ int RunScores(const std::string &fileName, TableFormat format, std::ostream &out
     Session session;
     if (!Load(fileName, session, err))
         return 1;
-    ComputeScores(session);
-    WriteScoreTable(out, session, format);
+    WriteScoreTable(out, MakeScoreTable(session, ComputeScores(session)), format);
     return Finish(out, err);
 }
 

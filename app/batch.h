@@ -4,7 +4,7 @@
 // window: plain C++, so they run without a display and are tested and
 // benchmarked like the core.
 
-#include "app/scoretable.h"
+#include "model/scoretable.h"
 
 #include <ostream>
 #include <string>

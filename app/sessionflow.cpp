@@ -1,5 +1,6 @@
 #include "app/sessionflow.h"
 
+#include "responsefile/responseload.h"
 #include "ui/identify/identify.h"
 
 SessionFlow::SessionFlow(DialogService &dialogs, QObject *parent)
@@ -38,8 +39,11 @@ void SessionFlow::showIdentify(const QString &fileName)
 
 void SessionFlow::beginSession()
 {
-    auto *response =
-        new Response(session_, identify_->setup(), dialogs_, identify_->takeLoadedFile());
+    const kelvra::SessionSetup setup = identify_->setup();
+    session_.Begin(setup);
+    if (const std::unique_ptr<kelvra::LoadedResponseFile> file = identify_->takeLoadedFile())
+        kelvra::ApplyResponseFile(session_, std::move(file->contents), file->counts);
+    auto *response = new Response(session_, setup, dialogs_);
     response->setAttribute(Qt::WA_DeleteOnClose);
     connect(response, &Response::closed, this, &SessionFlow::responseClosed);
     connect(response, &QObject::destroyed, this, &SessionFlow::windowGone, Qt::QueuedConnection);

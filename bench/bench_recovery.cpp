@@ -44,6 +44,7 @@ int main(int argc, char *argv[])
     setup.subjects = "32767";
     setup.cars = "20";
     setup.fileName = folder.filePath("responses.txt").toStdString();
+    session.Begin(setup);
     Response window(session, setup, dialogs);
     window.show();
     QApplication::processEvents();

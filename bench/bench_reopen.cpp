@@ -69,7 +69,10 @@ double BeginSession(const std::string &fileName)
             return -1;
         file = std::make_unique<kelvra::LoadedResponseFile>(std::move(prepared.file));
     }
-    Response window(session, setup, dialogs, std::move(file));
+    session.Begin(setup);
+    if (file)
+        kelvra::ApplyResponseFile(session, std::move(file->contents), file->counts);
+    Response window(session, setup, dialogs);
     window.show();
     QApplication::processEvents();
     const double elapsed = timer.nsecsElapsed() / 1e6;

@@ -31,6 +31,7 @@ int main(int argc, char *argv[])
     setup.subjects = "32767";
     setup.cars = "20";
     setup.fileName = "bench-no-such-file.txt";
+    session.Begin(setup);
     Response window(session, setup, dialogs);
     window.show();
     QApplication::processEvents();
@@ -63,14 +64,14 @@ int main(int argc, char *argv[])
     std::vector<double> scoring, alone, click;
     for (int run = 0; run < kRuns; ++run) {
         timer.start();
-        kelvra::ComputeScores(session);
+        const kelvra::Scores scores = kelvra::ComputeScores(session);
         scoring.push_back(timer.nsecsElapsed() / 1e6);
 
         // The results window alone: built, filled, shown and painted.
         timer.start();
         {
             Risult risult(dialogs);
-            risult.FillResults(session, QStringLiteral("."));
+            risult.FillResults(session, scores, QStringLiteral("."));
             risult.show();
             risult.repaint();
             alone.push_back(timer.nsecsElapsed() / 1e6);

@@ -78,6 +78,7 @@ void round(const char *subjects, const char *cars, Figures &f)
 
     QElapsedTimer timer;
     timer.start();
+    session.Begin(setup);
     Response window(session, setup, dialogs);
     window.show();
     QApplication::processEvents();

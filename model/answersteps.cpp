@@ -85,6 +85,45 @@ void AnswerSteps::StoreDetails(int s)
     session_.subjAge[s] = screen_.detailText(D::Age);
 }
 
+void AnswerSteps::StoreDetail(int s, QuestionnaireScreen::Detail field)
+{
+    using D = QuestionnaireScreen::Detail;
+    std::string text = screen_.detailText(field);
+    switch (field) {
+    case D::Name:
+        session_.subjName[s] = std::move(text);
+        break;
+    case D::Surname:
+        session_.subjSurname[s] = std::move(text);
+        break;
+    case D::Job:
+        session_.subjJob[s] = std::move(text);
+        break;
+    case D::Age:
+        session_.subjAge[s] = std::move(text);
+        break;
+    }
+}
+
+void AnswerSteps::StoreCarName(int c)
+{
+    session_.carName[c] = screen_.carNameText();
+}
+
+Session AnswerSteps::ShownSession() const
+{
+    Session shown = session_;
+    const Cell cell = CurrentCell();
+    if (cell.car < 1 || cell.car > shown.nCars || cell.subject < 1 ||
+        cell.subject > shown.nSubjects)
+        return shown;
+    AnswerSteps steps(shown, screen_);
+    steps.StoreRows(cell.car, cell.subject);
+    steps.StoreDetails(cell.subject);
+    steps.StoreCarName(cell.car);
+    return shown;
+}
+
 void AnswerSteps::ShowDetails(int s)
 {
     using D = QuestionnaireScreen::Detail;

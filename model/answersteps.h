@@ -1,11 +1,12 @@
 #pragma once
 
+#include "model/questionnairescreen.h"
+
 #include <cstdint>
 #include <optional>
 
 namespace kelvra {
 
-class QuestionnaireScreen;
 class Session;
 
 struct Cell
@@ -17,7 +18,9 @@ struct Cell
 
 // The steps that the questionnaire's handlers share: moving answers and
 // subject details between the screen and the session, showing a cell and
-// marking finished cells in the grid.
+// marking finished cells in the grid. While a questionnaire is open these
+// steps are the only writer of its session: the window calls them and never
+// assigns to the session itself.
 class AnswerSteps
 {
 public:
@@ -32,6 +35,13 @@ public:
     void MarkCurrent();
     std::optional<Cell> FirstIncomplete() const;
     void StoreDetails(int s);
+    // One detail of subject s, or the name of car c, as the screen shows it.
+    void StoreDetail(int s, QuestionnaireScreen::Detail field);
+    void StoreCarName(int c);
+    // A copy of the session with what the screen shows of the current cell
+    // (its rows, the subject's details and the car's name) stored, as the
+    // close would store them; the session itself stays as it is.
+    Session ShownSession() const;
     void ShowDetails(int s);
     void ShowCell(int c, int s);
     void ShowCar(int c);

@@ -30,6 +30,7 @@ public:
     virtual std::string detailText(Detail field) const = 0;
     virtual void setDetailText(Detail field, const std::string &text) = 0;
 
+    virtual std::string carNameText() const = 0;
     virtual void setCarNameText(const std::string &text) = 0;
     virtual void setCarButtonCurrent(int car, bool current) = 0;
 };

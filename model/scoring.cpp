@@ -58,7 +58,7 @@ private:
 
 } // namespace
 
-void ComputeScores(Session &session)
+Scores ComputeScores(const Session &session)
 {
     const int nCars = session.nCars;
     const int nSubjects = session.nSubjects;
@@ -68,7 +68,17 @@ void ComputeScores(Session &session)
     // stored at the end: every sum still receives the same additions in the
     // same order, only without going through the session's accessors for each
     // of the millions of terms of a large session.
-    WorkTable subjectWeight(nCars, nSubjects);
+    Scores scores;
+    scores.cars = nCars;
+    scores.criteria = nCriteria;
+    scores.subjects = nSubjects;
+    scores.consistency.assign(static_cast<std::size_t>(std::max(nSubjects, 0)) *
+                                  static_cast<std::size_t>(std::max(nCars, 0)),
+                              0.0f);
+    scores.carScores.assign(static_cast<std::size_t>(std::max(nCars, 0)) *
+                                static_cast<std::size_t>(std::max(nCriteria, 0)),
+                            0.0f);
+    scores.carTotals.assign(static_cast<std::size_t>(std::max(nCars, 0)), 0.0f);
     WorkTable scoreWeightSum(nCars, nCriteria);
     std::vector<float> totalWeightSum(static_cast<std::size_t>(nCars) + 1, 0.0f);
     WorkTable scoreSum(nCars, nCriteria);
@@ -77,12 +87,11 @@ void ComputeScores(Session &session)
     // of -1 marks an answer that does not count.
     WorkTable value(nCars, nCriteria);
 
-    for (std::size_t i = 0; i < kCriteria.size(); ++i)
-        session.criterionWeight[i + 1] = kCriteria[i].weight;
     // A copy the compiler can keep apart from the tables written below.
     const std::array<float, Session::kFixedSlots> cw = session.criterionWeight;
 
     for (int s = 1; s <= nSubjects; ++s) {
+        float *subjectWeight = scores.consistency.data() + static_cast<std::size_t>(s - 1) * nCars;
         for (int c = 1; c <= nCars; ++c)
             for (int k = 1; k <= nCriteria; ++k) {
                 const int answer = session.answers(s, c, k);
@@ -92,7 +101,7 @@ void ComputeScores(Session &session)
         // How far the subject's overall judgement of the car (the last
         // criterion) agrees with the weighted mean of the other criteria.
         for (int c = 1; c <= nCars; ++c) {
-            subjectWeight(c, s) = 0.0f;
+            subjectWeight[c - 1] = 0.0f;
             float weightedSum = 0.0f;
             float weightSum = 0.0f;
             for (int k = 1; k <= nCriteria - 1; ++k) {
@@ -109,12 +118,12 @@ void ComputeScores(Session &session)
                 const float last = std::max(value(c, nCriteria), 0.0f);
                 const float difference = mean - last;
                 const float distance = std::fabs(difference);
-                subjectWeight(c, s) = 5.0f - distance;
+                subjectWeight[c - 1] = 5.0f - distance;
             }
         }
 
         for (int c = 1; c <= nCars; ++c) {
-            const float w = subjectWeight(c, s);
+            const float w = subjectWeight[c - 1];
             float total = totalSum[c];
             float totalWeight = totalWeightSum[c];
             for (int k = 1; k <= nCriteria; ++k) {
@@ -145,7 +154,7 @@ void ComputeScores(Session &session)
             const float stretched = offset * 2.0f;
             total = 1.0f + stretched;
         }
-        session.carTotal(c) = total;
+        scores.carTotals[static_cast<std::size_t>(c - 1)] = total;
         for (int k = 1; k <= nCriteria; ++k) {
             float score = scoreSum(c, k);
             if (totalWeightSum[c] > 0.0f && scoreWeightSum(c, k) > 0.0f) {
@@ -154,9 +163,10 @@ void ComputeScores(Session &session)
                 const float stretched = offset * 2.0f;
                 score = 1.0f + stretched;
             }
-            session.carScore(c, k) = score;
+            scores.carScores[static_cast<std::size_t>(c - 1) * nCriteria + (k - 1)] = score;
         }
     }
+    return scores;
 }
 
 } // namespace kelvra

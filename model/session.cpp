@@ -16,6 +16,14 @@ std::int16_t toCount(double value)
 
 } // namespace
 
+void Session::Begin(const SessionSetup &setup)
+{
+    SetupCriteria();
+    CountsFromSetup(setup);
+    AllocateTables();
+    SetDefaultCarNames();
+}
+
 void Session::SetupCriteria()
 {
     for (std::size_t i = 0; i < kCriteria.size(); ++i) {
@@ -24,6 +32,7 @@ void Session::SetupCriteria()
         criterionName[k] = std::string(criterion.leftPole) + " - " + criterion.rightPole;
         for (int a = 1; a <= 5; ++a)
             scaleValue[a][k] = static_cast<float>(criterion.upward ? a : 6 - a);
+        criterionWeight[k] = criterion.weight;
     }
     nCriteria = static_cast<std::int16_t>(kCriteria.size());
 }
@@ -51,8 +60,6 @@ void Session::AllocateTables(int subjects, int cars)
     subjAge.assign(subjectSlots, std::string());
     answers_.assign(static_cast<std::size_t>(allocSubjects_) * allocCars_ * (allocCriteria_ + 1),
                     0);
-    carScore_.assign(static_cast<std::size_t>(allocCars_) * allocCriteria_, 0.0f);
-    carTotal_.assign(static_cast<std::size_t>(allocCars_), 0.0f);
 }
 
 void Session::SetDefaultCarNames(int namedCars)

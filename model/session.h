@@ -48,12 +48,16 @@ public:
 
     std::int16_t &answers(int s, int c, int k) { return answers_[answerIndex(s, c, k)]; }
     std::int16_t answers(int s, int c, int k) const { return answers_[answerIndex(s, c, k)]; }
-    float &carScore(int c, int k) { return carScore_[scoreIndex(c, k)]; }
-    float carScore(int c, int k) const { return carScore_[scoreIndex(c, k)]; }
-    float &carTotal(int c) { return carTotal_[totalIndex(c)]; }
-    float carTotal(int c) const { return carTotal_[totalIndex(c)]; }
 
-    // The criterion names and scale rows, then nCriteria = 6.
+    // Starts a session for what the identification window holds: the
+    // criteria, then the counts from the requested texts, then the tables
+    // sized by them, empty, and the default names of cars 1 and 2. The
+    // caller makes sure the counts are in range. A session begun on a
+    // response file then takes the file's contents (ApplyResponseFile).
+    void Begin(const SessionSetup &setup);
+
+    // The steps Begin takes, in its order.
+    // The criterion names, scale rows and weights, then nCriteria = 6.
     void SetupCriteria();
     // nCars, then nSubjects, from the requested texts (leading number, rounded
     // half to even). The caller makes sure they are in range.
@@ -77,23 +81,11 @@ private:
                k <= allocCriteria_);
         return (static_cast<std::size_t>(s - 1) * allocCars_ + (c - 1)) * (allocCriteria_ + 1) + k;
     }
-    std::size_t scoreIndex(int c, int k) const
-    {
-        assert(c >= 1 && c <= allocCars_ && k >= 1 && k <= allocCriteria_);
-        return static_cast<std::size_t>(c - 1) * allocCriteria_ + (k - 1);
-    }
-    std::size_t totalIndex(int c) const
-    {
-        assert(c >= 1 && c <= allocCars_);
-        return static_cast<std::size_t>(c - 1);
-    }
 
     int allocSubjects_ = 0;
     int allocCars_ = 0;
     int allocCriteria_ = 0;
     std::vector<std::int16_t> answers_;
-    std::vector<float> carScore_;
-    std::vector<float> carTotal_;
 };
 
 } // namespace kelvra

@@ -1,5 +1,7 @@
 #include "responsefile/recoverycopy.h"
 
+#include "responsefile/paths.h"
+
 #include "model/session.h"
 #include "responsefile/cp1252.h"
 
@@ -13,20 +15,6 @@
 namespace kelvra {
 
 namespace {
-
-struct PathParts
-{
-    std::string folder; // with its closing slash, or empty for the current folder
-    std::string name;
-};
-
-PathParts Split(const std::string &path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return {{}, path};
-    return {path.substr(0, slash + 1), path.substr(slash + 1)};
-}
 
 // The text field of a header record such as "Place:","Hall 2": what stands
 // between the third and the fourth double quote, as the reader would take it.
@@ -55,11 +43,11 @@ bool Exists(const std::string &path)
 
 std::string RecoveryCopyPath(const std::string &responseFile)
 {
-    const PathParts parts = Split(responseFile);
+    const PathParts parts = SplitPath(responseFile);
     return parts.folder + "." + parts.name + ".kelvra-recovery";
 }
 
-SaveResult WriteRecoveryCopy(Session &snapshot, const SessionSetup &setup,
+SaveResult WriteRecoveryCopy(const Session &snapshot, const SessionSetup &setup,
                              std::string_view decimalSeparator, const std::string &copyPath,
                              const FileOps &ops)
 {
@@ -105,7 +93,7 @@ int CompleteCells(const ResponseFileContents &contents)
 
 std::string KeptCopyPath(const std::string &responseFile, std::time_t written)
 {
-    const PathParts parts = Split(responseFile);
+    const PathParts parts = SplitPath(responseFile);
     const std::size_t dot = parts.name.rfind('.');
     const bool hasExtension = dot != std::string::npos && dot > 0;
     const std::string stem = hasExtension ? parts.name.substr(0, dot) : parts.name;

@@ -27,7 +27,7 @@ std::string RecoveryCopyPath(const std::string &responseFile);
 // file format. The session is a snapshot that the copy may change: the
 // scores of its result section are computed into it. A copy that cannot be
 // written leaves the previous one as it was.
-SaveResult WriteRecoveryCopy(Session &snapshot, const SessionSetup &setup,
+SaveResult WriteRecoveryCopy(const Session &snapshot, const SessionSetup &setup,
                              std::string_view decimalSeparator, const std::string &copyPath,
                              const FileOps &ops = {});
 

@@ -122,8 +122,8 @@ public:
         file_.Append(kLineEnd);
     }
 
-    // The scores must have been computed; the last line ends the file.
-    void ResultTable(std::string_view decimalSeparator)
+    // The last line ends the file.
+    void ResultTable(const Scores &scores, std::string_view decimalSeparator)
     {
         file_.Append(LabelCell(layout::kResultHeadingLabel));
         file_.Append(carNumbers_);
@@ -131,12 +131,12 @@ public:
         for (int k = 1; k <= session_.nCriteria; ++k) {
             file_.Append(criterionLabels_[k - 1]);
             for (int c = 1; c <= session_.nCars; ++c)
-                file_.Append(ScoreCell(session_.carScore(c, k), decimalSeparator));
+                file_.Append(ScoreCell(scores.carScore(c, k), decimalSeparator));
             file_.Append(kLineEnd);
         }
         file_.Append(LabelCell(layout::kTotalLabel));
         for (int c = 1; c <= session_.nCars; ++c)
-            file_.Append(ScoreCell(session_.carTotal(c), decimalSeparator));
+            file_.Append(ScoreCell(scores.carTotal(c), decimalSeparator));
         file_.Append(kLineEnd);
     }
 
@@ -165,13 +165,13 @@ private:
 
 } // namespace
 
-SaveResult SaveResponses(Session &session, const SessionSetup &setup,
+SaveResult SaveResponses(const Session &session, const SessionSetup &setup,
                          std::string_view decimalSeparator)
 {
     return SaveResponses(session, setup, decimalSeparator, FileOps{});
 }
 
-SaveResult SaveResponses(Session &session, const SessionSetup &setup,
+SaveResult SaveResponses(const Session &session, const SessionSetup &setup,
                          std::string_view decimalSeparator, const FileOps &ops)
 {
     if (!CountsFitTables(session))
@@ -190,8 +190,7 @@ SaveResult SaveResponses(Session &session, const SessionSetup &setup,
     if (!file.ok())
         return {false, file.error()};
 
-    ComputeScores(session);
-    composer.ResultTable(Utf8ToCp1252(decimalSeparator));
+    composer.ResultTable(ComputeScores(session), Utf8ToCp1252(decimalSeparator));
     if (!file.Commit())
         return {false, file.error()};
     return {true, {}};

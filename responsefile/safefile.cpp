@@ -1,5 +1,7 @@
 #include "responsefile/safefile.h"
 
+#include "responsefile/paths.h"
+
 #include "responsefile/savetarget.h"
 
 #include <cerrno>
@@ -28,16 +30,6 @@ const mode_t kNewFileMode = [] {
     return static_cast<mode_t>(0666 & ~mask);
 }();
 
-std::string FolderOf(const std::string &path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    if (slash == 0)
-        return "/";
-    return path.substr(0, slash);
-}
-
 // A hidden name for the finished content in the target's folder, different
 // each time so that two saves into one folder never meet.
 std::string HiddenName(const std::string &folder)
@@ -45,7 +37,7 @@ std::string HiddenName(const std::string &folder)
     static std::mt19937 generator{std::random_device{}()};
     char suffix[16];
     std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(generator()));
-    return folder + (folder.back() == '/' ? "" : "/") + ".kelvra-save-" + suffix;
+    return InFolder(folder, std::string(".kelvra-save-") + suffix);
 }
 
 } // namespace
@@ -97,7 +89,7 @@ bool SafeFile::Open()
 
 bool SafeFile::OpenNamed()
 {
-    std::string pattern = folder_ + (folder_.back() == '/' ? "" : "/") + ".kelvra-save-XXXXXX";
+    std::string pattern = InFolder(folder_, ".kelvra-save-XXXXXX");
     fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd_ < 0)
         return Fail(errno);

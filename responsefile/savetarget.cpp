@@ -1,5 +1,7 @@
 #include "responsefile/savetarget.h"
 
+#include "responsefile/paths.h"
+
 #include <cerrno>
 #include <climits>
 #include <sys/stat.h>
@@ -18,22 +20,6 @@ std::string Reason(int error)
     return std::generic_category().message(error);
 }
 
-std::string FolderOf(const std::string &path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    if (slash == 0)
-        return "/";
-    return path.substr(0, slash);
-}
-
-std::string NameOf(const std::string &path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 std::string Absolute(const std::string &path)
 {
     if (!path.empty() && path.front() == '/')
@@ -41,8 +27,7 @@ std::string Absolute(const std::string &path)
     char buffer[PATH_MAX];
     if (::getcwd(buffer, sizeof buffer) == nullptr)
         return path;
-    std::string folder(buffer);
-    return folder + (folder.back() == '/' ? "" : "/") + path;
+    return InFolder(buffer, path);
 }
 
 SaveTarget Found(SaveTarget::Problem problem, std::string reason)

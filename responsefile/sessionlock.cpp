@@ -1,5 +1,7 @@
 #include "responsefile/sessionlock.h"
 
+#include "responsefile/paths.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -12,12 +14,8 @@ namespace kelvra {
 
 std::string SessionLockPath(const std::string &responseFile)
 {
-    const std::size_t slash = responseFile.rfind('/');
-    const std::string folder =
-        slash == std::string::npos ? std::string() : responseFile.substr(0, slash + 1);
-    const std::string name =
-        slash == std::string::npos ? responseFile : responseFile.substr(slash + 1);
-    return folder + "." + name + ".kelvra-lock";
+    const PathParts parts = SplitPath(responseFile);
+    return parts.folder + "." + parts.name + ".kelvra-lock";
 }
 
 SessionLock::~SessionLock()

@@ -35,6 +35,7 @@ public:
     void setGridText(const std::string &text) override { grid[{gridRow, gridCol}] = text; }
     std::string detailText(Detail f) const override { return details[int(f)]; }
     void setDetailText(Detail f, const std::string &t) override { details[int(f)] = t; }
+    std::string carNameText() const override { return carNameBox; }
     void setCarNameText(const std::string &t) override { carNameBox = t; }
     void setCarButtonCurrent(int car, bool current) override { carButtonCurrent[car] = current; }
 

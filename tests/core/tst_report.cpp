@@ -1,5 +1,5 @@
 #include "app/batch.h"
-#include "app/textfields.h"
+#include "model/textfields.h"
 #include "model/criteria.h"
 #include "model/session.h"
 #include "responsefile/responsewriter.h"

@@ -52,15 +52,11 @@ QString NineDigits(float value)
     return QString::asprintf("%.9g", static_cast<double>(value));
 }
 
-std::vector<float> ResultTables(const Session &session)
+std::vector<float> ResultTables(const kelvra::Scores &result)
 {
-    std::vector<float> tables;
-    for (int c = 1; c <= session.nCars; ++c) {
-        tables.push_back(session.carTotal(c));
-        for (int k = 1; k <= session.nCriteria; ++k)
-            tables.push_back(session.carScore(c, k));
-    }
-    tables.insert(tables.end(), session.criterionWeight.begin(), session.criterionWeight.end());
+    std::vector<float> tables = result.carTotals;
+    tables.insert(tables.end(), result.carScores.begin(), result.carScores.end());
+    tables.insert(tables.end(), result.consistency.begin(), result.consistency.end());
     return tables;
 }
 
@@ -86,21 +82,30 @@ void TestScoring::workedExample()
 {
     Session session;
     PrepareWorkedExample(session);
-    ComputeScores(session);
+    const kelvra::Scores result = ComputeScores(session);
 
-    QCOMPARE(SevenDigits(session.carTotal(1)), QStringLiteral("7.964639"));
-    QCOMPARE(SevenDigits(session.carTotal(2)), QStringLiteral("5"));
+    QCOMPARE(SevenDigits(result.carTotal(1)), QStringLiteral("7.964639"));
+    QCOMPARE(SevenDigits(result.carTotal(2)), QStringLiteral("5"));
     const QStringList car1 = {"8.576159", "7", "6.576159", "8.576159", "8.576159", "7"};
     for (int k = 1; k <= 6; ++k) {
-        QCOMPARE(SevenDigits(session.carScore(1, k)), car1.at(k - 1));
-        QCOMPARE(SevenDigits(session.carScore(2, k)), QStringLiteral("5"));
+        QCOMPARE(SevenDigits(result.carScore(1, k)), car1.at(k - 1));
+        QCOMPARE(SevenDigits(result.carScore(2, k)), QStringLiteral("5"));
     }
     // Seven digits cannot tell single from wider intermediates; these two
     // can. They come from a separate calculation of the example, one float
     // operation at a time; with double intermediates they read 7.96463919
     // and 6.576159.
-    QCOMPARE(NineDigits(session.carTotal(1)), QStringLiteral("7.96463871"));
-    QCOMPARE(NineDigits(session.carScore(1, 3)), QStringLiteral("6.57615852"));
+    QCOMPARE(NineDigits(result.carTotal(1)), QStringLiteral("7.96463871"));
+    QCOMPARE(NineDigits(result.carScore(1, 3)), QStringLiteral("6.57615852"));
+
+    // The listeners' consistency weights: subject 1 judged car 2 all threes,
+    // in full agreement; subject 2 gave car 2 only the overall judgement,
+    // with nothing to agree with; subject 2's car 1 has the weighted mean
+    // (4*0.2 + 3*0.1 + 4*0.15 + 4*0.25) / 0.7 = 3.857143 of the values of its
+    // answers 2, 3, 2 and 4, against an unanswered overall judgement (0).
+    QCOMPARE(result.consistencyWeight(1, 2), 5.0f);
+    QCOMPARE(result.consistencyWeight(2, 2), 0.0f);
+    QCOMPARE(SevenDigits(result.consistencyWeight(2, 1)), QStringLiteral("1.142857"));
 }
 
 // Every row answers car 1 only; car 2 stays unanswered and must end at 0.
@@ -181,32 +186,37 @@ void TestScoring::edgeCases()
     Prepare(session, static_cast<int>(subjects.size()), 2);
     for (int s = 1; s <= subjects.size(); ++s)
         SetAnswers(session, s, 1, subjects.at(s - 1));
-    ComputeScores(session);
+    const kelvra::Scores result = ComputeScores(session);
 
-    QVERIFY2(Close(session.carTotal(1), total),
+    QVERIFY2(Close(result.carTotal(1), total),
              qPrintable(QString::asprintf("total %.9g, expected %.9g",
-                                          static_cast<double>(session.carTotal(1)), total)));
+                                          static_cast<double>(result.carTotal(1)), total)));
     for (int k = 1; k <= 6; ++k)
-        QVERIFY2(Close(session.carScore(1, k), scores.at(k - 1)),
+        QVERIFY2(Close(result.carScore(1, k), scores.at(k - 1)),
                  qPrintable(QString::asprintf("criterion %d: %.9g, expected %.9g", k,
-                                              static_cast<double>(session.carScore(1, k)),
+                                              static_cast<double>(result.carScore(1, k)),
                                               scores.at(k - 1))));
     // Exactly 0, not merely close to it: nothing counted for car 2.
-    QCOMPARE(session.carTotal(2), 0.0f);
+    QCOMPARE(result.carTotal(2), 0.0f);
     for (int k = 1; k <= 6; ++k)
-        QCOMPARE(session.carScore(2, k), 0.0f);
+        QCOMPARE(result.carScore(2, k), 0.0f);
 }
 
 void TestScoring::repeatedRunsAndWeights()
 {
     Session session;
     PrepareWorkedExample(session);
-    ComputeScores(session);
-    const std::vector<float> first = ResultTables(session);
-    ComputeScores(session);
-    const std::vector<float> second = ResultTables(session);
+    const Session before = session;
+    const std::vector<float> first = ResultTables(ComputeScores(session));
+    const std::vector<float> second = ResultTables(ComputeScores(session));
     QCOMPARE(second.size(), first.size());
     QVERIFY(std::memcmp(first.data(), second.data(), first.size() * sizeof(float)) == 0);
+
+    // Scoring reads the session and leaves it as it was.
+    for (int s = 1; s <= 2; ++s)
+        for (int c = 1; c <= 2; ++c)
+            for (int k = 1; k <= 6; ++k)
+                QCOMPARE(session.answers(s, c, k), before.answers(s, c, k));
 
     const float weights[] = {0.2f, 0.1f, 0.1f, 0.15f, 0.25f, 0.2f};
     for (int k = 0; k < Session::kFixedSlots; ++k)

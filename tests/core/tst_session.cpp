@@ -14,13 +14,10 @@ SessionSetup setupWith(const char *subjects, const char *cars)
     return setup;
 }
 
-// The loading order of a questionnaire without an existing file.
+// A questionnaire's session without an existing file.
 void load(Session &session, const SessionSetup &setup)
 {
-    session.SetupCriteria();
-    session.CountsFromSetup(setup);
-    session.AllocateTables();
-    session.SetDefaultCarNames();
+    session.Begin(setup);
 }
 
 } // namespace
@@ -55,8 +52,11 @@ void TestSession::defaultsOfTheWindow()
     QCOMPARE(session.carName[1], std::string("Kovra"));
     QCOMPARE(session.carName[2], std::string("Dunel"));
     QVERIFY(session.carName[0].empty());
-    for (float weight : session.criterionWeight)
-        QCOMPARE(weight, 0.0f);
+    // The criteria's weights are in place before any scoring; the slots
+    // outside them stay 0.
+    const float weights[] = {0.2f, 0.1f, 0.1f, 0.15f, 0.25f, 0.2f};
+    for (int k = 0; k < Session::kFixedSlots; ++k)
+        QCOMPARE(session.criterionWeight[k], k >= 1 && k <= 6 ? weights[k - 1] : 0.0f);
 }
 
 void TestSession::criteriaTable()

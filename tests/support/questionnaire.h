@@ -32,6 +32,7 @@ struct Questionnaire
         setup.subjects = subjects;
         setup.cars = cars;
         setup.fileName = "no-such-file.txt";
+        session.Begin(setup);
         window = std::make_unique<Response>(session, setup, dialogs);
         window->show();
         QApplication::setActiveWindow(window.get());

@@ -53,6 +53,7 @@ void TestHelp::everyControlThatTakesTheFocusHasATopic()
     kelvra::SessionSetup setup;
     setup.subjects = "2";
     setup.cars = "3";
+    session.Begin(setup);
     Response response(session, setup, dialogs);
     QStringList missing;
     for (QWidget *window : {static_cast<QWidget *>(&identify), static_cast<QWidget *>(&response)}) {

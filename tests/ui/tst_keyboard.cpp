@@ -47,6 +47,7 @@ struct Questionnaire
 
     explicit Questionnaire(const SessionSetup &setup)
     {
+        session.Begin(setup);
         window = std::make_unique<Response>(session, setup, dialogs);
         window->show();
         QApplication::setActiveWindow(window.get());

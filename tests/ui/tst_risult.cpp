@@ -59,7 +59,6 @@ Session scoredSession(int cars, const char *subjects = "2")
         for (int c = 1; c <= 2 && c <= cars; ++c)
             for (int k = 1; k <= 6; ++k)
                 session.answers(s, c, k) = std::int16_t(kExample[s - 1][c - 1][k - 1]);
-    kelvra::ComputeScores(session);
     return session;
 }
 
@@ -86,9 +85,13 @@ struct Shown
     std::unique_ptr<Risult> window;
 
     explicit Shown(const Session &session, const QString &separator = QStringLiteral("."))
+        : Shown(session, kelvra::ComputeScores(session), separator)
+    {
+    }
+    Shown(const Session &session, const kelvra::Scores &scores, const QString &separator)
     {
         window = std::make_unique<Risult>(dialogs);
-        window->FillResults(session, separator);
+        window->FillResults(session, scores, separator);
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             qFatal("results window not shown");
@@ -205,12 +208,13 @@ void TestRisult::showResultsHandler()
     if (opens) {
         QCOMPARE(caption, QStringLiteral("Kelvra results"));
         // Every answer for car 2 has the value 3, which scores 5.
-        QCOMPARE(q.session.carTotal(2), 5.0f);
+        const kelvra::Scores scores = kelvra::ComputeScores(q.session);
+        QCOMPARE(scores.carTotal(2), 5.0f);
         QCOMPARE(totals, QStringList({"Total score",
                                       QString::fromStdString(kelvra::FormatPicture(
-                                          q.session.carTotal(1), "###.0", ".")),
+                                          scores.carTotal(1), "###.0", ".")),
                                       "5.0"}));
-        QVERIFY(q.session.carTotal(1) > 0);
+        QVERIFY(scores.carTotal(1) > 0);
         QCOMPARE(q.carCaption(), QStringLiteral(" 2 / 2"));
         QCOMPARE(q.subjectCaption(), QStringLiteral(" 2 / 2"));
     } else {
@@ -220,7 +224,7 @@ void TestRisult::showResultsHandler()
         QCOMPARE(q.subjectCaption(), QStringLiteral(" 1 / 2"));
         QCOMPARE(q.rowChoices(), QList<int>({0, 0, 0, 0, 0, 0}));
         QCOMPARE(q.gridColor(2, 1), kWhite);
-        QCOMPARE(q.session.carTotal(1), 0.0f);
+        QVERIFY(caption.isEmpty());
     }
 }
 
@@ -268,8 +272,7 @@ void TestRisult::valueAxisReachesScoresBelowTheScale()
     for (int s = 1; s <= 2; ++s)
         for (int k = 1; k <= 6; ++k)
             session.answers(s, 1, k) = 9;
-    kelvra::ComputeScores(session);
-    QCOMPARE(session.carScore(1, 1), -1.0f);
+    QCOMPARE(kelvra::ComputeScores(session).carScore(1, 1), -1.0f);
 
     Shown shown(session);
     const QValueAxis *axis = shown.window->chart()->valueAxis();
@@ -324,8 +327,9 @@ void TestRisult::tableTexts()
 
     Session session = scoredSession(1, "1");
     session.carName[1] = name.toStdString();
-    session.carTotal(1) = total;
-    Shown shown(session, separator);
+    kelvra::Scores scores = kelvra::ComputeScores(session);
+    scores.carTotals[0] = total;
+    Shown shown(session, scores, separator);
 
     QCOMPARE(gridRow(shown.window->grid(), 0), QStringList({"Car", heading}));
     QCOMPARE(gridRow(shown.window->grid(), 1), QStringList({"Total score", shownTotal}));
@@ -474,7 +478,7 @@ void TestRisult::copyReachesTheSystemClipboard()
     const Session session = scoredSession(2);
     QtDialogService service;
     Risult window(service);
-    window.FillResults(session, QStringLiteral("."));
+    window.FillResults(session, kelvra::ComputeScores(session), QStringLiteral("."));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QApplication::clipboard()->clear();

@@ -275,11 +275,9 @@ void TestWholeTexts::results()
     for (int c = 1; c <= session.nCars; ++c)
         for (int k = 1; k <= 6; ++k)
             session.answers(1, c, k) = std::int16_t((c + k) % 5 + 1);
-    kelvra::ComputeScores(session);
-
     ScriptedDialogs dialogs;
     Risult window(dialogs);
-    window.FillResults(session, QStringLiteral(","));
+    window.FillResults(session, kelvra::ComputeScores(session), QStringLiteral(","));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCoreApplication::processEvents();

@@ -51,7 +51,7 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, const QRec
 } // namespace
 
 Response::Response(Session &session, const kelvra::SessionSetup &setup, DialogService &dialogs,
-                   std::unique_ptr<kelvra::LoadedResponseFile> file, QWidget *parent)
+                   QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       session_(session), setup_(setup), dialogs_(dialogs), steps_(session, *this),
@@ -71,7 +71,7 @@ Response::Response(Session &session, const kelvra::SessionSetup &setup, DialogSe
                               {"eta", "Age"},
                               {"Panel3D2", "Car name"},
                               {"Grid1", "Answered cells, cars by subjects"}});
-    load(std::move(file));
+    load();
     rows_[1]->option(1)->setFocus(Qt::OtherFocusReason);
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WidgetWithChildrenShortcut);
@@ -228,7 +228,7 @@ void Response::placeButtons()
         b->move(b->x(), Fine->y());
 }
 
-void Response::load(std::unique_ptr<kelvra::LoadedResponseFile> file)
+void Response::load()
 {
     for (std::size_t i = 0; i < kelvra::kCriteria.size(); ++i) {
         const int k = static_cast<int>(i) + 1;
@@ -236,28 +236,11 @@ void Response::load(std::unique_ptr<kelvra::LoadedResponseFile> file)
                            QString::fromUtf8(kelvra::kCriteria[i].rightPole));
         rows_[k]->show();
     }
-    session_.SetupCriteria();
     setOuterHeight(630 * session_.nCriteria + 3760);
     placeButtons();
-    session_.CountsFromSetup(setup_);
     SetupGrid();
     createCarButtons();
-    int namedCars = 0;
-    if (file) {
-        // The merged counts size the grid and the car buttons anew; then the
-        // file's subjects and cars fill the first places.
-        const int fileSubjects = file->contents.subjects;
-        namedCars = file->contents.cars;
-        session_.nSubjects = static_cast<std::int16_t>(file->counts.subjects);
-        session_.nCars = static_cast<std::int16_t>(file->counts.cars);
-        SetupGrid();
-        createCarButtons();
-        kelvra::ApplyResponseFile(session_, std::move(file->contents), file->counts);
-        file.reset();
-        markCellsRead(fileSubjects);
-    } else {
-        session_.AllocateTables();
-    }
+    markCompleteCells();
     // The position captions show whole up to the largest numbers.
     shrinkFontToFit(WaveNumber, QString::fromStdString(
                                     kelvra::PositionCaption(session_.nCars, session_.nCars)));
@@ -267,25 +250,23 @@ void Response::load(std::unique_ptr<kelvra::LoadedResponseFile> file)
     steps_.ShowSubjectCaption(1);
     steps_.ShowAnswers(1, 1);
     steps_.ShowDetails(1);
-    // The names a file gave stand; only cars it does not name get the
-    // default names.
-    session_.SetDefaultCarNames(namedCars);
-    Panel3D2->setText(QString::fromStdString(session_.carName[1]));
 }
 
-// "X" on every complete cell of the subjects read from a file, including the
-// cars the file does not hold (never complete).
-void Response::markCellsRead(int subjects)
+// "X" on every complete cell: a session begun on a file starts with the
+// cells the file completed. The grid is new, so the others stay empty.
+void Response::markCompleteCells()
 {
     const QString mark = QStringLiteral("X");
-    for (int s = 1; s <= subjects; ++s) {
+    for (int s = 1; s <= session_.nSubjects; ++s) {
         for (int c = 1; c <= session_.nCars; ++c) {
             bool complete = true;
             for (int k = 1; k <= session_.nCriteria && complete; ++k)
                 complete = session_.answers(s, c, k) != 0;
+            if (!complete)
+                continue;
             Grid1->setRow(c);
             Grid1->setCol(s);
-            Grid1->setText(complete ? mark : QString());
+            Grid1->setText(mark);
         }
     }
 }
@@ -435,6 +416,11 @@ void Response::setDetailText(Detail field, const std::string &text)
         eta->setText(value);
         break;
     }
+}
+
+std::string Response::carNameText() const
+{
+    return Panel3D2->text().toStdString();
 }
 
 void Response::setCarNameText(const std::string &text)

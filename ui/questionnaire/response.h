@@ -17,7 +17,6 @@
 #include "model/answersteps.h"
 #include "model/questionnairescreen.h"
 #include "model/session.h"
-#include "responsefile/responseload.h"
 #include "responsefile/sessionlock.h"
 #include "ui/questionnaire/recoverycopier.h"
 
@@ -45,11 +44,11 @@ class Response : public QWidget, public kelvra::QuestionnaireScreen
 public:
     enum class Outcome { EndProgram, NewSession };
 
-    // A session begun on an existing response file starts from file, which
-    // the identification window has read; without it the session starts
-    // empty.
+    // The session has begun (Session::Begin, and ApplyResponseFile when it
+    // starts from a file): the window shows it as it stands and changes it
+    // only through its answer steps.
     Response(kelvra::Session &session, const kelvra::SessionSetup &setup, DialogService &dialogs,
-             std::unique_ptr<kelvra::LoadedResponseFile> file = {}, QWidget *parent = nullptr);
+             QWidget *parent = nullptr);
     ~Response() override;
 
     const kelvra::SessionSetup &setup() const { return setup_; }
@@ -82,6 +81,7 @@ public:
     void setGridText(const std::string &text) override;
     std::string detailText(Detail field) const override;
     void setDetailText(Detail field, const std::string &text) override;
+    std::string carNameText() const override;
     void setCarNameText(const std::string &text) override;
     void setCarButtonCurrent(int car, bool current) override;
 
@@ -100,8 +100,8 @@ private:
     void buildSubjectFrame();
     void placeButtons();
     void setOuterHeight(int twips);
-    void load(std::unique_ptr<kelvra::LoadedResponseFile> file);
-    void markCellsRead(int subjects);
+    void load();
+    void markCompleteCells();
     void SetupGrid();
     void createCarButtons();
     QLineEdit *textBox(QWidget *parent, const char *name, int left, int top, int width, int height);
@@ -131,7 +131,7 @@ private:
     void endRecovery();
     void showRecoveryFailure(const QString &reason);
 
-    kelvra::Session &session_;
+    const kelvra::Session &session_; // written only through steps_
     kelvra::SessionSetup setup_; // the file name changes when a save goes elsewhere
     DialogService &dialogs_;
     kelvra::AnswerSteps steps_;

@@ -97,7 +97,7 @@ void Response::closeEvent(QCloseEvent *event)
     steps_.StoreDetails(s);
     // The close box takes no focus, so the car name box would never lose it:
     // store the name here, as leaving the box would have.
-    session_.carName[c] = Panel3D2->text().toStdString();
+    steps_.StoreCarName(c);
     steps_.StoreRows(c, s);
 
     Outcome outcome = Outcome::EndProgram;

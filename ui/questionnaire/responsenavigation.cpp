@@ -28,7 +28,7 @@ void Response::highlight(int c, int s, const QColor &color)
 
 void Response::leaveCell(int c, int s)
 {
-    session_.carName[c] = Panel3D2->text().toStdString();
+    steps_.StoreCarName(c);
     highlight(c, s, kWhite);
     steps_.StoreCurrent(c, s);
     sessionChanged();
@@ -153,18 +153,18 @@ void Response::fineClick()
 
 void Response::lostFocus(QObject *field)
 {
+    using D = kelvra::QuestionnaireScreen::Detail;
     const auto [c, s] = steps_.CurrentCell();
-    const std::string text = static_cast<QLineEdit *>(field)->text().toStdString();
     if (field == Nome)
-        session_.subjName[s] = text;
+        steps_.StoreDetail(s, D::Name);
     else if (field == Cognome)
-        session_.subjSurname[s] = text;
+        steps_.StoreDetail(s, D::Surname);
     else if (field == qualifica)
-        session_.subjJob[s] = text;
+        steps_.StoreDetail(s, D::Job);
     else if (field == eta)
-        session_.subjAge[s] = text;
+        steps_.StoreDetail(s, D::Age);
     else if (field == Panel3D2)
-        session_.carName[c] = text;
+        steps_.StoreCarName(c);
     sessionChanged();
 }
 

@@ -37,22 +37,10 @@ std::optional<RecoveryCopier::Snapshot> Response::recoverySnapshot() const
     // while the rows still show the last one.
     if (guard_->busy())
         return std::nullopt;
-    std::optional<RecoveryCopier::Snapshot> snapshot(
-        std::in_place, session_, setup_, QLocale::system().decimalPoint().toStdString());
     // What the window shows of the current cell counts as given, as it would
     // at the close.
-    kelvra::Session &copy = snapshot->session;
-    const auto [c, s] = steps_.CurrentCell();
-    if (c < 1 || c > copy.nCars || s < 1 || s > copy.nSubjects)
-        return snapshot;
-    for (int k = 1; k <= copy.nCriteria; ++k)
-        copy.answers(s, c, k) = steps_.RowChoice(k);
-    copy.subjName[s] = Nome->text().toStdString();
-    copy.subjSurname[s] = Cognome->text().toStdString();
-    copy.subjJob[s] = qualifica->text().toStdString();
-    copy.subjAge[s] = eta->text().toStdString();
-    copy.carName[c] = Panel3D2->text().toStdString();
-    return snapshot;
+    return RecoveryCopier::Snapshot{steps_.ShownSession(), setup_,
+                                    QLocale::system().decimalPoint().toStdString()};
 }
 
 void Response::showRecoveryFailure(const QString &reason)

@@ -31,10 +31,10 @@ void Response::risultatiClick()
             return;
         }
     }
-    kelvra::ComputeScores(session_);
+    const kelvra::Scores scores = kelvra::ComputeScores(session_);
     // No owner: the results window is modal to the whole program, and goes
     // when it closes.
     Risult risult(dialogs_);
-    risult.FillResults(session_, QLocale::system().decimalPoint());
+    risult.FillResults(session_, scores, QLocale::system().decimalPoint());
     risult.exec();
 }

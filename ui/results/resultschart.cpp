@@ -1,6 +1,6 @@
 #include "ui/results/resultschart.h"
 
-#include "ui/results/scoretable.h"
+#include "model/scoretable.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -85,42 +85,50 @@ ResultsChart::ResultsChart(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-void ResultsChart::setData(const ScoreTable &table)
+void ResultsChart::setData(const kelvra::ScoreTable &table)
 {
     series_->clear();
     // All the sets in one go: the chart redoes its layout for every append.
     QList<QBarSet *> sets;
-    const qsizetype cars = table.values.isEmpty() ? 0 : table.values.first().size();
-    for (qsizetype c = 0; c < cars; ++c) {
+    for (std::size_t c = 0; c < table.carNames.size(); ++c) {
         auto *set = new QBarSet(QString());
         const QColor colour = carColour(int(c));
         set->setColor(colour);
         set->setBorderColor(colour.darker(130));
         QList<qreal> values;
-        for (const QList<float> &row : table.values)
-            values << row.at(c);
+        for (const float score : table.scores[c])
+            values << score;
+        values << table.totals[c];
         set->append(values);
         sets << set;
     }
     series_->append(sets);
     fitValueAxis(table);
-    rowLabels_ = table.rowLabels;
+    rowLabels_.clear();
+    for (const std::string &name : table.criterionNames)
+        rowLabels_ << QString::fromStdString(name);
+    rowLabels_ << QString::fromUtf8(kelvra::kTotalScoreLabel);
     relayout();
 }
 
 // The scale runs from 0 to 9, but a file edited by hand can hold answers
 // that give scores below 0 (or, in principle, above 9): the axis then reaches
 // the lowest and highest score, rounded outward, so that no bar falls off it.
-void ResultsChart::fitValueAxis(const ScoreTable &table)
+void ResultsChart::fitValueAxis(const kelvra::ScoreTable &table)
 {
     double lowest = 0;
     double highest = 9;
-    for (const QList<float> &row : table.values)
+    auto reach = [&](float value) {
+        if (std::isfinite(value)) {
+            lowest = std::min(lowest, std::floor(double(value)));
+            highest = std::max(highest, std::ceil(double(value)));
+        }
+    };
+    for (const std::vector<float> &row : table.scores)
         for (const float value : row)
-            if (std::isfinite(value)) {
-                lowest = std::min(lowest, std::floor(double(value)));
-                highest = std::max(highest, std::ceil(double(value)));
-            }
+            reach(value);
+    for (const float value : table.totals)
+        reach(value);
     values_->setRange(lowest, highest);
     // One tick per whole number while they fit; a wider range gets fewer.
     const int span = int(highest - lowest);

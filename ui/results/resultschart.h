@@ -3,7 +3,9 @@
 #include <QChartView>
 #include <QImage>
 
+namespace kelvra {
 struct ScoreTable;
+}
 class QBarCategoryAxis;
 class QBarSeries;
 class QValueAxis;
@@ -23,9 +25,9 @@ class ResultsChart : public QChartView
 public:
     explicit ResultsChart(QWidget *parent = nullptr);
 
-    // Rows become the categories, columns the bar sets, unlabelled until
-    // setColumnLabel names them (columns count from 1).
-    void setData(const ScoreTable &table);
+    // The criteria and the total become the categories, the cars the bar
+    // sets, unlabelled until setColumnLabel names them (columns count from 1).
+    void setData(const kelvra::ScoreTable &table);
     void setColumnLabel(int column, const QString &label);
 
     // Room kept free along the lower edge, where the window's buttons lie
@@ -48,7 +50,7 @@ protected:
 
 private:
     void relayout();
-    void fitValueAxis(const ScoreTable &table);
+    void fitValueAxis(const kelvra::ScoreTable &table);
     QString legendText(int column) const;
 
     QBarSeries *series_;

@@ -1,7 +1,9 @@
 #include "ui/results/risult.h"
 
 #include "model/numbers.h"
+#include "model/scores.h"
 #include "model/session.h"
+#include "model/textfields.h"
 #include "ui/grid/cellgrid.h"
 #include "ui/kit/dialogservice.h"
 #include "ui/results/imagepage.h"
@@ -40,14 +42,6 @@ constexpr Place kEsci{7560, 4320, 1215, 375};
 int roundHalfEven(double value)
 {
     return static_cast<int>(kelvra::RoundHalfEven(value));
-}
-
-std::string trimBlanks(const std::string &text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 } // namespace
@@ -108,15 +102,12 @@ Risult::Risult(DialogService &dialogs, QWidget *parent) : QDialog(parent), dialo
     setMinimumSize(size());
 }
 
-void Risult::FillResults(const kelvra::Session &session, const QString &decimalSeparator)
+void Risult::FillResults(const kelvra::Session &session, const kelvra::Scores &scores,
+                         const QString &decimalSeparator)
 {
     const int nCars = session.nCars;
-    const int nCriteria = session.nCriteria;
-    decimalSeparator_ = decimalSeparator;
-    const std::string separator = decimalSeparator.toStdString();
-
-    ScoreTable table;
-    table.values.fill(QList<float>(nCars, 0.0f), nCriteria + 1);
+    decimalSeparator_ = decimalSeparator.toStdString();
+    table_ = kelvra::MakeScoreTable(session, scores);
 
     Grid1->setCols(nCars + 1);
     const double w = static_cast<double>(Grid1->widthTwips()) / (nCars + 1) - 30;
@@ -125,35 +116,25 @@ void Risult::FillResults(const kelvra::Session &session, const QString &decimalS
         Grid1->setCol(c);
         Grid1->setColWidth(c, roundHalfEven(w));
         Grid1->setColAlignment(c, 2);
-        Grid1->setText(QString::fromStdString(trimBlanks(session.carName[c])));
+        Grid1->setText(
+            QString::fromUtf8(kelvra::WithoutBlanksAround(session.carName[c])));
     }
     for (int c = 1; c <= nCars; ++c) {
         Grid1->setRow(1);
         Grid1->setCol(c);
-        Grid1->setText(
-            QString::fromStdString(kelvra::FormatPicture(session.carTotal(c), "###.0", separator)));
+        Grid1->setText(QString::fromStdString(
+            kelvra::FormatPicture(scores.carTotal(c), "###.0", decimalSeparator_)));
     }
     Grid1->setCol(0);
     Grid1->setColWidth(0, roundHalfEven(w));
     Grid1->setRow(0);
     Grid1->setText(QStringLiteral("Car"));
     Grid1->setRow(1);
-    Grid1->setText(QStringLiteral("Total score"));
+    Grid1->setText(QString::fromUtf8(kelvra::kTotalScoreLabel));
 
-    for (int k = 1; k <= nCriteria; ++k)
-        table.rowLabels << QString::fromStdString(session.criterionName[k]);
-    table.rowLabels << QStringLiteral("Total score");
-    for (int c = 1; c <= nCars; ++c) {
-        for (int k = 1; k <= nCriteria; ++k)
-            table.values[k - 1][c - 1] = session.carScore(c, k);
-        table.values[nCriteria][c - 1] = session.carTotal(c);
-    }
-    Graph1->setData(table);
-    for (int c = 1; c <= nCars; ++c) {
-        table.carNames << QString::fromStdString(session.carName[c]);
-        Graph1->setColumnLabel(c, table.carNames.last());
-    }
-    table_ = table;
+    Graph1->setData(table_);
+    for (int c = 1; c <= nCars; ++c)
+        Graph1->setColumnLabel(c, QString::fromStdString(session.carName[c]));
 }
 
 QImage Risult::picture()
@@ -200,8 +181,8 @@ void Risult::copiaClick()
 {
     auto data = std::make_unique<QMimeData>();
     data->setImageData(Graph1->picture());
-    data->setText(scoreTableTsv(table_, decimalSeparator_));
-    data->setHtml(scoreTableHtml(table_, decimalSeparator_));
+    data->setText(QString::fromStdString(kelvra::ClipboardTsv(table_, decimalSeparator_)));
+    data->setHtml(QString::fromStdString(kelvra::ClipboardHtml(table_, decimalSeparator_)));
     if (!dialogs_.putOnClipboard(std::move(data)))
         dialogs_.inform(this, QStringLiteral("The chart could not be put on the clipboard."),
                         kCaption, DialogService::Icon::Exclamation);

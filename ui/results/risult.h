@@ -5,18 +5,19 @@
 // buttons "Copy", "Print" and "Return" over the chart's lower right corner.
 //
 // The window is built afresh for every showing and run modally with exec();
-// FillResults reads the session without changing it, and nothing of the
+// FillResults reads the session and its scores without changing them, and nothing of the
 // window outlives its closing. The layout follows the window's size; the
 // window cannot be made smaller than its first size, at which the chart,
 // the table and the buttons are all readable.
 
-#include "ui/results/scoretable.h"
+#include "model/scoretable.h"
 
 #include <QDialog>
 
 namespace kelvra {
 class Session;
-}
+struct Scores;
+} // namespace kelvra
 class CellGrid;
 class DialogService;
 class QFrame;
@@ -29,9 +30,10 @@ class Risult : public QDialog
 public:
     explicit Risult(DialogService &dialogs, QWidget *parent = nullptr);
 
-    // Fills the table and the chart from the scores of the session; totals
-    // in the table use the given decimal separator.
-    void FillResults(const kelvra::Session &session, const QString &decimalSeparator);
+    // Fills the table and the chart with the session's car names and the
+    // scores; totals in the table use the given decimal separator.
+    void FillResults(const kelvra::Session &session, const kelvra::Scores &scores,
+                     const QString &decimalSeparator);
 
     CellGrid *grid() const { return Grid1; }
     ResultsChart *chart() const { return Graph1; }
@@ -47,8 +49,8 @@ private:
     void printfrmClick();
 
     DialogService &dialogs_;
-    ScoreTable table_;
-    QString decimalSeparator_;
+    kelvra::ScoreTable table_;
+    std::string decimalSeparator_;
 
     QFrame *Picture1 = nullptr;
     ResultsChart *Graph1 = nullptr;

@@ -1,4 +1,4 @@
-#include "app/textfields.h"
+#include "model/textfields.h"
 
 namespace kelvra {
 
@@ -49,6 +49,30 @@ std::string_view WithoutFillingBlanks(std::string_view text)
 {
     const auto end = text.find_last_not_of(' ');
     return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}
+
+std::string_view WithoutBlanksAround(std::string_view text)
+{
+    // U+00A0, the no-break space, in UTF-8.
+    constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
+    constexpr std::string_view kWhite = " \t\n\v\f\r";
+    for (;;) {
+        if (!text.empty() && kWhite.find(text.front()) != std::string_view::npos)
+            text.remove_prefix(1);
+        else if (text.substr(0, 2) == kNoBreakSpace)
+            text.remove_prefix(2);
+        else
+            break;
+    }
+    for (;;) {
+        if (!text.empty() && kWhite.find(text.back()) != std::string_view::npos)
+            text.remove_suffix(1);
+        else if (text.size() >= 2 && text.substr(text.size() - 2) == kNoBreakSpace)
+            text.remove_suffix(2);
+        else
+            break;
+    }
+    return text;
 }
 
 } // namespace kelvra

@@ -1,7 +1,7 @@
 #pragma once
 
 // Field encodings of the tables Kelvra prints for other programs: RFC 4180
-// CSV, tab-separated values and JSON strings. Texts are UTF-8 and pass
+// CSV, tab-separated values and JSON strings; and the blanks around texts. Texts are UTF-8 and pass
 // through unchanged apart from what each form must escape.
 
 #include <string>
@@ -21,5 +21,9 @@ void AppendJsonString(std::string &out, std::string_view text);
 
 // A text without the blanks that fill it to its cell's width.
 std::string_view WithoutFillingBlanks(std::string_view text);
+
+// A text without the white space at either end (blanks, tabs, line breaks
+// and no-break spaces), as a table's cell shows it.
+std::string_view WithoutBlanksAround(std::string_view text);
 
 } // namespace kelvra
