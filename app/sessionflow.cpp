@@ -1,17 +1,36 @@
 #include "app/sessionflow.h"
 
-#include "responsefile/responseload.h"
 #include "ui/identify/identify.h"
 
+#include <QGuiApplication>
+#include <QSessionManager>
+
 SessionFlow::SessionFlow(DialogService &dialogs, QObject *parent)
-    : QObject(parent), dialogs_(dialogs)
+    : QObject(parent), dialogs_(dialogs), start_(dialogs)
 {
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::commitDataRequest, this, &SessionFlow::commitData);
+}
+
+// The desktop is ending its session (logout, shutdown): an open
+// questionnaire closes as "Exit" would close it, asking its questions when
+// the desktop lets it, and stops the logout when the operator keeps it open.
+// Without leave to ask, nothing is decided for the operator: the recovery
+// copy of the open session is offered at the next start.
+void SessionFlow::commitData(QSessionManager &manager)
+{
+    if (!response_ || !manager.allowsInteraction())
+        return;
+    if (!response_->close())
+        manager.cancel();
+    manager.release();
 }
 
 SessionFlow::~SessionFlow()
 {
     delete response_;
     delete identify_;
+    start_.end();
 }
 
 void SessionFlow::start(const QString &fileName)
@@ -27,7 +46,7 @@ void SessionFlow::showIdentify(const QString &fileName)
         identify_->disconnect(this);
         delete identify_;
     }
-    auto *identify = new Identify(dialogs_);
+    auto *identify = new Identify(dialogs_, start_);
     if (!fileName.isEmpty())
         identify->setFileName(fileName);
     identify->setAttribute(Qt::WA_DeleteOnClose);
@@ -39,21 +58,22 @@ void SessionFlow::showIdentify(const QString &fileName)
 
 void SessionFlow::beginSession()
 {
-    const kelvra::SessionSetup setup = identify_->setup();
-    session_.Begin(setup);
-    if (const std::unique_ptr<kelvra::LoadedResponseFile> file = identify_->takeLoadedFile())
-        kelvra::ApplyResponseFile(session_, std::move(file->contents), file->counts);
-    auto *response = new Response(session_, setup, dialogs_);
+    start_.begin(session_);
+    auto *response = new Response(session_, start_.setup(), dialogs_);
     response->setAttribute(Qt::WA_DeleteOnClose);
     connect(response, &Response::closed, this, &SessionFlow::responseClosed);
     connect(response, &QObject::destroyed, this, &SessionFlow::windowGone, Qt::QueuedConnection);
     response_ = response;
-    response->startRecovery(identify_->takeSessionLock());
+    const QPointer<Response> shown(response);
+    response->setRecoveryCopier(start_.keepCopies([shown] {
+        return shown ? shown->recoverySnapshot() : std::nullopt;
+    }));
     response->show();
 }
 
 void SessionFlow::responseClosed(Response::Outcome outcome)
 {
+    start_.end();
     // The identification window of the session that ends goes with it.
     if (identify_) {
         identify_->disconnect(this);

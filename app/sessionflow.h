@@ -4,16 +4,21 @@
 // questionnaire per session, and ends the program when none of its windows
 // is loaded any more. The Session lives here for the whole run, so its
 // fixed-size tables (car names among them) carry over from one session to
-// the next.
+// the next; the session starter begins each session in it, and the
+// questionnaire changes it only through its answer steps.
+//
+// May call: every window, SessionStart. Must not touch: a window's controls.
 
 #include "model/session.h"
 #include "ui/identify/identify.h"
 #include "ui/questionnaire/response.h"
+#include "ui/start/sessionstart.h"
 
 #include <QObject>
 #include <QPointer>
 
 class DialogService;
+class QSessionManager;
 
 class SessionFlow : public QObject
 {
@@ -38,9 +43,13 @@ private:
     void beginSession();
     void responseClosed(Response::Outcome outcome);
     void windowGone();
+    void commitData(QSessionManager &manager);
 
     DialogService &dialogs_;
     kelvra::Session session_;
+    // Declared before the windows' pointers and so destroyed after the
+    // windows: the questionnaire's copier must outlive nothing it serves.
+    SessionStart start_;
     QPointer<Identify> identify_;
     QPointer<Response> response_;
 };

@@ -8,6 +8,7 @@
 #include "ui/grid/cellgrid.h"
 #include "ui/questionnaire/criterionrow.h"
 #include "ui/identify/identify.h"
+#include "ui/start/sessionstart.h"
 #include "ui/questionnaire/response.h"
 
 #include <QAbstractButton>
@@ -89,11 +90,12 @@ void TestAccessibility::textBoxesAreNamedAfterTheirLabels()
     QFETCH(QString, control);
     QFETCH(QString, name);
     ScriptedDialogs dialogs;
+    SessionStart start(dialogs);
     std::unique_ptr<QWidget> identify;
     std::unique_ptr<Questionnaire> questionnaire;
     QWidget *window;
     if (identification) {
-        identify = std::make_unique<Identify>(dialogs);
+        identify = std::make_unique<Identify>(dialogs, start);
         window = identify.get();
     } else {
         questionnaire = std::make_unique<Questionnaire>("3", "2");

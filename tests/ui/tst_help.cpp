@@ -1,6 +1,7 @@
 #include "support/scripteddialogs.h"
 #include "ui/kit/helpbrowser.h"
 #include "ui/identify/identify.h"
+#include "ui/start/sessionstart.h"
 #include "ui/questionnaire/response.h"
 
 #include <QApplication>
@@ -48,7 +49,8 @@ void TestHelp::everyControlThatTakesTheFocusHasATopic()
     const QString html = QString::fromUtf8(page.readAll());
 
     ScriptedDialogs dialogs;
-    Identify identify(dialogs);
+    SessionStart start(dialogs);
+    Identify identify(dialogs, start);
     kelvra::Session session;
     kelvra::SessionSetup setup;
     setup.subjects = "2";

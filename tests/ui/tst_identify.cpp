@@ -2,6 +2,7 @@
 #include "support/controls.h"
 #include "support/scripteddialogs.h"
 #include "ui/identify/identify.h"
+#include "ui/start/sessionstart.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -94,7 +95,8 @@ void TestIdentify::cleanup()
 void TestIdentify::opensWithTheDefaults()
 {
     ScriptedDialogs dialogs;
-    Identify window(dialogs);
+    SessionStart start(dialogs);
+    Identify window(dialogs, start);
     activate(&window);
     QCOMPARE(window.windowTitle(), QStringLiteral("Kelvra Subjective Test program"));
     QCOMPARE(child<QLineEdit>(&window, "Luogo")->text(), QStringLiteral("Velmorant"));
@@ -121,7 +123,8 @@ void TestIdentify::opensWithTheDefaults()
 void TestIdentify::keyboardOrder()
 {
     ScriptedDialogs dialogs;
-    Identify window(dialogs);
+    SessionStart start(dialogs);
+    Identify window(dialogs, start);
     activate(&window);
     auto *filename = child<QLineEdit>(&window, "filename");
     typeAndLeave(filename, child<QLineEdit>(&window, "Luogo"), QStringLiteral("order"));
@@ -160,7 +163,8 @@ void TestIdentify::extensionIsCompletedOnLeavingTheBox()
     QFETCH(QString, typed);
     QFETCH(QString, completed);
     ScriptedDialogs dialogs;
-    Identify window(dialogs);
+    SessionStart start(dialogs);
+    Identify window(dialogs, start);
     activate(&window);
     auto *filename = child<QLineEdit>(&window, "filename");
     typeAndLeave(filename, child<QLineEdit>(&window, "Nauto"), typed);
@@ -171,7 +175,8 @@ void TestIdentify::extensionIsCompletedOnLeavingTheBox()
 void TestIdentify::okCompletesTheNameItIsClickedWith()
 {
     ScriptedDialogs dialogs;
-    Identify window(dialogs);
+    SessionStart start(dialogs);
+    Identify window(dialogs, start);
     activate(&window);
     QSignalSpy begin(&window, &Identify::beginSession);
     auto *filename = child<QLineEdit>(&window, "filename");
@@ -199,7 +204,8 @@ void TestIdentify::refusesAnEmptyName()
 {
     QFETCH(QString, name);
     ScriptedDialogs dialogs;
-    Identify window(dialogs);
+    SessionStart start(dialogs);
+    Identify window(dialogs, start);
     activate(&window);
     QSignalSpy begin(&window, &Identify::beginSession);
     auto *filename = child<QLineEdit>(&window, "filename");
@@ -218,7 +224,8 @@ void TestIdentify::refusesAnEmptyName()
 void TestIdentify::refusedNameStaysRefusedOnTheNextClick()
 {
     ScriptedDialogs dialogs;
-    Identify window(dialogs);
+    SessionStart start(dialogs);
+    Identify window(dialogs, start);
     activate(&window);
     QSignalSpy begin(&window, &Identify::beginSession);
     auto *filename = child<QLineEdit>(&window, "filename");
@@ -276,7 +283,8 @@ void TestIdentify::refusesCountsOutOfRange()
     QFETCH(QString, field);
     QFETCH(QString, message);
     ScriptedDialogs dialogs;
-    Identify window(dialogs);
+    SessionStart start(dialogs);
+    Identify window(dialogs, start);
     activate(&window);
     QSignalSpy begin(&window, &Identify::beginSession);
     child<QLineEdit>(&window, "Nsubjects")->setText(subjects);
@@ -326,7 +334,8 @@ void TestIdentify::refusesNamesItCouldNeverSaveTo()
     QCOMPARE(::mkfifo("pipe.txt", 0644), 0);
 
     ScriptedDialogs dialogs;
-    Identify window(dialogs);
+    SessionStart start(dialogs);
+    Identify window(dialogs, start);
     activate(&window);
     QSignalSpy begin(&window, &Identify::beginSession);
     auto *filename = child<QLineEdit>(&window, "filename");
@@ -349,7 +358,8 @@ void TestIdentify::refusesNamesItCouldNeverSaveTo()
 void TestIdentify::fileNameRefusesControlCharacters()
 {
     ScriptedDialogs dialogs;
-    Identify window(dialogs);
+    SessionStart start(dialogs);
+    Identify window(dialogs, start);
     activate(&window);
     auto *filename = child<QLineEdit>(&window, "filename");
     filename->setFocus(Qt::TabFocusReason);
@@ -371,7 +381,8 @@ void TestIdentify::existingFileAnsweredNo()
 
     ScriptedDialogs dialogs;
     dialogs.answers.enqueue(DialogService::Answer::No);
-    Identify window(dialogs);
+    SessionStart start(dialogs);
+    Identify window(dialogs, start);
     activate(&window);
     QSignalSpy begin(&window, &Identify::beginSession);
     auto *filename = child<QLineEdit>(&window, "filename");
@@ -428,7 +439,8 @@ void TestIdentify::browseCancelledChangesNothing()
 {
     ScriptedDialogs dialogs;
     dialogs.fileChoices.enqueue(std::nullopt);
-    Identify window(dialogs);
+    SessionStart start(dialogs);
+    Identify window(dialogs, start);
     activate(&window);
     QTest::mouseClick(child<QPushButton>(&window, "Command2"), Qt::LeftButton);
     QCOMPARE(dialogs.fileDialogs, 1);
@@ -444,7 +456,8 @@ void TestIdentify::browseKeepsThePathAsChosen()
         QDir(QStringLiteral("Mixed")).absoluteFilePath(QStringLiteral("Run1.txt"));
     ScriptedDialogs dialogs;
     dialogs.fileChoices.enqueue(chosen);
-    Identify window(dialogs);
+    SessionStart start(dialogs);
+    Identify window(dialogs, start);
     activate(&window);
     QTest::mouseClick(child<QPushButton>(&window, "Command2"), Qt::LeftButton);
     QCOMPARE(child<QLineEdit>(&window, "filename")->text(), chosen);
@@ -455,7 +468,8 @@ void TestIdentify::browseKeepsThePathAsChosen()
 void TestIdentify::textsTheFileCannotHoldAreRefused()
 {
     ScriptedDialogs dialogs;
-    Identify window(dialogs);
+    SessionStart start(dialogs);
+    Identify window(dialogs, start);
     activate(&window);
     auto *luogo = child<QLineEdit>(&window, "Luogo");
     luogo->setFocus(Qt::TabFocusReason);
@@ -482,7 +496,8 @@ void TestIdentify::textsTheFileCannotHoldAreRefused()
 void TestIdentify::helpOpensAtTheFocusedControl()
 {
     ScriptedDialogs dialogs;
-    Identify window(dialogs);
+    SessionStart start(dialogs);
+    Identify window(dialogs, start);
     activate(&window);
     child<QLineEdit>(&window, "Nauto")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(child<QLineEdit>(&window, "Nauto"), Qt::Key_F1);

@@ -8,6 +8,7 @@
 #include "support/scripteddialogs.h"
 #include "ui/grid/cellgrid.h"
 #include "ui/identify/identify.h"
+#include "ui/start/sessionstart.h"
 #include "ui/questionnaire/response.h"
 #include "ui/results/risult.h"
 
@@ -216,7 +217,8 @@ void TestWholeTexts::identification()
     QFETCH(QString, subjects);
     QFETCH(QString, cars);
     ScriptedDialogs dialogs;
-    Identify window(dialogs);
+    SessionStart start(dialogs);
+    Identify window(dialogs, start);
     window.findChild<QLineEdit *>(QStringLiteral("Nsubjects"))->setText(subjects);
     window.findChild<QLineEdit *>(QStringLiteral("Nauto"))->setText(cars);
     window.show();

@@ -1,10 +1,8 @@
 #include "ui/identify/identify.h"
 
-#include "model/numbers.h"
-#include "responsefile/outofrangenotice.h"
-#include "responsefile/savetarget.h"
 #include "ui/kit/accessiblenames.h"
 #include "ui/kit/dialogservice.h"
+#include "ui/start/sessionstart.h"
 #include "ui/kit/programicon.h"
 #include "ui/kit/storabletextvalidator.h"
 #include "ui/kit/twips.h"
@@ -12,7 +10,6 @@
 
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -30,10 +27,10 @@ const QString kDialogTitle = QStringLiteral("Saving of responses on file");
 
 } // namespace
 
-Identify::Identify(DialogService &dialogs, QWidget *parent)
+Identify::Identify(DialogService &dialogs, SessionStart &start, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      dialogs_(dialogs)
+      dialogs_(dialogs), start_(start)
 {
     setObjectName(QStringLiteral("Identify"));
     setWindowTitle(QStringLiteral("Kelvra Subjective Test program"));
@@ -154,16 +151,6 @@ void Identify::setFileName(const QString &name)
     filename->setText(name);
 }
 
-// Besides the empty name and exactly ".txt", a name whose last part is empty
-// or begins with a dot is refused: it would be saved as a hidden file (or as
-// none), and completing ".txt" on the way out of the box must never turn a
-// refused name into one that is taken.
-bool Identify::hasVisibleBaseName(const QString &name)
-{
-    const QString base = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
-    return !base.isEmpty() && !base.startsWith(QLatin1Char('.'));
-}
-
 void Identify::filenameChange()
 {
     Command1->setEnabled(true);
@@ -201,141 +188,45 @@ void Identify::showHelpForFocus()
     dialogs_.showHelp(this, focus ? focus->objectName() : objectName());
 }
 
-bool Identify::countsInRange()
-{
-    struct Check
-    {
-        QLineEdit *field;
-        const char *name;
-        int maximum;
-    };
-    for (const Check &check : {Check{Nauto, "N. of cars", kelvra::Session::kMaxCars},
-                               Check{Nsubjects, "N. of subjects", kelvra::Session::kMaxSubjects}}) {
-        const double count = kelvra::RequestedCount(check.field->text().toStdString());
-        if (count >= 1 && count <= check.maximum)
-            continue;
-        dialogs_.inform(this,
-                        QStringLiteral("\"%1\" must be a whole number from 1 to %2.")
-                            .arg(QLatin1String(check.name))
-                            .arg(check.maximum),
-                        windowTitle(), DialogService::Icon::Exclamation);
-        check.field->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    return true;
-}
-
-// A name under which the session could never be saved is refused now, not
-// after the whole session has been entered.
-bool Identify::fileNameUsable()
-{
-    const kelvra::SaveTarget target = kelvra::CheckSaveTarget(filename->text().toStdString());
-    if (target.ok())
-        return true;
-    dialogs_.inform(this,
-                    QStringLiteral("The responses cannot be saved under this name: %1.")
-                        .arg(QString::fromStdString(target.reason)),
-                    kDialogTitle, DialogService::Icon::Exclamation);
-    filename->setFocus(Qt::OtherFocusReason);
-    return false;
-}
-
 void Identify::command1Click()
 {
-    const QString name = filename->text();
-    if (!hasVisibleBaseName(name)) {
-        filename->setFocus(Qt::OtherFocusReason);
-        dialogs_.beep();
-        // A beep alone goes unheard on many desks, and the click then seems
-        // lost; the reason shows beside the box until the next key or click.
-        QToolTip::showText(filename->mapToGlobal(QPoint(0, filename->height())),
-                           QStringLiteral("Type a name for the response file: it cannot be "
-                                          "empty or begin with a dot."),
-                           filename);
-        return;
-    }
-    if (!countsInRange())
-        return;
-    if (!fileNameUsable())
-        return;
-
-    RecoveryOffer recovery = OfferRecovery(this, dialogs_, name, windowTitle());
-    if (recovery.outcome == RecoveryOffer::Outcome::Refused) {
-        filename->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    const QFileInfo file(name);
-    if (recovery.outcome == RecoveryOffer::Outcome::Recovered) {
-        takeUpRecovery(std::move(recovery.recovered));
-    } else if (file.isFile()) {
-        const QString question = Overwrite->isChecked()
-                                     ? QStringLiteral("Overwrite/Modify existing responses ?")
-                                     : QStringLiteral("Add ") + Nsubjects->text() +
-                                           QStringLiteral(" new responses after the end ?");
-        const QString prompt = QDir::toNativeSeparators(file.absolutePath() + QLatin1Char('/')) +
-                               file.fileName() + QStringLiteral("\nExisting file\n") + question;
-        if (dialogs_.askYesNo(this, prompt, kDialogTitle, DialogService::Icon::Exclamation,
-                              DialogService::Answer::Yes) == DialogService::Answer::No) {
+    const SessionStart::Check check = start_.prepare(this, setup(), windowTitle());
+    if (!check.ok) {
+        switch (check.focus) {
+        case SessionStart::Field::Subjects:
+            Nsubjects->setFocus(Qt::OtherFocusReason);
+            break;
+        case SessionStart::Field::Cars:
+            Nauto->setFocus(Qt::OtherFocusReason);
+            break;
+        case SessionStart::Field::FileName:
             filename->setFocus(Qt::OtherFocusReason);
-            return;
+            break;
+        case SessionStart::Field::None:
+            break;
         }
-        if (!readExistingFile(file))
-            return;
+        if (check.nameMissing) {
+            // A beep alone goes unheard on many desks, and the click then
+            // seems lost; the reason shows beside the box until the next
+            // key or click.
+            QToolTip::showText(filename->mapToGlobal(QPoint(0, filename->height())),
+                               QStringLiteral("Type a name for the response file: it cannot be "
+                                              "empty or begin with a dot."),
+                               filename);
+        }
+        return;
     }
-    if (loadedFile_)
-        tellOutOfRangeAnswers(loadedFile_->contents);
-    sessionLock_ = std::move(recovery.lock);
+    if (start_.recovered()) {
+        // The fields show what the session begins with: the copy's own.
+        const kelvra::SessionSetup &begun = start_.setup();
+        Luogo->setText(QString::fromStdString(begun.site));
+        Datario->setText(QString::fromStdString(begun.date));
+        Nsubjects->setText(QString::fromStdString(begun.subjects));
+        Nauto->setText(QString::fromStdString(begun.cars));
+        Overwrite->setChecked(true);
+    }
     hide();
     emit beginSession();
-}
-
-// The session will start from the file: read it now, while this window is
-// still shown, so that a file that cannot serve leaves everything as typed.
-bool Identify::readExistingFile(const QFileInfo &file)
-{
-    loadedFile_.reset();
-    const kelvra::SessionSetup s = setup();
-    kelvra::PreparedResponseFile prepared =
-        kelvra::PrepareResponseFile(QFile::encodeName(filename->text()).toStdString(), s.mode,
-                                    static_cast<int>(kelvra::RequestedCount(s.subjects)),
-                                    static_cast<int>(kelvra::RequestedCount(s.cars)));
-    if (prepared.ok) {
-        loadedFile_ = std::make_unique<kelvra::LoadedResponseFile>(std::move(prepared.file));
-        return true;
-    }
-    const QString path = QDir::toNativeSeparators(file.absoluteFilePath());
-    const QString reason = QString::fromStdString(kelvra::DescribeReadError(prepared.error));
-    QString text;
-    if (prepared.error.line == 0)
-        text = QStringLiteral("The file %1 cannot be opened: %2.").arg(path, reason);
-    else if (!prepared.error.systemReason.empty())
-        text = QStringLiteral("The file %1 cannot be read.\n%2").arg(path, reason);
-    else
-        text = QStringLiteral("The file %1 cannot be used as a response file.\n%2\n"
-                              "The file has not been changed.")
-                   .arg(path, reason);
-    dialogs_.inform(this, text, windowTitle(), DialogService::Icon::Exclamation);
-    filename->setFocus(Qt::OtherFocusReason);
-    return false;
-}
-
-// Answers that only a hand-edited file holds are kept, but never silently:
-// they change the scores and show no choice on screen.
-void Identify::tellOutOfRangeAnswers(const kelvra::ResponseFileContents &contents)
-{
-    const std::string notice = kelvra::OutOfRangeNotice(contents);
-    if (notice.empty())
-        return;
-    const QFileInfo file(filename->text());
-    dialogs_.inform(this,
-                    QDir::toNativeSeparators(file.absoluteFilePath()) + QLatin1Char('\n') +
-                        QString::fromStdString(notice),
-                    windowTitle(), DialogService::Icon::Exclamation);
-}
-
-std::unique_ptr<kelvra::LoadedResponseFile> Identify::takeLoadedFile()
-{
-    return std::move(loadedFile_);
 }
 
 bool Identify::eventFilter(QObject *watched, QEvent *event)

@@ -17,9 +17,9 @@
 #include "model/answersteps.h"
 #include "model/questionnairescreen.h"
 #include "model/session.h"
-#include "responsefile/sessionlock.h"
 #include "ui/questionnaire/recoverycopier.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -62,9 +62,10 @@ public:
     void PreviousSubject();
     void NextSubject();
 
-    // Keeps a recovery copy of the session from now until the session ends
-    // (responserecovery.cpp).
-    void startRecovery(kelvra::SessionLock lock);
+    // The copier that keeps the recovery copy of the session, owned by the
+    // session starter (responserecovery.cpp): told of every change, and
+    // finished when the session ends normally.
+    void setRecoveryCopier(RecoveryCopier *copier);
     RecoveryCopier *recovery() const { return recovery_; }
     // The session as the window shows it, the current cell's rows and texts
     // included; nothing in the middle of a move.
@@ -118,6 +119,8 @@ private:
     void showHelpForFocus();
 
     // Closing and saving (responseclosing.cpp)
+    // The closing's questions and the save; false when the window stays.
+    bool maybeFinish();
     bool saveResponses();
     std::optional<std::string> chooseOtherFile();
     bool askYes(const QString &prompt, const QString &title, bool yesIsDefault);
@@ -138,7 +141,7 @@ private:
     YieldGuard *guard_;
     int outerHeightTwips_ = 0;
     ClosingGuard *closing_;
-    RecoveryCopier *recovery_ = nullptr;
+    QPointer<RecoveryCopier> recovery_;
 
     QLabel *subjnumber = nullptr;
     UpDown *spin1 = nullptr;

@@ -85,13 +85,21 @@ std::optional<std::string> Response::chooseOtherFile()
     }
 }
 
+// Every way out ("Exit", the close box, the desktop's logout) comes here
+// through closeEvent, so none can skip the closing's questions.
 void Response::closeEvent(QCloseEvent *event)
 {
-    // No close in the middle of a move, and none while this one asks.
-    if (guard_->busy() || closing_->active()) {
+    if (maybeFinish())
+        event->accept();
+    else
         event->ignore();
-        return;
-    }
+}
+
+bool Response::maybeFinish()
+{
+    // No close in the middle of a move, and none while this one asks.
+    if (guard_->busy() || closing_->active())
+        return false;
     const ClosingGuard::Scope closing(*closing_);
     const auto [c, s] = steps_.CurrentCell();
     steps_.StoreDetails(s);
@@ -108,23 +116,20 @@ void Response::closeEvent(QCloseEvent *event)
                     QStringLiteral("Attention - uncomplete responses !!!"), false)) {
             if (!askYes(QStringLiteral(" Exit ?"), QStringLiteral("Attention!"), false)) {
                 steps_.ShowCell(gap->car, gap->subject);
-                event->ignore();
-                return;
+                return false;
             }
             save = false;
         }
     }
     if (save) {
-        if (!saveResponses()) {
-            event->ignore();
-            return;
-        }
+        if (!saveResponses())
+            return false;
         if (askYes(QStringLiteral("Questionnaire was saved on disk!") +
                        QStringLiteral(" Make another session?"),
                    QStringLiteral("Attention!"), true))
             outcome = Outcome::NewSession;
     }
     endRecovery();
-    event->accept();
     emit closed(outcome);
+    return true;
 }

@@ -11,12 +11,11 @@
 #include <QLineEdit>
 #include <QLocale>
 
-void Response::startRecovery(kelvra::SessionLock lock)
+void Response::setRecoveryCopier(RecoveryCopier *copier)
 {
-    delete recovery_;
-    recovery_ = new RecoveryCopier(
-        std::move(lock), [this] { return recoverySnapshot(); }, this);
-    connect(recovery_, &RecoveryCopier::failureChanged, this, &Response::showRecoveryFailure);
+    recovery_ = copier;
+    if (copier)
+        connect(copier, &RecoveryCopier::failureChanged, this, &Response::showRecoveryFailure);
 }
 
 void Response::endRecovery()

@@ -1,4 +1,4 @@
-#include "ui/identify/recoveryoffer.h"
+#include "ui/start/recoveryoffer.h"
 
 #include "ui/kit/dialogservice.h"
 

@@ -1,0 +1,196 @@
+#include "ui/start/sessionstart.h"
+
+#include "model/numbers.h"
+#include "responsefile/outofrangenotice.h"
+#include "responsefile/savetarget.h"
+#include "ui/kit/dialogservice.h"
+#include "ui/start/recoveryoffer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kSavingTitle = QStringLiteral("Saving of responses on file");
+
+// Besides the empty name and exactly ".txt", a name whose last part is empty
+// or begins with a dot is refused: it would be saved as a hidden file (or as
+// none), and completing ".txt" on the way out of the name box must never
+// turn a refused name into one that is taken.
+bool HasVisibleBaseName(const QString &name)
+{
+    const QString base = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+    return !base.isEmpty() && !base.startsWith(QLatin1Char('.'));
+}
+
+} // namespace
+
+SessionStart::SessionStart(DialogService &dialogs) : dialogs_(dialogs) {}
+
+SessionStart::~SessionStart() = default;
+
+SessionStart::Check SessionStart::prepare(QWidget *window, const kelvra::SessionSetup &typed,
+                                          const QString &title)
+{
+    Check check;
+    file_.reset();
+    recovered_ = false;
+    setup_ = typed;
+    const QString name = QString::fromStdString(typed.fileName);
+    if (!HasVisibleBaseName(name)) {
+        dialogs_.beep();
+        check.focus = Field::FileName;
+        check.nameMissing = true;
+        return check;
+    }
+    if (!countsInRange(window, typed, title, check))
+        return check;
+    check.focus = Field::FileName;
+    if (!fileNameUsable(window, name))
+        return check;
+
+    RecoveryOffer recovery = OfferRecovery(window, dialogs_, name, title);
+    if (recovery.outcome == RecoveryOffer::Outcome::Refused)
+        return check;
+    const QFileInfo file(name);
+    if (recovery.outcome == RecoveryOffer::Outcome::Recovered) {
+        // The session starts from the copy as the copy's own session
+        // started: its site, date and counts, read in Overwrite mode with
+        // its own counts, which leaves them as they are.
+        kelvra::RecoveredSession &copy = recovery.recovered;
+        setup_.site = copy.site;
+        setup_.date = copy.date;
+        setup_.subjects = std::to_string(copy.contents.subjects);
+        setup_.cars = std::to_string(copy.contents.cars);
+        setup_.mode = kelvra::FileMode::Overwrite;
+        const kelvra::MergedCounts counts{copy.contents.subjects, copy.contents.cars};
+        file_ = std::make_unique<kelvra::LoadedResponseFile>(
+            kelvra::LoadedResponseFile{std::move(copy.contents), counts});
+        recovered_ = true;
+    } else if (file.isFile()) {
+        const QString question =
+            typed.mode == kelvra::FileMode::Overwrite
+                ? QStringLiteral("Overwrite/Modify existing responses ?")
+                : QStringLiteral("Add ") + QString::fromStdString(typed.subjects) +
+                      QStringLiteral(" new responses after the end ?");
+        const QString prompt = QDir::toNativeSeparators(file.absolutePath() + QLatin1Char('/')) +
+                               file.fileName() + QStringLiteral("\nExisting file\n") + question;
+        if (dialogs_.askYesNo(window, prompt, kSavingTitle, DialogService::Icon::Exclamation,
+                              DialogService::Answer::Yes) == DialogService::Answer::No)
+            return check;
+        if (!readExistingFile(window, name, title))
+            return check;
+    }
+    if (file_)
+        tellOutOfRangeAnswers(window, name, title);
+    lock_ = std::move(recovery.lock);
+    check.ok = true;
+    check.focus = Field::None;
+    return check;
+}
+
+bool SessionStart::countsInRange(QWidget *window, const kelvra::SessionSetup &typed,
+                                 const QString &title, Check &check)
+{
+    struct Count
+    {
+        const std::string &text;
+        const char *name;
+        int maximum;
+        Field field;
+    };
+    for (const Count &count :
+         {Count{typed.cars, "N. of cars", kelvra::Session::kMaxCars, Field::Cars},
+          Count{typed.subjects, "N. of subjects", kelvra::Session::kMaxSubjects,
+                Field::Subjects}}) {
+        const double requested = kelvra::RequestedCount(count.text);
+        if (requested >= 1 && requested <= count.maximum)
+            continue;
+        dialogs_.inform(window,
+                        QStringLiteral("\"%1\" must be a whole number from 1 to %2.")
+                            .arg(QLatin1String(count.name))
+                            .arg(count.maximum),
+                        title, DialogService::Icon::Exclamation);
+        check.focus = count.field;
+        return false;
+    }
+    return true;
+}
+
+// A name under which the session could never be saved is refused now, not
+// after the whole session has been entered.
+bool SessionStart::fileNameUsable(QWidget *window, const QString &name)
+{
+    const kelvra::SaveTarget target = kelvra::CheckSaveTarget(name.toStdString());
+    if (target.ok())
+        return true;
+    dialogs_.inform(window,
+                    QStringLiteral("The responses cannot be saved under this name: %1.")
+                        .arg(QString::fromStdString(target.reason)),
+                    kSavingTitle, DialogService::Icon::Exclamation);
+    return false;
+}
+
+// The session will start from the file: read it now, while the
+// identification window is still shown, so that a file that cannot serve
+// leaves everything as typed.
+bool SessionStart::readExistingFile(QWidget *window, const QString &name, const QString &title)
+{
+    kelvra::PreparedResponseFile prepared = kelvra::PrepareResponseFile(
+        QFile::encodeName(name).toStdString(), setup_.mode,
+        static_cast<int>(kelvra::RequestedCount(setup_.subjects)),
+        static_cast<int>(kelvra::RequestedCount(setup_.cars)));
+    if (prepared.ok) {
+        file_ = std::make_unique<kelvra::LoadedResponseFile>(std::move(prepared.file));
+        return true;
+    }
+    const QString path = QDir::toNativeSeparators(QFileInfo(name).absoluteFilePath());
+    const QString reason = QString::fromStdString(kelvra::DescribeReadError(prepared.error));
+    QString text;
+    if (prepared.error.line == 0)
+        text = QStringLiteral("The file %1 cannot be opened: %2.").arg(path, reason);
+    else if (!prepared.error.systemReason.empty())
+        text = QStringLiteral("The file %1 cannot be read.\n%2").arg(path, reason);
+    else
+        text = QStringLiteral("The file %1 cannot be used as a response file.\n%2\n"
+                              "The file has not been changed.")
+                   .arg(path, reason);
+    dialogs_.inform(window, text, title, DialogService::Icon::Exclamation);
+    return false;
+}
+
+// Answers that only a hand-edited file holds are kept, but never silently:
+// they change the scores and show no choice on screen.
+void SessionStart::tellOutOfRangeAnswers(QWidget *window, const QString &name,
+                                         const QString &title)
+{
+    const std::string notice = kelvra::OutOfRangeNotice(file_->contents);
+    if (notice.empty())
+        return;
+    dialogs_.inform(window,
+                    QDir::toNativeSeparators(QFileInfo(name).absoluteFilePath()) +
+                        QLatin1Char('\n') + QString::fromStdString(notice),
+                    title, DialogService::Icon::Exclamation);
+}
+
+void SessionStart::begin(kelvra::Session &session)
+{
+    session.Begin(setup_);
+    if (file_) {
+        kelvra::ApplyResponseFile(session, std::move(file_->contents), file_->counts);
+        file_.reset();
+    }
+}
+
+RecoveryCopier *SessionStart::keepCopies(RecoveryCopier::SnapshotSource source)
+{
+    copier_ = std::make_unique<RecoveryCopier>(std::move(lock_), std::move(source));
+    return copier_.get();
+}
+
+void SessionStart::end()
+{
+    copier_.reset();
+    lock_ = kelvra::SessionLock();
+}
