@@ -9,6 +9,8 @@ PACKAGES := cmake make g++ pkgconf qt6-base-dev qt6-charts-dev libx11-dev \
 PACKAGES += qt6-svg-dev desktop-file-utils appstream dpkg-dev file
 # The fuzz target: clang with libFuzzer and the sanitizers' runtimes.
 PACKAGES += clang-14 libclang-rt-14-dev libfuzzer-14-dev
+# The smoke tests find the program's controls through the accessibility bus.
+PACKAGES += dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: run test build deps asan-test bench package fuzz

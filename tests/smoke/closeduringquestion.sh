@@ -7,47 +7,36 @@ set -u
 kelvra=$(realpath "$1")
 xclose=$(realpath "$2")
 source "$(dirname "$0")/xvfb.sh"
+identify='Kelvra Subjective Test program'
+unsaved='Attention - uncomplete responses !!!'
+fail() { echo "FAIL: $*"; exit 1; }
 
-work=$(mktemp -d)
-trap 'cleanup; rm -rf "$work"' EXIT
-cd "$work"
-
-QT_QPA_PLATFORM=xcb "$kelvra" &
-app=$!
-
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.2; }
-
-identify=$(wait_window 'Kelvra Subjective Test program') ||
-  { echo "FAIL: the identification window did not appear"; exit 1; }
-sleep 0.5
-click "$identify" 164 245             # file name
-xdotool type closing.txt
-click "$identify" 296 288             # OK - Begin!
-questionnaire=$(wait_window Questionnaires) ||
-  { echo "FAIL: the questionnaire did not appear"; exit 1; }
-sleep 0.5
+start_program
+type_into "$identify" 'File name' closing.txt || fail "the file name did not take"
+click "$identify" 'OK - Begin!'
+questionnaire=$(wait_window Questionnaires) || fail "the questionnaire did not appear"
 
 # Exit with nothing answered; a close request during each of the two
-# questions, each answered No (the message boxes' escape answer).
-click "$questionnaire" 484 458        # Exit
-for title in 'Attention - uncomplete responses !!!' 'Attention!'; do
-  box=$(wait_window "$title") || { echo "FAIL: no question \"$title\""; exit 1; }
-  "$xclose" "$questionnaire"
-  sleep 0.5
-  "$xclose" "$box"
-  sleep 0.5
+# questions, each then answered No. The request is sent only once the
+# question is on screen.
+click Questionnaires Exit
+for title in "$unsaved" 'Attention!'; do
+  wait_window "$title" >/dev/null && control "$title" No showing ||
+    fail "no question \"$title\""
+  "$xclose" "$questionnaire" 2>/dev/null || fail "the questionnaire window is gone"
+  # xclose has returned, so the request is queued for the program ahead of
+  # the click below: the program handles it while the question is open.
+  control "$title" No showing || fail "the question \"$title\" went away with the close request"
+  click "$title" No
+  wait_gone "$title" || fail "the question \"$title\" stayed after No"
+  window_id Questionnaires >/dev/null ||
+    fail "the questionnaire is gone after a close request during \"$title\""
 done
-if ! xdotool search --onlyvisible --name '^Questionnaires$' >/dev/null; then
-  echo "FAIL: the questionnaire is gone after No, No"
-  exit 1
-fi
-[ -e closing.txt ] && { echo "FAIL: a file was written"; exit 1; }
+control Questionnaires Exit showing || fail "the questionnaire lost its controls"
+[ -e closing.txt ] && fail "a file was written"
 
 # The window still closes as usual: No to saving, Yes to " Exit ?".
-click "$questionnaire" 484 458
-box=$(wait_window 'Attention - uncomplete responses !!!') || { echo "FAIL: no question"; exit 1; }
-"$xclose" "$box"
-box=$(wait_window 'Attention!') || { echo "FAIL: no exit question"; exit 1; }
-xdotool mousemove --window "$box" 10 10
-xdotool key y
+click Questionnaires Exit
+click "$unsaved" No || fail "no question after Exit"
+click 'Attention!' Yes || fail "no exit question"
 wait_end
