@@ -33,10 +33,10 @@ namespace {
 void WriteLargestFile(const std::string &fileName)
 {
     Session session;
-    session.SetupCriteria();
-    session.nCars = Session::kMaxCars;
-    session.nSubjects = Session::kMaxSubjects;
-    session.AllocateTables();
+    SessionSetup setup;
+    setup.subjects = std::to_string(Session::kMaxSubjects);
+    setup.cars = std::to_string(Session::kMaxCars);
+    session.Begin(setup);
     for (int c = 1; c <= session.nCars; ++c)
         session.carName[c] = "Car " + std::to_string(c);
     for (int s = 1; s <= session.nSubjects; ++s) {
@@ -48,7 +48,6 @@ void WriteLargestFile(const std::string &fileName)
             for (int k = 1; k <= session.nCriteria; ++k)
                 session.answers(s, c, k) = static_cast<std::int16_t>((s * 7 + c * 3 + k) % 6);
     }
-    SessionSetup setup;
     setup.site = "Benchmark hall";
     setup.date = "01-01-2000";
     setup.fileName = fileName;

@@ -37,9 +37,9 @@ inline void FillEveryAnswer(kelvra::Session &session)
 // 20 cars x 32767 subjects, every answer given.
 inline void FillLargestSession(kelvra::Session &session)
 {
-    session.SetupCriteria();
-    session.nCars = kelvra::Session::kMaxCars;
-    session.nSubjects = kelvra::Session::kMaxSubjects;
-    session.AllocateTables();
+    kelvra::SessionSetup setup;
+    setup.subjects = std::to_string(kelvra::Session::kMaxSubjects);
+    setup.cars = std::to_string(kelvra::Session::kMaxCars);
+    session.Begin(setup);
     FillEveryAnswer(session);
 }

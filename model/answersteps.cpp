@@ -110,6 +110,15 @@ void AnswerSteps::StoreCarName(int c)
     session_.carName[c] = screen_.carNameText();
 }
 
+std::optional<Cell> AnswerSteps::StoreShownCell()
+{
+    const Cell cell = CurrentCell();
+    StoreDetails(cell.subject);
+    StoreCarName(cell.car);
+    StoreCurrent(cell.car, cell.subject);
+    return FirstIncomplete();
+}
+
 Session AnswerSteps::ShownSession() const
 {
     Session shown = session_;

@@ -38,6 +38,11 @@ public:
     // One detail of subject s, or the name of car c, as the screen shows it.
     void StoreDetail(int s, QuestionnaireScreen::Detail field);
     void StoreCarName(int c);
+    // Everything the screen shows of the current cell, stored: the
+    // subject's details, the car's name and the rows (marked when complete).
+    // Then the first cell with an unanswered question, if any: what "Show
+    // results" and the closing ask about.
+    std::optional<Cell> StoreShownCell();
     // A copy of the session with what the screen shows of the current cell
     // (its rows, the subject's details and the car's name) stored, as the
     // close would store them; the session itself stays as it is.

@@ -2,6 +2,8 @@
 
 #include "ui/kit/accessiblenames.h"
 #include "ui/kit/dialogservice.h"
+#include "ui/kit/fieldleft.h"
+#include "ui/kit/helpkey.h"
 #include "ui/start/sessionstart.h"
 #include "ui/kit/programicon.h"
 #include "ui/kit/storabletextvalidator.h"
@@ -11,14 +13,11 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QFocusEvent>
 #include <QGroupBox>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QToolTip>
 
 namespace {
@@ -46,9 +45,7 @@ Identify::Identify(DialogService &dialogs, SessionStart &start, QWidget *parent)
                               {"filename", "File name"}});
     Datario->setText(QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")));
     Datario->setFocus(Qt::OtherFocusReason);
-    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    help->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(help, &QShortcut::activated, this, &Identify::showHelpForFocus);
+    InstallHelpKey(this, dialogs_);
 }
 
 void Identify::buildControls()
@@ -107,7 +104,8 @@ void Identify::buildControls()
     frame3->setObjectName(QStringLiteral("Frame3"));
     frame3->setGeometry(tw.rect(120, 3240, 5655, 735));
     filename = textBox(frame3, "filename", QString(), tw.rect(120, 240, 4455, 405));
-    filename->installEventFilter(this);
+    auto *left = new FieldLeftFilter([this](QObject *) { filenameLostFocus(); }, this);
+    left->watch(filename);
     filename->setValidator(
         new StorableTextValidator(beep, filename, StorableTextValidator::allowedInFileName));
     connect(filename, &QLineEdit::textChanged, this, &Identify::filenameChange);
@@ -179,13 +177,7 @@ void Identify::command2Click()
 
 void Identify::command3Click()
 {
-    showHelpForFocus();
-}
-
-void Identify::showHelpForFocus()
-{
-    QWidget *focus = focusWidget();
-    dialogs_.showHelp(this, focus ? focus->objectName() : objectName());
+    ShowHelpForFocus(this, dialogs_);
 }
 
 void Identify::command1Click()
@@ -227,14 +219,4 @@ void Identify::command1Click()
     }
     hide();
     emit beginSession();
-}
-
-bool Identify::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == filename && event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            filenameLostFocus();
-    }
-    return QWidget::eventFilter(watched, event);
 }

@@ -34,9 +34,6 @@ signals:
     // starter holds what the session begins with.
     void beginSession();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void buildControls();
     void filenameChange();
@@ -44,7 +41,6 @@ private:
     void command2Click(); // "Browse..."
     void command3Click(); // "Help"
     void command1Click(); // "OK - Begin!"
-    void showHelpForFocus();
 
     DialogService &dialogs_;
     SessionStart &start_;

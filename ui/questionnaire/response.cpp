@@ -10,6 +10,8 @@
 #include "ui/questionnaire/closingguard.h"
 #include "ui/questionnaire/criterionrow.h"
 #include "ui/kit/dialogservice.h"
+#include "ui/kit/fieldleft.h"
+#include "ui/kit/helpkey.h"
 #include "ui/questionnaire/keyboardentry.h"
 #include "ui/kit/programicon.h"
 #include "ui/kit/storabletextvalidator.h"
@@ -24,7 +26,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 
 using kelvra::Session;
 
@@ -55,7 +56,8 @@ Response::Response(Session &session, const kelvra::SessionSetup &setup, DialogSe
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       session_(session), setup_(setup), dialogs_(dialogs), steps_(session, *this),
-      guard_(new YieldGuard(this)), closing_(new ClosingGuard(this))
+      guard_(new YieldGuard(this)), closing_(new ClosingGuard(this)),
+      fieldLeft_(new FieldLeftFilter([this](QObject *field) { lostFocus(field); }, this))
 {
     setObjectName(QStringLiteral("response"));
     setWindowTitle(QStringLiteral("Questionnaires"));
@@ -73,9 +75,7 @@ Response::Response(Session &session, const kelvra::SessionSetup &setup, DialogSe
                               {"Grid1", "Answered cells, cars by subjects"}});
     load();
     rows_[1]->option(1)->setFocus(Qt::OtherFocusReason);
-    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    help->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(help, &QShortcut::activated, this, &Response::showHelpForFocus);
+    InstallHelpKey(this, dialogs_);
 }
 
 Response::~Response() = default;
@@ -98,7 +98,7 @@ QLineEdit *Response::textBox(QWidget *parent, const char *name, int left, int to
     box->setGeometry(Twips::of(this).rect(left, top, width, height));
     box->setFont(pointFont(font(), 7.8));
     box->setValidator(new StorableTextValidator([this] { dialogs_.beep(); }, box));
-    box->installEventFilter(this);
+    fieldLeft_->watch(box);
     connect(box, &QLineEdit::textEdited, this, &Response::sessionChanged);
     return box;
 }

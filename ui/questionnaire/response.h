@@ -32,6 +32,7 @@ class CellGrid;
 class ClosingGuard;
 class CriterionRow;
 class DialogService;
+class FieldLeftFilter;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -92,7 +93,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -116,7 +116,6 @@ private:
     void risultatiClick();
     void fineClick();
     void lostFocus(QObject *field);
-    void showHelpForFocus();
 
     // Closing and saving (responseclosing.cpp)
     // The closing's questions and the save; false when the window stays.
@@ -141,6 +140,7 @@ private:
     YieldGuard *guard_;
     int outerHeightTwips_ = 0;
     ClosingGuard *closing_;
+    FieldLeftFilter *fieldLeft_;
     QPointer<RecoveryCopier> recovery_;
 
     QLabel *subjnumber = nullptr;

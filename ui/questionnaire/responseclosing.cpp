@@ -101,16 +101,11 @@ bool Response::maybeFinish()
     if (guard_->busy() || closing_->active())
         return false;
     const ClosingGuard::Scope closing(*closing_);
-    const auto [c, s] = steps_.CurrentCell();
-    steps_.StoreDetails(s);
-    // The close box takes no focus, so the car name box would never lose it:
-    // store the name here, as leaving the box would have.
-    steps_.StoreCarName(c);
-    steps_.StoreRows(c, s);
-
+    // The close box takes no focus, so no text box has lost it: what the
+    // screen shows is stored here, the car name included.
     Outcome outcome = Outcome::EndProgram;
     bool save = true;
-    if (const auto gap = steps_.FirstIncomplete()) {
+    if (const auto gap = steps_.StoreShownCell()) {
         if (!askYes(QStringLiteral("Save the partial response without completing the "
                                    "questionnaire ?"),
                     QStringLiteral("Attention - uncomplete responses !!!"), false)) {

@@ -168,21 +168,3 @@ void Response::lostFocus(QObject *field)
     sessionChanged();
 }
 
-void Response::showHelpForFocus()
-{
-    QWidget *focus = focusWidget();
-    dialogs_.showHelp(this, focus ? focus->objectName() : objectName());
-}
-
-bool Response::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusOut) {
-        // Only a move of the focus inside the window counts as leaving the
-        // field; the window losing activation (a message box, another
-        // program) does not.
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            lostFocus(watched);
-    }
-    return QWidget::eventFilter(watched, event);
-}

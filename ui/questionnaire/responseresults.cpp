@@ -15,11 +15,7 @@ void Response::risultatiClick()
 {
     if (guard_->busy())
         return;
-    const auto [c, s] = steps_.CurrentCell();
-    steps_.StoreDetails(s);
-    // The car name box stored itself when the button took the focus.
-    steps_.StoreCurrent(c, s);
-    if (const auto gap = steps_.FirstIncomplete()) {
+    if (const auto gap = steps_.StoreShownCell()) {
         if (dialogs_.askYesNo(
                 this, QStringLiteral("Show results although the questionnaire is uncompleted ?"),
                 QStringLiteral(
