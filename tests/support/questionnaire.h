@@ -25,19 +25,49 @@ struct Questionnaire
     kelvra::Session session;
     std::unique_ptr<Response> window;
 
-    Questionnaire(const char *subjects, const char *cars)
+    explicit Questionnaire(const kelvra::SessionSetup &setup)
     {
-        kelvra::SessionSetup setup;
-        setup.site = "Velmorant";
-        setup.subjects = subjects;
-        setup.cars = cars;
-        setup.fileName = "no-such-file.txt";
         session.Begin(setup);
         window = std::make_unique<Response>(session, setup, dialogs);
         window->show();
         QApplication::setActiveWindow(window.get());
         if (!QTest::qWaitForWindowActive(window.get()))
             qFatal("questionnaire did not become active");
+    }
+    Questionnaire(const char *subjects, const char *cars)
+        : Questionnaire(setupFor(subjects, cars, QStringLiteral("no-such-file.txt")))
+    {
+    }
+
+    // What "OK - Begin!" hands over for these counts and file name.
+    static kelvra::SessionSetup setupFor(const char *subjects, const char *cars,
+                                         const QString &fileName)
+    {
+        kelvra::SessionSetup setup;
+        setup.site = "Velmorant";
+        setup.date = "03-12-1999";
+        setup.subjects = subjects;
+        setup.cars = cars;
+        setup.fileName = fileName.toStdString();
+        return setup;
+    }
+
+    // A key as the operator presses it: to whatever has the focus.
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : window.get(), Qt::Key(key), modifiers);
+    }
+    // Both position captions, "car|subject".
+    QString caption() const
+    {
+        return QString::fromStdString(window->carCaption()) + QLatin1Char('|') +
+               QString::fromStdString(window->subjectCaption());
+    }
+    QWidget *focusRow() const
+    {
+        QWidget *focus = QApplication::focusWidget();
+        return focus ? focus->parentWidget() : nullptr;
     }
 
     template <typename T> T *child(const char *name) const

@@ -1,6 +1,7 @@
 #include "app/sessionflow.h"
 #include "support/controls.h"
 #include "support/filebytes.h"
+#include "support/program.h"
 #include "support/scripteddialogs.h"
 #include "support/workingfolder.h"
 #include "ui/questionnaire/carbutton.h"
@@ -30,55 +31,6 @@ const QString kPartial = QStringLiteral("Save the partial response without compl
                                         "questionnaire ?");
 const QString kExit = QStringLiteral(" Exit ?");
 const QString kSaved = QStringLiteral("Questionnaire was saved on disk! Make another session?");
-
-// The whole program without a person: the flow of windows, scripted answers.
-struct Program
-{
-    ScriptedDialogs dialogs;
-    SessionFlow flow{dialogs};
-    QSignalSpy finished{&flow, &SessionFlow::finished};
-
-    // Fills the identification window and presses "OK - Begin!".
-    Response *begin(const QString &subjects, const QString &cars, const QString &fileName)
-    {
-        flow.start();
-        Identify *identify = flow.identify();
-        child<QLineEdit>(identify, "Nsubjects")->setText(subjects);
-        child<QLineEdit>(identify, "Nauto")->setText(cars);
-        child<QLineEdit>(identify, "filename")->setText(fileName);
-        QTest::mouseClick(child<QPushButton>(identify, "Command1"), Qt::LeftButton);
-        Response *response = flow.response();
-        if (!response)
-            qFatal("the questionnaire did not open");
-        QApplication::setActiveWindow(response);
-        return response;
-    }
-
-    // Answers every cell with the same choices, moving with "Next".
-    void answerAll(Response *response, int choice, int subjects, int cars)
-    {
-        for (int i = 0; i < subjects * cars; ++i) {
-            for (int k = 1; k <= 6; ++k)
-                response->criterionRow(k)->option(choice)->click();
-            if (i + 1 < subjects * cars)
-                child<QPushButton>(response, "Successivo")->click();
-        }
-    }
-
-    // A mouse click, so a text box that has the focus loses it first.
-    void exit(Response *response)
-    {
-        QTest::mouseClick(child<QPushButton>(response, "Fine"), Qt::LeftButton);
-    }
-
-    QStringList prompts() const
-    {
-        QStringList list;
-        for (const auto &q : dialogs.questions)
-            list << q.prompt;
-        return list;
-    }
-};
 
 } // namespace
 
@@ -122,7 +74,7 @@ void TestClosing::cleanup()
 void TestClosing::completeSessionSavesThenEnds()
 {
     Program program;
-    Response *response = program.begin("1", "2", "done.txt");
+    Response *response = program.open("1", "2", "done.txt");
     program.answerAll(response, 2, 1, 2);
     program.dialogs.answers << Answer::No;
     program.exit(response);
@@ -139,7 +91,7 @@ void TestClosing::completeSessionSavesThenEnds()
 void TestClosing::questionsAreAskedAsDesigned()
 {
     Program program;
-    Response *response = program.begin("1", "1", "asked.txt");
+    Response *response = program.open("1", "1", "asked.txt");
     program.dialogs.answers << Answer::No << Answer::No;
     program.exit(response);
     QCOMPARE(program.dialogs.questions.size(), 2);
@@ -168,7 +120,7 @@ void TestClosing::questionsAreAskedAsDesigned()
 void TestClosing::incompleteSavedWithZeros()
 {
     Program program;
-    Response *response = program.begin("2", "1", "partial.txt");
+    Response *response = program.open("2", "1", "partial.txt");
     for (int k = 1; k <= 6; ++k)
         response->criterionRow(k)->option(4)->click();
     program.dialogs.answers << Answer::Yes << Answer::No;
@@ -187,7 +139,7 @@ void TestClosing::incompleteSavedWithZeros()
 void TestClosing::incompleteNoNoStaysOnTheFirstGap()
 {
     Program program;
-    Response *response = program.begin("3", "2", "gap.txt");
+    Response *response = program.open("3", "2", "gap.txt");
     // Every answer but criterion 3 of car 2, subject 3 (the last cell).
     for (int cell = 0; cell < 6; ++cell) {
         for (int k = 1; k <= 6; ++k)
@@ -234,7 +186,7 @@ void TestClosing::exitWithoutSavingLeavesTheFileAlone()
     writeFile("kept.txt", old);
     Program program;
     program.dialogs.answers << Answer::Yes; // use the existing file
-    Response *response = program.begin("1", "1", "kept.txt");
+    Response *response = program.open("1", "1", "kept.txt");
     program.dialogs.answers << Answer::No << Answer::Yes;
     program.exit(response);
     QCOMPARE(program.prompts().mid(1), (QStringList{kPartial, kExit}));
@@ -245,7 +197,7 @@ void TestClosing::exitWithoutSavingLeavesTheFileAlone()
 void TestClosing::anotherSessionOpensAFreshIdentification()
 {
     Program program;
-    Response *response = program.begin("1", "3", "first.txt");
+    Response *response = program.open("1", "3", "first.txt");
     auto *carName = child<QLineEdit>(response, "Panel3D2");
     program.answerAll(response, 3, 1, 3);
     carName->setFocus(Qt::TabFocusReason);
@@ -267,7 +219,7 @@ void TestClosing::anotherSessionOpensAFreshIdentification()
     // The name of car 3 carries over into the next session of the run.
     QCOMPARE(program.flow.session().carName[3], std::string("Roadster"));
 
-    Response *second = program.begin("1", "3", "second.txt");
+    Response *second = program.open("1", "3", "second.txt");
     QTest::mouseClick(second->carButton(3), Qt::LeftButton);
     QCOMPARE(child<QLineEdit>(second, "Panel3D2")->text(), QStringLiteral("Roadster"));
 }
@@ -275,7 +227,7 @@ void TestClosing::anotherSessionOpensAFreshIdentification()
 void TestClosing::answersOnScreenCountAtTheClose()
 {
     Program program;
-    Response *response = program.begin("1", "1", "screen.txt");
+    Response *response = program.open("1", "1", "screen.txt");
     for (int k = 1; k <= 6; ++k)
         response->criterionRow(k)->option(k % 5 + 1)->click();
     program.dialogs.answers << Answer::No;
@@ -287,7 +239,7 @@ void TestClosing::answersOnScreenCountAtTheClose()
 void TestClosing::closeBoxKeepsATypedCarName()
 {
     Program program;
-    Response *response = program.begin("1", "1", "named.txt");
+    Response *response = program.open("1", "1", "named.txt");
     program.answerAll(response, 3, 1, 1);
     auto *carName = child<QLineEdit>(response, "Panel3D2");
     carName->setFocus(Qt::TabFocusReason);
@@ -318,7 +270,7 @@ void TestClosing::failedSaveKeepsEverythingAndCanGoElsewhere()
     // away, a folder takes the file's name, or the file is made read-only.
     QDir().mkdir("missing");
     Program program;
-    Response *response = program.begin("1", "1", target);
+    Response *response = program.open("1", "1", target);
     // The folder holds the session's lock file by now.
     QVERIFY(QDir("missing").removeRecursively());
     QDir().mkdir("afolder");
@@ -361,7 +313,7 @@ void TestClosing::failedSaveLeavesAnExistingFileUntouched()
     writeFile("gone/run.txt", old);
     Program program;
     program.dialogs.answers << Answer::Yes;
-    Response *response = program.begin("1", "2", "gone/run.txt");
+    Response *response = program.open("1", "2", "gone/run.txt");
     program.answerAll(response, 1, 1, 2);
     QVERIFY(QDir("gone").removeRecursively());
     program.dialogs.answers << Answer::Yes;
@@ -414,7 +366,7 @@ void TestClosing::closeRequestDuringAQuestion()
         failingTarget ? QStringLiteral("gone/run.txt") : QStringLiteral("run.txt");
     QDir().mkdir("gone");
     Program program;
-    QPointer<Response> response = program.begin("1", "1", target);
+    QPointer<Response> response = program.open("1", "1", target);
     if (complete)
         program.answerAll(response, 2, 1, 1);
     else
@@ -519,7 +471,7 @@ void TestClosing::anotherFileIsChosenAsInAnySaveDialog()
     QDir().mkdir("gone");
 
     Program program;
-    QPointer<Response> response = program.begin("1", "1", "gone/run.txt");
+    QPointer<Response> response = program.open("1", "1", "gone/run.txt");
     program.answerAll(response, 3, 1, 1);
     QVERIFY(QDir("gone").removeRecursively());
     program.dialogs.answers << Answer::Yes; // save them to another file

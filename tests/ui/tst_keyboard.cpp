@@ -7,6 +7,7 @@
 #include "responsefile/responsewriter.h"
 #include "support/controls.h"
 #include "support/filebytes.h"
+#include "support/questionnaire.h"
 #include "support/scripteddialogs.h"
 #include "support/workingfolder.h"
 #include "ui/grid/cellgrid.h"
@@ -30,59 +31,8 @@ namespace {
 
 SessionSetup setupFor(const char *subjects, const char *cars, const QString &fileName)
 {
-    SessionSetup setup;
-    setup.site = "Velmorant";
-    setup.date = "03-12-1999";
-    setup.subjects = subjects;
-    setup.cars = cars;
-    setup.fileName = fileName.toStdString();
-    return setup;
+    return Questionnaire::setupFor(subjects, cars, fileName);
 }
-
-struct Questionnaire
-{
-    ScriptedDialogs dialogs;
-    Session session;
-    std::unique_ptr<Response> window;
-
-    explicit Questionnaire(const SessionSetup &setup)
-    {
-        session.Begin(setup);
-        window = std::make_unique<Response>(session, setup, dialogs);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        if (!QTest::qWaitForWindowActive(window.get()))
-            qFatal("questionnaire did not become active");
-    }
-    Questionnaire(const char *subjects, const char *cars)
-        : Questionnaire(setupFor(subjects, cars, QStringLiteral("no-such-file.txt")))
-    {
-    }
-
-    // A key as the operator presses it: to whatever has the focus.
-    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QWidget *focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : window.get(), Qt::Key(key), modifiers);
-    }
-    QString caption() const
-    {
-        return QString::fromStdString(window->carCaption()) + QLatin1Char('|') +
-               QString::fromStdString(window->subjectCaption());
-    }
-    QWidget *focusRow() const
-    {
-        QWidget *focus = QApplication::focusWidget();
-        return focus ? focus->parentWidget() : nullptr;
-    }
-    QList<int> stored(int s, int c) const
-    {
-        QList<int> values;
-        for (int k = 1; k <= 6; ++k)
-            values << session.answers(s, c, k);
-        return values;
-    }
-};
 
 } // namespace
 
@@ -125,17 +75,17 @@ void TestKeyboard::typedSessionSavesLikeTheSameAnswersWritten()
     const int answers[2][2][6] = {{{1, 2, 3, 4, 5, 1}, {5, 4, 3, 2, 1, 5}},
                                   {{2, 2, 2, 2, 2, 2}, {3, 1, 4, 1, 5, 2}}};
     Questionnaire q(setupFor("2", "2", QStringLiteral("typed.txt")));
-    int keys = 0;
     for (int s = 1; s <= 2; ++s) {
         for (int c = 1; c <= 2; ++c) {
             QCOMPARE(q.caption(), QStringLiteral(" %1 / 2| %2 / 2").arg(c).arg(s));
-            for (int k = 1; k <= 6; ++k, ++keys)
+            for (int k = 1; k <= 6; ++k)
                 q.press(Qt::Key_0 + answers[s - 1][c - 1][k - 1]);
+            // Every number landed in its row: the cell is complete before
+            // Page Down leaves it.
+            QCOMPARE(q.gridText(c, s), QStringLiteral("X"));
             q.press(Qt::Key_PageDown);
-            ++keys;
         }
     }
-    QCOMPARE(keys, 28);
     // The last Page Down had no cell to go to.
     QCOMPARE(q.dialogs.beeps, 1);
     q.dialogs.answers << DialogService::Answer::No; // no further session

@@ -5,6 +5,7 @@
 #include "responsefile/sessionlock.h"
 #include "support/controls.h"
 #include "support/filebytes.h"
+#include "support/program.h"
 #include "support/scripteddialogs.h"
 #include "support/workingfolder.h"
 #include "ui/questionnaire/criterionrow.h"
@@ -56,29 +57,6 @@ QByteArray leftCopy()
         qFatal("cannot write the copy");
     return readFile(kCopy);
 }
-
-struct Program
-{
-    ScriptedDialogs dialogs;
-    SessionFlow flow{dialogs};
-
-    // Fills the identification window and presses "OK - Begin!"; the
-    // questionnaire, or nothing when the session did not start.
-    Response *begin(const QString &subjects, const QString &cars,
-                    const QString &fileName = QStringLiteral("run.txt"))
-    {
-        flow.start();
-        Identify *identify = flow.identify();
-        child<QLineEdit>(identify, "Nsubjects")->setText(subjects);
-        child<QLineEdit>(identify, "Nauto")->setText(cars);
-        child<QLineEdit>(identify, "filename")->setText(fileName);
-        QTest::mouseClick(child<QPushButton>(identify, "Command1"), Qt::LeftButton);
-        Response *response = flow.response();
-        if (response)
-            QApplication::setActiveWindow(response);
-        return response;
-    }
-};
 
 // The recovery copy of run.txt as read back, or an empty result.
 kelvra::ResponseFileContents copyContents()
@@ -146,7 +124,7 @@ void TestRecovery::whatTheWindowShowsIsCopiedAndANormalEndRemovesIt()
 {
     QFETCH(bool, save);
     Program program;
-    Response *response = program.begin("2", "2");
+    Response *response = program.begin("2", "2", QStringLiteral("run.txt"));
     QVERIFY(response);
     QCOMPARE(entries(), QStringList{kLock});
 
@@ -182,7 +160,7 @@ void TestRecovery::whatTheWindowShowsIsCopiedAndANormalEndRemovesIt()
 void TestRecovery::failedSaveKeepsTheCopy()
 {
     Program program;
-    Response *response = program.begin("1", "1");
+    Response *response = program.begin("1", "1", QStringLiteral("run.txt"));
     QVERIFY(response);
     response->criterionRow(1)->option(2)->click();
     QTRY_VERIFY(QFile::exists(kCopy));
@@ -251,7 +229,7 @@ void TestRecovery::copyLeftBehindIsOffered()
 
     Program program;
     program.dialogs.answers << (recover ? Answer::Yes : Answer::No);
-    Response *response = program.begin("10", "2");
+    Response *response = program.begin("10", "2", QStringLiteral("run.txt"));
     QVERIFY(response);
     QCOMPARE(program.dialogs.questions.size(), 1);
     const ScriptedDialogs::Question &question = program.dialogs.questions.first();
@@ -293,7 +271,7 @@ void TestRecovery::unreadableCopyIsReportedAndKept()
     writeFile(kCopy, copy);
 
     Program program;
-    QVERIFY(!program.begin("10", "2"));
+    QVERIFY(!program.begin("10", "2", QStringLiteral("run.txt")));
     QVERIFY(program.flow.identify()->isVisible());
     QCOMPARE(program.dialogs.questions.size(), 0);
     QCOMPARE(program.dialogs.messages.size(), 1);
@@ -317,7 +295,7 @@ void TestRecovery::fileOfALiveSessionIsRefused()
              kelvra::SessionLock::Status::Acquired);
 
     Program program;
-    QVERIFY(!program.begin("10", "2"));
+    QVERIFY(!program.begin("10", "2", QStringLiteral("run.txt")));
     QVERIFY(program.flow.identify()->isVisible());
     QCOMPARE(program.dialogs.questions.size(), 0);
     QCOMPARE(program.dialogs.messages.size(), 1);

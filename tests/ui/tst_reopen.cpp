@@ -3,6 +3,7 @@
 #include "responsefile/responsewriter.h"
 #include "support/controls.h"
 #include "support/filebytes.h"
+#include "support/program.h"
 #include "support/scripteddialogs.h"
 #include "support/workingfolder.h"
 #include "ui/questionnaire/carbutton.h"
@@ -68,34 +69,14 @@ QString gridText(CellGrid *grid, int row, int col)
     return grid->text();
 }
 
-// The whole program without a person.
-struct Program
+// Begins a session on an existing file, answering Yes to the existing-file
+// question. The questionnaire, if it opened.
+Response *beginOnFile(Program &program, FileMode mode, const QString &subjects,
+                      const QString &cars, const QString &fileName)
 {
-    ScriptedDialogs dialogs;
-    SessionFlow flow{dialogs};
-
-    // Fills the identification window, presses "OK - Begin!" and answers Yes
-    // to the existing-file question. The questionnaire, if it opened.
-    Response *begin(FileMode mode, const QString &subjects, const QString &cars,
-                    const QString &fileName)
-    {
-        flow.start();
-        Identify *identify = flow.identify();
-        QApplication::setActiveWindow(identify);
-        if (!QTest::qWaitForWindowActive(identify))
-            qFatal("the identification window did not become active");
-        child<QLineEdit>(identify, "Nsubjects")->setText(subjects);
-        child<QLineEdit>(identify, "Nauto")->setText(cars);
-        child<QRadioButton>(identify, mode == FileMode::Append ? "append" : "Overwrite")
-            ->setChecked(true);
-        child<QLineEdit>(identify, "filename")->setText(fileName);
-        dialogs.answers << Answer::Yes;
-        QTest::mouseClick(child<QPushButton>(identify, "Command1"), Qt::LeftButton);
-        if (flow.response())
-            QApplication::setActiveWindow(flow.response());
-        return flow.response();
-    }
-};
+    program.dialogs.answers << Answer::Yes;
+    return program.begin(subjects, cars, fileName, mode);
+}
 
 } // namespace
 
@@ -163,7 +144,7 @@ void TestReopen::reopensTheExample()
 
     QVERIFY(QFile::copy(kExampleFixture, QStringLiteral("example.txt")));
     Program program;
-    Response *response = program.begin(mode, subjects, cars, QStringLiteral("example.txt"));
+    Response *response = beginOnFile(program, mode, subjects, cars, QStringLiteral("example.txt"));
     QVERIFY(response);
     const kelvra::Session &session = program.flow.session();
     QCOMPARE(int(session.nSubjects), nSubjects);
@@ -209,7 +190,7 @@ void TestReopen::keepsEverySubjectOfALargerFile()
 {
     writeSessionFile(QStringLiteral("three.txt"), 3, 2);
     Program program;
-    Response *response = program.begin(FileMode::Overwrite, "2", "2", QStringLiteral("three.txt"));
+    Response *response = beginOnFile(program, FileMode::Overwrite, "2", "2", QStringLiteral("three.txt"));
     QVERIFY(response);
     QCOMPARE(int(program.flow.session().nSubjects), 3);
     QCOMPARE(response->subjectCaption(), std::string(" 1 / 3"));
@@ -237,7 +218,7 @@ void TestReopen::oddAnswersAreToldBeforeTheQuestionnaire()
         }
     };
     Response *response =
-        program.begin(FileMode::Overwrite, QStringLiteral("1"), QStringLiteral("2"),
+        beginOnFile(program, FileMode::Overwrite, QStringLiteral("1"), QStringLiteral("2"),
                       QStringLiteral("odd.txt"));
     QVERIFY(response);
     QCOMPARE(program.dialogs.messages.size(), 1);
@@ -290,7 +271,7 @@ void TestReopen::brokenFileKeepsIdentification()
 
     writeFile(QStringLiteral("run.txt"), bytes);
     Program program;
-    QVERIFY(!program.begin(mode, QStringLiteral("1"), cars, QStringLiteral("run.txt")));
+    QVERIFY(!beginOnFile(program, mode, QStringLiteral("1"), cars, QStringLiteral("run.txt")));
 
     Identify *identify = program.flow.identify();
     QVERIFY(identify->isVisible());
@@ -333,7 +314,7 @@ void TestReopen::changeIsSavedWithTheOldSubjects()
 
     writeSessionFile(QStringLiteral("run.txt"), fileSubjects, 2);
     Program program;
-    Response *response = program.begin(FileMode::Overwrite, subjects, "2", "run.txt");
+    Response *response = beginOnFile(program, FileMode::Overwrite, subjects, "2", "run.txt");
     QVERIFY(response);
     // Subject 1 answered 2 everywhere; choose 5 on criterion 3 of car 1.
     response->criterionRow(3)->option(5)->click();
