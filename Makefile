@@ -11,15 +11,39 @@ PACKAGES += qt6-svg-dev desktop-file-utils appstream dpkg-dev file
 PACKAGES += clang-14 libclang-rt-14-dev libfuzzer-14-dev
 # The smoke tests find the program's controls through the accessibility bus.
 PACKAGES += dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
+# The checks of make test besides the tests: formatting and clang-tidy.
+PACKAGES += clang-format clang-tidy
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test build deps asan-test bench package fuzz
+.PHONY: run test build deps lint tidy-all check-all asan-test bench package fuzz
 
 run: build
 	./build/app/kelvra
 
-test: build
+# The build itself fails on any compiler warning (KELVRA_WERROR in the
+# preset); lint checks the formatting and runs clang-tidy on the core and the
+# command line, which parse without the windows' headers and so take seconds.
+test: build lint
 	ctest --preset default
+
+SOURCES = $(shell find model responsefile app ui tests bench -name '*.cpp' -o -name '*.h' -o -name '*.c')
+lint: build
+	@echo "clang-format --dry-run -Werror (every source)"
+	@clang-format --dry-run -Werror $(SOURCES)
+	@echo "clang-tidy (model, responsefile, app)"
+	@run-clang-tidy -quiet -p build -j 2 '/(model|responsefile|app)/[^/]*\.cpp$$' > build/clang-tidy.log 2>&1 || \
+	  { grep -E 'warning:|error:' build/clang-tidy.log; exit 1; }
+
+# clang-tidy on every source of the program, the windows' too (a few minutes).
+tidy-all: build
+	@echo "clang-tidy (every source of the program)"
+	@run-clang-tidy -quiet -p build -j 2 '/(model|responsefile|app|ui)/' > build/clang-tidy-all.log 2>&1 || \
+	  { grep -E 'warning:|error:' build/clang-tidy-all.log; exit 1; }
+
+# Everything make test does, then clang-tidy on every source and the tests
+# again under AddressSanitizer (with leak detection) and
+# UndefinedBehaviorSanitizer.
+check-all: test tidy-all asan-test
 
 build: deps
 	@[ -f build/CMakeCache.txt ] || cmake --preset default

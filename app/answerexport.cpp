@@ -1,7 +1,7 @@
 #include "app/answerexport.h"
 
-#include "model/textfields.h"
 #include "model/session.h"
+#include "model/textfields.h"
 
 #include <charconv>
 #include <string>

@@ -65,9 +65,8 @@ void SessionFlow::beginSession()
     connect(response, &QObject::destroyed, this, &SessionFlow::windowGone, Qt::QueuedConnection);
     response_ = response;
     const QPointer<Response> shown(response);
-    response->setRecoveryCopier(start_.keepCopies([shown] {
-        return shown ? shown->recoverySnapshot() : std::nullopt;
-    }));
+    response->setRecoveryCopier(
+        start_.keepCopies([shown] { return shown ? shown->recoverySnapshot() : std::nullopt; }));
     response->show();
 }
 

@@ -9,8 +9,8 @@
 #include "bench/silentdialogs.h"
 #include "model/numbers.h"
 #include "model/session.h"
-#include "ui/questionnaire/carbutton.h"
 #include "ui/grid/cellgrid.h"
+#include "ui/questionnaire/carbutton.h"
 #include "ui/questionnaire/criterionrow.h"
 #include "ui/questionnaire/response.h"
 

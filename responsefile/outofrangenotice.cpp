@@ -7,9 +7,9 @@ std::string OutOfRangeNotice(const ResponseFileContents &contents)
     const long long count = contents.outOfRangeCount;
     if (count == 0)
         return {};
-    std::string text = count == 1 ? std::string("The file holds 1 answer outside 1 to 5:\n")
-                                  : "The file holds " + std::to_string(count) +
-                                        " answers outside 1 to 5:\n";
+    std::string text =
+        count == 1 ? std::string("The file holds 1 answer outside 1 to 5:\n")
+                   : "The file holds " + std::to_string(count) + " answers outside 1 to 5:\n";
     for (const auto &odd : contents.firstOutOfRange)
         text += "  subject " + std::to_string(odd.subject) + ", car " + std::to_string(odd.car) +
                 ", question " + std::to_string(odd.criterion) + ": " + std::to_string(odd.value) +

@@ -12,7 +12,7 @@ PathParts SplitPath(const std::string &path)
 
 std::string FolderOf(const std::string &path)
 {
-    const std::string folder = SplitPath(path).folder;
+    std::string folder = SplitPath(path).folder;
     if (folder.empty())
         return ".";
     if (folder == "/")

@@ -498,12 +498,11 @@ private:
     {
         const std::string last = std::to_string(contents_.subjects);
         auto blankOrResults = [&] {
-            return "the empty line after subject " + last + ", the \"Results:\" line or the end "
+            return "the empty line after subject " + last +
+                   ", the \"Results:\" line or the end "
                    "of the file";
         };
-        auto results = [] {
-            return std::string("the \"Results:\" line or the end of the file");
-        };
+        auto results = [] { return std::string("the \"Results:\" line or the end of the file"); };
         if (!NextLine(blankOrResults, true))
             return false;
         if (ended_)
@@ -580,8 +579,7 @@ private:
     {
         const std::size_t start = pos_;
         std::string_view text;
-        if (Field(text, [] { return std::string(); }) &&
-            ReadNumber(text).form == NumberForm::Whole)
+        if (Field(text, [] { return std::string(); }) && ReadNumber(text).form == NumberForm::Whole)
             return true;
         pos_ = start;
         return false;

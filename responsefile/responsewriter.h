@@ -17,8 +17,9 @@ struct SaveResult
 
 // Writes the session to the response file named in the setup, byte for byte
 // in the response file format, with the scores that ComputeScores gives for
-// its answers in the result section. The file is written under a temporary name and put in place only
-// when complete: on failure an existing file is left untouched.
+// its answers in the result section. The file is written under a temporary
+// name and put in place only when complete: on failure an existing file is
+// left untouched.
 SaveResult SaveResponses(const Session &session, const SessionSetup &setup,
                          std::string_view decimalSeparator);
 SaveResult SaveResponses(const Session &session, const SessionSetup &setup,

@@ -37,7 +37,10 @@ public:
     void setDetailText(Detail f, const std::string &t) override { details[int(f)] = t; }
     std::string carNameText() const override { return carNameBox; }
     void setCarNameText(const std::string &t) override { carNameBox = t; }
-    void setCarButtonCurrent(int car, bool current) override { carButtonCurrent[car] = current; }
+    void setCarButtonCurrent(int which, bool current) override
+    {
+        carButtonCurrent[which] = current;
+    }
 
     void choose(std::initializer_list<int> choices)
     {

@@ -1,7 +1,7 @@
 #include "app/batch.h"
-#include "model/textfields.h"
 #include "model/criteria.h"
 #include "model/session.h"
+#include "model/textfields.h"
 #include "responsefile/responsewriter.h"
 #include "support/csvreader.h"
 

@@ -234,8 +234,7 @@ void TestResponseReader::keepsAnswersOutsideTheScale()
     QVERIFY(many.ok);
     QCOMPARE(many.contents.outOfRangeCount, 12LL);
     const std::string notice = kelvra::OutOfRangeNotice(many.contents);
-    QVERIFY2(notice.find("  subject 1, car 1, question 3: 7\n  and 7 more\n") !=
-                 std::string::npos,
+    QVERIFY2(notice.find("  subject 1, car 1, question 3: 7\n  and 7 more\n") != std::string::npos,
              notice.c_str());
     QVERIFY2(notice.find("value 0 with its question's full weight") != std::string::npos,
              notice.c_str());
@@ -330,26 +329,29 @@ void TestResponseReader::refusesBrokenFiles_data()
     QList<QByteArray> repeated = ExampleLines();
     repeated.insert(18, repeated.at(18));
     QTest::newRow("answer row repeated in the last block")
-        << Joined(repeated) << 20 << "empty line after subject 1" << "\"Pleasant sound system";
+        << Joined(repeated) << 20 << "empty line after subject 1"
+        << "\"Pleasant sound system";
     QList<QByteArray> stray = ExampleLines();
     stray.insert(10, stray.at(26));
     QTest::newRow("stray line in the last block")
-        << Joined(stray) << 20 << "empty line after subject 1" << "\"Pleasant sound system";
+        << Joined(stray) << 20 << "empty line after subject 1"
+        << "\"Pleasant sound system";
     QList<QByteArray> twoGaps = ExampleLines();
     twoGaps.insert(19, QByteArray());
     QTest::newRow("two empty lines before the results")
-        << Joined(twoGaps) << 21 << "\"Results:\" line" << "an empty line";
+        << Joined(twoGaps) << 21 << "\"Results:\" line"
+        << "an empty line";
     QTest::newRow("score row missing a car")
         << WithLine(26, "\"Clean Treble\",9.00") << 26 << "score row 3 of the results (2 cars)"
         << "end of the line";
-    QTest::newRow("score that is no number")
-        << WithLine(24, "\"Spatial Sound\",garbage,\"unclosed") << 24
-        << "score row 1 of the results" << "\"garbage";
-    QTest::newRow("results cut short")
-        << FirstLines(29) << 30 << "total score row of the results" << "end of the file";
-    QTest::newRow("a line after the total")
-        << Joined(ExampleLines() << "\"Results:\"") << 31
-        << "end of the file after the total score row" << "\"\"Results:\"\"";
+    QTest::newRow("score that is no number") << WithLine(24, "\"Spatial Sound\",garbage,\"unclosed")
+                                             << 24 << "score row 1 of the results"
+                                             << "\"garbage";
+    QTest::newRow("results cut short") << FirstLines(29) << 30 << "total score row of the results"
+                                       << "end of the file";
+    QTest::newRow("a line after the total") << Joined(ExampleLines() << "\"Results:\"") << 31
+                                            << "end of the file after the total score row"
+                                            << "\"\"Results:\"\"";
     QTest::newRow("line beyond a megabyte")
         << WithLine(7, "\"Name:\",\"" + QByteArray(2 << 20, 'a') + '"') << 7 << "line of at most"
         << "longer line";

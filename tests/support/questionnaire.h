@@ -3,8 +3,8 @@
 #include "model/session.h"
 #include "support/controls.h"
 #include "support/scripteddialogs.h"
-#include "ui/questionnaire/carbutton.h"
 #include "ui/grid/cellgrid.h"
+#include "ui/questionnaire/carbutton.h"
 #include "ui/questionnaire/criterionrow.h"
 #include "ui/questionnaire/response.h"
 

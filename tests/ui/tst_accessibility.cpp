@@ -4,12 +4,12 @@
 #include "support/controls.h"
 #include "support/questionnaire.h"
 #include "support/scripteddialogs.h"
-#include "ui/questionnaire/carbutton.h"
 #include "ui/grid/cellgrid.h"
-#include "ui/questionnaire/criterionrow.h"
 #include "ui/identify/identify.h"
-#include "ui/start/sessionstart.h"
+#include "ui/questionnaire/carbutton.h"
+#include "ui/questionnaire/criterionrow.h"
 #include "ui/questionnaire/response.h"
+#include "ui/start/sessionstart.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

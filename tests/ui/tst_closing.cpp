@@ -4,10 +4,10 @@
 #include "support/program.h"
 #include "support/scripteddialogs.h"
 #include "support/workingfolder.h"
-#include "ui/questionnaire/carbutton.h"
 #include "ui/grid/cellgrid.h"
-#include "ui/questionnaire/criterionrow.h"
 #include "ui/identify/identify.h"
+#include "ui/questionnaire/carbutton.h"
+#include "ui/questionnaire/criterionrow.h"
 #include "ui/questionnaire/response.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "support/scripteddialogs.h"
-#include "ui/kit/helpbrowser.h"
 #include "ui/identify/identify.h"
-#include "ui/start/sessionstart.h"
+#include "ui/kit/helpbrowser.h"
 #include "ui/questionnaire/response.h"
+#include "ui/start/sessionstart.h"
 
 #include <QApplication>
 #include <QFile>

@@ -8,8 +8,8 @@
 #include "support/program.h"
 #include "support/scripteddialogs.h"
 #include "support/workingfolder.h"
-#include "ui/questionnaire/criterionrow.h"
 #include "ui/identify/identify.h"
+#include "ui/questionnaire/criterionrow.h"
 #include "ui/questionnaire/recoverycopier.h"
 #include "ui/questionnaire/response.h"
 

@@ -6,10 +6,10 @@
 #include "support/program.h"
 #include "support/scripteddialogs.h"
 #include "support/workingfolder.h"
-#include "ui/questionnaire/carbutton.h"
 #include "ui/grid/cellgrid.h"
-#include "ui/questionnaire/criterionrow.h"
 #include "ui/identify/identify.h"
+#include "ui/questionnaire/carbutton.h"
+#include "ui/questionnaire/criterionrow.h"
 #include "ui/questionnaire/response.h"
 
 #include <QApplication>
@@ -71,8 +71,8 @@ QString gridText(CellGrid *grid, int row, int col)
 
 // Begins a session on an existing file, answering Yes to the existing-file
 // question. The questionnaire, if it opened.
-Response *beginOnFile(Program &program, FileMode mode, const QString &subjects,
-                      const QString &cars, const QString &fileName)
+Response *beginOnFile(Program &program, FileMode mode, const QString &subjects, const QString &cars,
+                      const QString &fileName)
 {
     program.dialogs.answers << Answer::Yes;
     return program.begin(subjects, cars, fileName, mode);
@@ -190,7 +190,8 @@ void TestReopen::keepsEverySubjectOfALargerFile()
 {
     writeSessionFile(QStringLiteral("three.txt"), 3, 2);
     Program program;
-    Response *response = beginOnFile(program, FileMode::Overwrite, "2", "2", QStringLiteral("three.txt"));
+    Response *response =
+        beginOnFile(program, FileMode::Overwrite, "2", "2", QStringLiteral("three.txt"));
     QVERIFY(response);
     QCOMPARE(int(program.flow.session().nSubjects), 3);
     QCOMPARE(response->subjectCaption(), std::string(" 1 / 3"));
@@ -217,9 +218,8 @@ void TestReopen::oddAnswersAreToldBeforeTheQuestionnaire()
             questionnaireBefore = program.flow.response() != nullptr;
         }
     };
-    Response *response =
-        beginOnFile(program, FileMode::Overwrite, QStringLiteral("1"), QStringLiteral("2"),
-                      QStringLiteral("odd.txt"));
+    Response *response = beginOnFile(program, FileMode::Overwrite, QStringLiteral("1"),
+                                     QStringLiteral("2"), QStringLiteral("odd.txt"));
     QVERIFY(response);
     QCOMPARE(program.dialogs.messages.size(), 1);
     const QString text = program.dialogs.messages.first();

@@ -5,12 +5,12 @@
 #include "support/questionnaire.h"
 #include "support/scripteddialogs.h"
 #include "ui/grid/cellgrid.h"
-#include "ui/questionnaire/criterionrow.h"
 #include "ui/kit/qtdialogservice.h"
+#include "ui/kit/twips.h"
+#include "ui/questionnaire/criterionrow.h"
 #include "ui/questionnaire/response.h"
 #include "ui/results/resultschart.h"
 #include "ui/results/risult.h"
-#include "ui/kit/twips.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>
@@ -211,8 +211,8 @@ void TestRisult::showResultsHandler()
         const kelvra::Scores scores = kelvra::ComputeScores(q.session);
         QCOMPARE(scores.carTotal(2), 5.0f);
         QCOMPARE(totals, QStringList({"Total score",
-                                      QString::fromStdString(kelvra::FormatPicture(
-                                          scores.carTotal(1), "###.0", ".")),
+                                      QString::fromStdString(
+                                          kelvra::FormatPicture(scores.carTotal(1), "###.0", ".")),
                                       "5.0"}));
         QVERIFY(scores.carTotal(1) > 0);
         QCOMPARE(q.carCaption(), QStringLiteral(" 2 / 2"));

@@ -8,9 +8,9 @@
 #include "support/scripteddialogs.h"
 #include "ui/grid/cellgrid.h"
 #include "ui/identify/identify.h"
-#include "ui/start/sessionstart.h"
 #include "ui/questionnaire/response.h"
 #include "ui/results/risult.h"
+#include "ui/start/sessionstart.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -4,11 +4,11 @@
 #include "ui/kit/dialogservice.h"
 #include "ui/kit/fieldleft.h"
 #include "ui/kit/helpkey.h"
-#include "ui/start/sessionstart.h"
 #include "ui/kit/programicon.h"
 #include "ui/kit/storabletextvalidator.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/widgetlook.h"
+#include "ui/start/sessionstart.h"
 
 #include <QDate>
 #include <QDir>

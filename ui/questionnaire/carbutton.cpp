@@ -1,7 +1,7 @@
 #include "ui/questionnaire/carbutton.h"
 
-#include "ui/questionnaire/carbuttonaccessible.h"
 #include "ui/kit/widgetlook.h"
+#include "ui/questionnaire/carbuttonaccessible.h"
 
 #include <QAccessible>
 #include <QMouseEvent>

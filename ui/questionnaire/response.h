@@ -134,7 +134,7 @@ private:
     void showRecoveryFailure(const QString &reason);
 
     const kelvra::Session &session_; // written only through steps_
-    kelvra::SessionSetup setup_; // the file name changes when a save goes elsewhere
+    kelvra::SessionSetup setup_;     // the file name changes when a save goes elsewhere
     DialogService &dialogs_;
     kelvra::AnswerSteps steps_;
     YieldGuard *guard_;

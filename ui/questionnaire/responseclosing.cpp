@@ -7,8 +7,8 @@
 
 #include "responsefile/responsewriter.h"
 #include "responsefile/savetarget.h"
-#include "ui/questionnaire/closingguard.h"
 #include "ui/kit/dialogservice.h"
+#include "ui/questionnaire/closingguard.h"
 #include "ui/questionnaire/yieldguard.h"
 
 #include <QCloseEvent>

@@ -167,4 +167,3 @@ void Response::lostFocus(QObject *field)
         steps_.StoreCarName(c);
     sessionChanged();
 }
-

@@ -6,8 +6,8 @@
 
 #include "model/scoring.h"
 #include "ui/kit/dialogservice.h"
-#include "ui/results/risult.h"
 #include "ui/questionnaire/yieldguard.h"
+#include "ui/results/risult.h"
 
 #include <QLocale>
 

@@ -6,11 +6,11 @@
 #include "model/textfields.h"
 #include "ui/grid/cellgrid.h"
 #include "ui/kit/dialogservice.h"
-#include "ui/results/imagepage.h"
 #include "ui/kit/programicon.h"
-#include "ui/results/resultschart.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/widgetlook.h"
+#include "ui/results/imagepage.h"
+#include "ui/results/resultschart.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -116,8 +116,7 @@ void Risult::FillResults(const kelvra::Session &session, const kelvra::Scores &s
         Grid1->setCol(c);
         Grid1->setColWidth(c, roundHalfEven(w));
         Grid1->setColAlignment(c, 2);
-        Grid1->setText(
-            QString::fromUtf8(kelvra::WithoutBlanksAround(session.carName[c])));
+        Grid1->setText(QString::fromUtf8(kelvra::WithoutBlanksAround(session.carName[c])));
     }
     for (int c = 1; c <= nCars; ++c) {
         Grid1->setRow(1);
@@ -179,11 +178,11 @@ void Risult::layout()
 
 void Risult::copiaClick()
 {
-    auto data = std::make_unique<QMimeData>();
-    data->setImageData(Graph1->picture());
-    data->setText(QString::fromStdString(kelvra::ClipboardTsv(table_, decimalSeparator_)));
-    data->setHtml(QString::fromStdString(kelvra::ClipboardHtml(table_, decimalSeparator_)));
-    if (!dialogs_.putOnClipboard(std::move(data)))
+    auto mime = std::make_unique<QMimeData>();
+    mime->setImageData(Graph1->picture());
+    mime->setText(QString::fromStdString(kelvra::ClipboardTsv(table_, decimalSeparator_)));
+    mime->setHtml(QString::fromStdString(kelvra::ClipboardHtml(table_, decimalSeparator_)));
+    if (!dialogs_.putOnClipboard(std::move(mime)))
         dialogs_.inform(this, QStringLiteral("The chart could not be put on the clipboard."),
                         kCaption, DialogService::Icon::Exclamation);
 }

@@ -69,11 +69,11 @@ SessionStart::Check SessionStart::prepare(QWidget *window, const kelvra::Session
             kelvra::LoadedResponseFile{std::move(copy.contents), counts});
         recovered_ = true;
     } else if (file.isFile()) {
-        const QString question =
-            typed.mode == kelvra::FileMode::Overwrite
-                ? QStringLiteral("Overwrite/Modify existing responses ?")
-                : QStringLiteral("Add ") + QString::fromStdString(typed.subjects) +
-                      QStringLiteral(" new responses after the end ?");
+        const QString question = typed.mode == kelvra::FileMode::Overwrite
+                                     ? QStringLiteral("Overwrite/Modify existing responses ?")
+                                     : QStringLiteral("Add ") +
+                                           QString::fromStdString(typed.subjects) +
+                                           QStringLiteral(" new responses after the end ?");
         const QString prompt = QDir::toNativeSeparators(file.absolutePath() + QLatin1Char('/')) +
                                file.fileName() + QStringLiteral("\nExisting file\n") + question;
         if (dialogs_.askYesNo(window, prompt, kSavingTitle, DialogService::Icon::Exclamation,
@@ -137,10 +137,10 @@ bool SessionStart::fileNameUsable(QWidget *window, const QString &name)
 // leaves everything as typed.
 bool SessionStart::readExistingFile(QWidget *window, const QString &name, const QString &title)
 {
-    kelvra::PreparedResponseFile prepared = kelvra::PrepareResponseFile(
-        QFile::encodeName(name).toStdString(), setup_.mode,
-        static_cast<int>(kelvra::RequestedCount(setup_.subjects)),
-        static_cast<int>(kelvra::RequestedCount(setup_.cars)));
+    kelvra::PreparedResponseFile prepared =
+        kelvra::PrepareResponseFile(QFile::encodeName(name).toStdString(), setup_.mode,
+                                    static_cast<int>(kelvra::RequestedCount(setup_.subjects)),
+                                    static_cast<int>(kelvra::RequestedCount(setup_.cars)));
     if (prepared.ok) {
         file_ = std::make_unique<kelvra::LoadedResponseFile>(std::move(prepared.file));
         return true;
@@ -162,8 +162,7 @@ bool SessionStart::readExistingFile(QWidget *window, const QString &name, const 
 
 // Answers that only a hand-edited file holds are kept, but never silently:
 // they change the scores and show no choice on screen.
-void SessionStart::tellOutOfRangeAnswers(QWidget *window, const QString &name,
-                                         const QString &title)
+void SessionStart::tellOutOfRangeAnswers(QWidget *window, const QString &name, const QString &title)
 {
     const std::string notice = kelvra::OutOfRangeNotice(file_->contents);
     if (notice.empty())
