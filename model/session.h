@@ -1,5 +1,14 @@
 #pragma once
 
+// The core's model: the session, the answer steps and the scoring, in
+// standard C++ with no Qt.
+//
+// May call: the standard library only. Must not touch: files, windows.
+// Who writes a Session: Session::Begin (through the session starter, the
+// command line, tests and benchmarks), AnswerSteps (while a questionnaire is
+// open) and ApplyResponseFile; everyone else takes it const, and scores are
+// a value returned by ComputeScores.
+
 #include <array>
 #include <cassert>
 #include <cstdint>

@@ -1,5 +1,11 @@
 #pragma once
 
+// The response file: its writer and reader, the safe replacement of a file,
+// the session's lock and recovery copies, in standard C++ and POSIX.
+//
+// May call: the model (a const Session to write; ApplyResponseFile fills a
+// session from a file read). Must not touch: windows, Qt.
+
 #include <string>
 #include <string_view>
 

@@ -1,5 +1,10 @@
 #pragma once
 
+// The kit shared by every window: this door to the operator's dialogues,
+// the help, twips, text rules, looks and accessible names.
+//
+// May call: Qt. Must not touch: the core's Session or any window.
+
 #include <QString>
 #include <memory>
 #include <optional>

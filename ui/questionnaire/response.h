@@ -13,6 +13,11 @@
 //
 // Two handlers yield to the event loop once; YieldGuard keeps every other
 // operator handler (closing included) from starting meanwhile.
+//
+// May call: AnswerSteps (the only way it changes the session), the writer
+// (at the close), the results window, ui/grid, ui/kit. Must not touch: the
+// Session's members (it holds the session const), the identification
+// window, the session's start (SessionStart owns the lock and the copier).
 
 #include "model/answersteps.h"
 #include "model/questionnairescreen.h"

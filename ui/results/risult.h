@@ -9,6 +9,9 @@
 // window outlives its closing. The layout follows the window's size; the
 // window cannot be made smaller than its first size, at which the chart,
 // the table and the buttons are all readable.
+//
+// May call: the core's score table, ui/grid, ui/kit. Must not touch: the
+// Session (it reads a const one and its Scores), the questionnaire.
 
 #include "model/scoretable.h"
 
