@@ -1,5 +1,6 @@
 #include "responsefile/recoverycopy.h"
 
+#include "responsefile/companions.h"
 #include "responsefile/paths.h"
 
 #include "model/session.h"
@@ -33,11 +34,19 @@ std::string RecordText(std::string line)
         line.substr(quote + 1, close == std::string::npos ? std::string::npos : close - quote - 1));
 }
 
-bool Exists(const std::string &path)
+// A name is taken, free, or cannot be told (a name too long, a folder
+// that cannot be read): only "free" lets a name be used.
+enum class NameState { Taken, Free, Unknown };
+
+NameState StateOf(const std::string &path)
 {
     struct stat info = {};
-    return ::lstat(path.c_str(), &info) == 0 || errno != ENOENT;
+    if (::lstat(path.c_str(), &info) == 0)
+        return NameState::Taken;
+    return errno == ENOENT ? NameState::Free : NameState::Unknown;
 }
+
+constexpr int kMaxKeptNames = 1000;
 
 } // namespace
 
@@ -53,12 +62,17 @@ SaveResult WriteRecoveryCopy(const Session &snapshot, const SessionSetup &setup,
 {
     SessionSetup target = setup;
     target.fileName = copyPath;
-    return SaveResponses(snapshot, target, decimalSeparator, ops);
+    return SaveCompanion(snapshot, target, decimalSeparator, ops);
 }
 
 RecoveredSession ReadRecoveryCopy(const std::string &copyPath)
 {
     RecoveredSession recovered;
+    if (EntryAt(copyPath) == Entry::Other) {
+        recovered.error.systemReason =
+            copyPath + " is a link or not an ordinary file; it has been left alone";
+        return recovered;
+    }
     ReadResult read = ReadResponseFile(copyPath);
     if (!read.ok) {
         recovered.error = std::move(read.error);
@@ -106,9 +120,18 @@ std::string KeptCopyPath(const std::string &responseFile, std::time_t written)
                   local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
     const std::string base = parts.folder + stem + "-recovered-" + stamp;
     std::string candidate = base + extension;
-    for (int n = 2; Exists(candidate); ++n)
+    for (int n = 2; n <= kMaxKeptNames; ++n) {
+        switch (StateOf(candidate)) {
+        case NameState::Free:
+            return candidate;
+        case NameState::Unknown:
+            return {};
+        case NameState::Taken:
+            break;
+        }
         candidate = base + "-" + std::to_string(n) + extension;
-    return candidate;
+    }
+    return {};
 }
 
 std::string KeepRecoveryCopy(const std::string &copyPath, const std::string &keptPath)
@@ -122,7 +145,7 @@ std::string KeepRecoveryCopy(const std::string &copyPath, const std::string &kep
     if (linkError != EPERM && linkError != ENOTSUP && linkError != EOPNOTSUPP)
         return std::generic_category().message(linkError);
     // A file system without hard links: check, then rename.
-    if (Exists(keptPath))
+    if (StateOf(keptPath) != NameState::Free)
         return std::generic_category().message(EEXIST);
     if (::rename(copyPath.c_str(), keptPath.c_str()) != 0)
         return std::generic_category().message(errno);

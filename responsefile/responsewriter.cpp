@@ -163,21 +163,13 @@ private:
     std::string otherAnswer_;
 };
 
-} // namespace
-
-SaveResult SaveResponses(const Session &session, const SessionSetup &setup,
-                         std::string_view decimalSeparator)
-{
-    return SaveResponses(session, setup, decimalSeparator, FileOps{});
-}
-
-SaveResult SaveResponses(const Session &session, const SessionSetup &setup,
-                         std::string_view decimalSeparator, const FileOps &ops)
+SaveResult Save(const Session &session, const SessionSetup &setup,
+                std::string_view decimalSeparator, const FileOps &ops, SafeFile::Links links)
 {
     if (!CountsFitTables(session))
         return {false, "The session's counts exceed its tables."};
 
-    SafeFile file(setup.fileName, ops);
+    SafeFile file(setup.fileName, ops, links);
     if (!file.Open())
         return {false, file.error()};
 
@@ -194,6 +186,26 @@ SaveResult SaveResponses(const Session &session, const SessionSetup &setup,
     if (!file.Commit())
         return {false, file.error()};
     return {true, {}};
+}
+
+} // namespace
+
+SaveResult SaveResponses(const Session &session, const SessionSetup &setup,
+                         std::string_view decimalSeparator)
+{
+    return SaveResponses(session, setup, decimalSeparator, FileOps{});
+}
+
+SaveResult SaveResponses(const Session &session, const SessionSetup &setup,
+                         std::string_view decimalSeparator, const FileOps &ops)
+{
+    return Save(session, setup, decimalSeparator, ops, SafeFile::Links::Follow);
+}
+
+SaveResult SaveCompanion(const Session &session, const SessionSetup &setup,
+                         std::string_view decimalSeparator, const FileOps &ops)
+{
+    return Save(session, setup, decimalSeparator, ops, SafeFile::Links::Refuse);
 }
 
 } // namespace kelvra

@@ -30,5 +30,8 @@ SaveResult SaveResponses(const Session &session, const SessionSetup &setup,
                          std::string_view decimalSeparator);
 SaveResult SaveResponses(const Session &session, const SessionSetup &setup,
                          std::string_view decimalSeparator, const FileOps &ops);
+// The same for a companion file, which is never written through a link.
+SaveResult SaveCompanion(const Session &session, const SessionSetup &setup,
+                         std::string_view decimalSeparator, const FileOps &ops);
 
 } // namespace kelvra

@@ -1,5 +1,6 @@
 #include "responsefile/safefile.h"
 
+#include "responsefile/companions.h"
 #include "responsefile/paths.h"
 
 #include "responsefile/savetarget.h"
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <utility>
@@ -42,7 +44,10 @@ std::string HiddenName(const std::string &folder)
 
 } // namespace
 
-SafeFile::SafeFile(std::string target, FileOps ops) : target_(std::move(target)), ops_(ops) {}
+SafeFile::SafeFile(std::string target, FileOps ops, Links links)
+    : target_(std::move(target)), ops_(ops), links_(links)
+{
+}
 
 SafeFile::~SafeFile()
 {
@@ -51,13 +56,21 @@ SafeFile::~SafeFile()
 
 bool SafeFile::Open()
 {
+    if (links_ == Links::Refuse) {
+        // The rename below replaces the entry itself, never a file a link
+        // leads to; a link or anything else in the place is left alone.
+        const Entry entry = EntryAt(target_);
+        if (entry == Entry::Other)
+            return Fail(target_ + " is a link or not an ordinary file; it has been left alone");
+    }
     const SaveTarget check = CheckSaveTarget(target_);
     if (!check.ok())
         return Fail(check.reason);
     // Saving through a symbolic link replaces the file it leads to, as
     // writing to the link would, instead of turning the link into a file of
     // its own.
-    target_ = check.resolved;
+    if (links_ == Links::Follow)
+        target_ = check.resolved;
 
     mode_t mode = kNewFileMode;
     struct stat existing = {};
@@ -83,6 +96,9 @@ bool SafeFile::Open()
     }
     if (::fchmod(fd_, mode) != 0)
         return Fail(errno);
+    // Held until the file is in place: the clearing of stale temporaries
+    // leaves a temporary alone while a live save holds it.
+    ::flock(fd_, LOCK_EX | LOCK_NB);
     buffer_.reserve(kBufferSize);
     return true;
 }

@@ -19,7 +19,13 @@ namespace kelvra {
 class SafeFile
 {
 public:
-    explicit SafeFile(std::string target, FileOps ops = {});
+    // How a target that is a symbolic link is treated: the response file is
+    // saved through a link to the file it leads to; the companion files a
+    // session keeps beside it are never reached through a link planted in
+    // their place (the link is refused and left alone).
+    enum class Links { Follow, Refuse };
+
+    explicit SafeFile(std::string target, FileOps ops = {}, Links links = Links::Follow);
     ~SafeFile();
     SafeFile(const SafeFile &) = delete;
     SafeFile &operator=(const SafeFile &) = delete;
@@ -46,6 +52,7 @@ private:
 
     std::string target_;
     FileOps ops_;
+    Links links_;
     std::string folder_;
     std::string tempPath_;
     int fd_ = -1;

@@ -52,7 +52,8 @@ SessionLock::Status SessionLock::Acquire(const std::string &responseFile)
     // longer has the name. It checks, after locking, that the name still
     // leads to its file, and tries again if not.
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const int fd = ::open(lockPath_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        // Never through a link planted in the lock file's place.
+        const int fd = ::open(lockPath_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
             error_ = std::generic_category().message(errno);
             return Status::Failed;

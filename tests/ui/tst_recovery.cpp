@@ -28,6 +28,7 @@ namespace {
 const QString kExit = QStringLiteral(" Exit ?");
 const QString kCopy = QStringLiteral(".run.txt.kelvra-recovery");
 const QString kLock = QStringLiteral(".run.txt.kelvra-lock");
+const QString kOrigin = QStringLiteral(".run.txt.kelvra-origin");
 
 QStringList entries(const QString &folder = QStringLiteral("."))
 {
@@ -126,7 +127,7 @@ void TestRecovery::whatTheWindowShowsIsCopiedAndANormalEndRemovesIt()
     Program program;
     Response *response = program.begin("2", "2", QStringLiteral("run.txt"));
     QVERIFY(response);
-    QCOMPARE(entries(), QStringList{kLock});
+    QCOMPARE(entries(), (QStringList{kLock, kOrigin}));
 
     for (int k = 1; k <= 6; ++k)
         response->criterionRow(k)->option(k % 5 + 1)->click();
@@ -248,12 +249,12 @@ void TestRecovery::copyLeftBehindIsOffered()
         QCOMPARE(program.flow.session().subjName[2], std::string("Ada"));
         QCOMPARE(program.flow.session().answers(2, 1, 6), 2);
         QCOMPARE(program.flow.session().carName[1].substr(0, 7), std::string("Saloon "));
-        QCOMPARE(entries(), (QStringList{kLock, kCopy}));
+        QCOMPARE(entries(), (QStringList{kLock, kOrigin, kCopy}));
     } else {
         QCOMPARE(response->setup().site, std::string("Velmorant"));
         QCOMPARE(program.flow.session().nSubjects, 10);
         QCOMPARE(program.flow.session().subjName[2], std::string());
-        QCOMPARE(entries(), (QStringList{kLock, kept}));
+        QCOMPARE(entries(), (QStringList{kLock, kOrigin, kept}));
         QCOMPARE(readFile(kept), copy);
     }
 

@@ -1,5 +1,6 @@
 #include "ui/questionnaire/recoverycopier.h"
 
+#include "responsefile/companions.h"
 #include "responsefile/recoverycopy.h"
 
 #include <cstdio>
@@ -85,5 +86,6 @@ void RecoveryCopier::finish()
     delay_.stop();
     worker_.waitForDone();
     std::remove(copyPath_.c_str());
+    std::remove(kelvra::OriginPath(lock_.responseFile()).c_str());
     lock_.Release();
 }

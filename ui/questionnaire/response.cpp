@@ -2,6 +2,7 @@
 
 #include "model/criteria.h"
 #include "model/numbers.h"
+#include "responsefile/companions.h"
 #include "responsefile/responseload.h"
 #include "ui/grid/cellgrid.h"
 #include "ui/kit/accessiblenames.h"
@@ -59,6 +60,7 @@ Response::Response(Session &session, const kelvra::SessionSetup &setup, DialogSe
       guard_(new YieldGuard(this)), closing_(new ClosingGuard(this)),
       fieldLeft_(new FieldLeftFilter([this](QObject *field) { lostFocus(field); }, this))
 {
+    ownFile_ = kelvra::CanonicalName(setup.fileName);
     setObjectName(QStringLiteral("response"));
     setWindowTitle(QStringLiteral("Questionnaires"));
     setWindowIcon(programIcon());

@@ -22,6 +22,7 @@
 #include "model/answersteps.h"
 #include "model/questionnairescreen.h"
 #include "model/session.h"
+#include "responsefile/sessionlock.h"
 #include "ui/questionnaire/recoverycopier.h"
 
 #include <QPointer>
@@ -147,6 +148,8 @@ private:
     ClosingGuard *closing_;
     FieldLeftFilter *fieldLeft_;
     QPointer<RecoveryCopier> recovery_;
+    std::string ownFile_;               // the session's file, as its lock names it
+    kelvra::SessionLock otherFileLock_; // another file chosen at a failed save
 
     QLabel *subjnumber = nullptr;
     UpDown *spin1 = nullptr;

@@ -5,6 +5,7 @@
 
 #include "ui/questionnaire/response.h"
 
+#include "responsefile/companions.h"
 #include "responsefile/responsewriter.h"
 #include "responsefile/savetarget.h"
 #include "ui/kit/dialogservice.h"
@@ -73,6 +74,21 @@ std::optional<std::string> Response::chooseOtherFile()
                                 .arg(QString::fromStdString(target.reason)),
                             kSaveTitle, DialogService::Icon::Exclamation);
             continue;
+        }
+        // Another live session's file is never replaced under it; the lock
+        // taken here is held until this window closes.
+        const std::string canonical = kelvra::CanonicalName(target.resolved);
+        if (canonical != ownFile_) {
+            kelvra::SessionLock lock;
+            if (lock.Acquire(canonical) == kelvra::SessionLock::Status::HeldElsewhere) {
+                dialogs_.inform(this,
+                                QStringLiteral("%1 is open in another Kelvra session that is still "
+                                               "running.\nChoose another file.")
+                                    .arg(QDir::toNativeSeparators(*chosen)),
+                                kSaveTitle, DialogService::Icon::Exclamation);
+                continue;
+            }
+            otherFileLock_ = std::move(lock);
         }
         if (QFileInfo::exists(QString::fromStdString(target.resolved))) {
             const QString prompt = QStringLiteral("%1 already exists.\nDo you want to replace it?")

@@ -1,5 +1,7 @@
 #include "ui/start/recoveryoffer.h"
 
+#include "responsefile/companions.h"
+#include "responsefile/paths.h"
 #include "ui/kit/dialogservice.h"
 
 #include <QDateTime>
@@ -16,6 +18,37 @@ QString Native(const std::string &path)
     return QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(path)));
 }
 
+QString Stamp(const QDateTime &when)
+{
+    return when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString Holding(const kelvra::ResponseFileContents &contents)
+{
+    return QStringLiteral("%1 subjects, %2 cars, %3 of %4 cells complete")
+        .arg(contents.subjects)
+        .arg(contents.cars)
+        .arg(kelvra::CompleteCells(contents))
+        .arg(static_cast<long long>(contents.subjects) * contents.cars);
+}
+
+// Whether the response file is still the one the interrupted session began
+// on. A session records the file's identity when it starts; a copy without
+// that record (or a record that cannot be read) counts as matching only
+// when the file is no newer than the copy.
+bool FileUnchanged(const std::string &responseFile, const QDateTime &copyWritten)
+{
+    const std::optional<kelvra::FileIdentity> now = kelvra::IdentifyFile(responseFile);
+    if (!now)
+        return false;
+    if (const auto origin = kelvra::ReadOrigin(kelvra::OriginPath(responseFile)))
+        return *origin == *now;
+    if (!now->exists)
+        return true;
+    return QFileInfo(QFile::decodeName(QByteArray::fromStdString(responseFile))).lastModified() <=
+           copyWritten;
+}
+
 } // namespace
 
 RecoveryOffer OfferRecovery(QWidget *parent, DialogService &dialogs, const QString &fileName,
@@ -24,28 +57,61 @@ RecoveryOffer OfferRecovery(QWidget *parent, DialogService &dialogs, const QStri
     RecoveryOffer offer;
     const QFileInfo file(fileName);
     const QString shown = QDir::toNativeSeparators(file.absoluteFilePath());
-    const std::string responseFile = QFile::encodeName(file.absoluteFilePath()).toStdString();
+    // Every alias of the file (a link, a path through a linked folder) meets
+    // the same lock and the same companions.
+    const std::string responseFile =
+        kelvra::CanonicalName(QFile::encodeName(file.absoluteFilePath()).toStdString());
 
-    // A lock that cannot be taken at all (a folder that cannot be written)
-    // does not stop the session; its copies will say they fail.
-    if (offer.lock.Acquire(responseFile) == kelvra::SessionLock::Status::HeldElsewhere) {
+    switch (offer.lock.Acquire(responseFile)) {
+    case kelvra::SessionLock::Status::Acquired:
+        break;
+    case kelvra::SessionLock::Status::HeldElsewhere:
         dialogs.inform(parent,
                        shown + QStringLiteral("\nThis file is open in another Kelvra session that "
                                               "is still running.\nFinish that session first, or "
                                               "choose another file."),
                        title, DialogService::Icon::Exclamation);
         return offer;
+    case kelvra::SessionLock::Status::Failed:
+        // Unlocked, a second program could save the same file unnoticed.
+        dialogs.inform(parent,
+                       shown + QStringLiteral("\nThe session cannot mark this file as in use (%1)."
+                                              "\nChoose another file.")
+                                   .arg(QString::fromStdString(offer.lock.error())),
+                       title, DialogService::Icon::Exclamation);
+        return offer;
     }
+    kelvra::RemoveStaleTemporaries(kelvra::FolderOf(responseFile));
 
     const std::string copyPath = kelvra::RecoveryCopyPath(responseFile);
-    const QFileInfo copy(QFile::decodeName(QByteArray::fromStdString(copyPath)));
-    if (!copy.exists()) {
+    const kelvra::Entry copyEntry = kelvra::EntryAt(copyPath);
+    if (copyEntry == kelvra::Entry::Missing) {
         offer.outcome = RecoveryOffer::Outcome::Fresh;
         return offer;
     }
-    const QDateTime written = copy.lastModified();
+    if (copyEntry != kelvra::Entry::RegularFile) {
+        dialogs.inform(parent,
+                       QStringLiteral("%1 is a link or not an ordinary file, where the recovery "
+                                      "copy of %2 belongs. It has been left alone, and no "
+                                      "recovery copy can be kept for this session.")
+                           .arg(Native(copyPath), shown),
+                       title, DialogService::Icon::Exclamation);
+        offer.outcome = RecoveryOffer::Outcome::Fresh;
+        return offer;
+    }
+    const QDateTime written =
+        QFileInfo(QFile::decodeName(QByteArray::fromStdString(copyPath))).lastModified();
     const std::string keptPath =
         kelvra::KeptCopyPath(responseFile, static_cast<std::time_t>(written.toSecsSinceEpoch()));
+    if (keptPath.empty()) {
+        dialogs.inform(parent,
+                       QStringLiteral("The recovery copy %1 cannot be kept under another name in "
+                                      "its folder.\nThe session does not start, so that the "
+                                      "copy is not lost.")
+                           .arg(Native(copyPath)),
+                       title, DialogService::Icon::Exclamation);
+        return offer;
+    }
 
     kelvra::RecoveredSession recovered = kelvra::ReadRecoveryCopy(copyPath);
     if (!recovered.ok) {
@@ -63,20 +129,53 @@ RecoveryOffer OfferRecovery(QWidget *parent, DialogService &dialogs, const QStri
     }
 
     const kelvra::ResponseFileContents &contents = recovered.contents;
-    const QString prompt =
-        shown +
-        QStringLiteral("\nA session on this file ended without saving. Its recovery copy was "
-                       "last written on %1:\n%2 subjects, %3 cars, %4 of %5 cells complete.\n\n"
-                       "Recover it?\nYes: the session starts from the copy, and Exit saves it "
-                       "to this file.\nNo: the copy is kept as %6.")
-            .arg(written.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
-            .arg(contents.subjects)
-            .arg(contents.cars)
-            .arg(kelvra::CompleteCells(contents))
-            .arg(static_cast<long long>(contents.subjects) * contents.cars)
-            .arg(Native(keptPath));
-    if (dialogs.askYesNo(parent, prompt, kRecoveryTitle, DialogService::Icon::Question,
-                         DialogService::Answer::Yes) == DialogService::Answer::Yes) {
+    bool take = false;
+    if (FileUnchanged(responseFile, written)) {
+        const QString prompt =
+            shown +
+            QStringLiteral("\nA session on this file ended without saving. Its recovery copy was "
+                           "last written on %1:\n%2.\n\n"
+                           "Recover it?\nYes: the session starts from the copy, and Exit saves "
+                           "it to this file.\nNo: the copy is kept as %3.")
+                .arg(Stamp(written), Holding(contents), Native(keptPath));
+        take = dialogs.askYesNo(parent, prompt, kRecoveryTitle, DialogService::Icon::Question,
+                                DialogService::Answer::Yes) == DialogService::Answer::Yes;
+    } else {
+        // The file was written after the session that left the copy began:
+        // taking the copy up would put older answers over newer ones, so No
+        // is the default and Yes asks once more.
+        const QFileInfo now(shown);
+        const QString fileState =
+            now.exists() ? QStringLiteral("The file was saved on %1, after this unsaved "
+                                          "session was interrupted.")
+                               .arg(Stamp(now.lastModified()))
+                         : QStringLiteral("The file has been removed since this unsaved session "
+                                          "was interrupted.");
+        const QString prompt =
+            shown + QLatin1Char('\n') + fileState +
+            QStringLiteral("\nThe unsaved session's recovery copy was last written on %1:\n%2.\n\n"
+                           "Recover it anyway?\nNo: the file stays as it is, and the copy is "
+                           "kept as %3.")
+                .arg(Stamp(written), Holding(contents), Native(keptPath));
+        if (dialogs.askYesNo(parent, prompt, kRecoveryTitle, DialogService::Icon::Exclamation,
+                             DialogService::Answer::No) == DialogService::Answer::Yes) {
+            QString fileHolds = QStringLiteral("no file");
+            if (now.exists()) {
+                const kelvra::ReadResult read = kelvra::ReadResponseFile(responseFile);
+                fileHolds = QStringLiteral("the file of %1").arg(Stamp(now.lastModified()));
+                if (read.ok)
+                    fileHolds += QStringLiteral(" (%1)").arg(Holding(read.contents));
+            }
+            const QString confirm =
+                QStringLiteral("Exit will replace %1\nwith the unsaved session of %2 (%3).\n\n"
+                               "Start from the unsaved session?")
+                    .arg(fileHolds, Stamp(written), Holding(contents));
+            take =
+                dialogs.askYesNo(parent, confirm, kRecoveryTitle, DialogService::Icon::Exclamation,
+                                 DialogService::Answer::No) == DialogService::Answer::Yes;
+        }
+    }
+    if (take) {
         offer.recovered = std::move(recovered);
         offer.outcome = RecoveryOffer::Outcome::Recovered;
         return offer;
@@ -92,6 +191,7 @@ RecoveryOffer OfferRecovery(QWidget *parent, DialogService &dialogs, const QStri
             title, DialogService::Icon::Exclamation);
         return offer;
     }
+    std::remove(kelvra::OriginPath(responseFile).c_str());
     offer.outcome = RecoveryOffer::Outcome::Fresh;
     return offer;
 }

@@ -1,6 +1,7 @@
 #include "ui/start/sessionstart.h"
 
 #include "model/numbers.h"
+#include "responsefile/companions.h"
 #include "responsefile/outofrangenotice.h"
 #include "responsefile/savetarget.h"
 #include "ui/kit/dialogservice.h"
@@ -85,6 +86,10 @@ SessionStart::Check SessionStart::prepare(QWidget *window, const kelvra::Session
     if (file_)
         tellOutOfRangeAnswers(window, name, title);
     lock_ = std::move(recovery.lock);
+    // What the file is now, so that a recovery copy this session may leave
+    // can later tell whether the file was written after it.
+    if (const auto identity = kelvra::IdentifyFile(lock_.responseFile()))
+        kelvra::WriteOrigin(kelvra::OriginPath(lock_.responseFile()), *identity);
     check.ok = true;
     check.focus = Field::None;
     return check;
@@ -123,11 +128,14 @@ bool SessionStart::countsInRange(QWidget *window, const kelvra::SessionSetup &ty
 bool SessionStart::fileNameUsable(QWidget *window, const QString &name)
 {
     const kelvra::SaveTarget target = kelvra::CheckSaveTarget(name.toStdString());
+    std::string reason = target.reason;
     if (target.ok())
+        reason = kelvra::CompanionNamesProblem(target.resolved);
+    if (reason.empty())
         return true;
     dialogs_.inform(window,
                     QStringLiteral("The responses cannot be saved under this name: %1.")
-                        .arg(QString::fromStdString(target.reason)),
+                        .arg(QString::fromStdString(reason)),
                     kSavingTitle, DialogService::Icon::Exclamation);
     return false;
 }
