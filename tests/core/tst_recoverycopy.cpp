@@ -1,5 +1,6 @@
 #include "model/mergecounts.h"
 #include "model/session.h"
+#include "responsefile/companions.h"
 #include "responsefile/recoverycopy.h"
 #include "responsefile/responseload.h"
 #include "responsefile/responsewriter.h"
@@ -13,6 +14,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -84,6 +87,12 @@ private slots:
     void declinedCopyIsKeptWithoutReplacingAnything();
     void lockRefusesASecondHolderUntilItsProcessDies();
     void lockFileGoesAtANormalEnd();
+    void companionsAreNeverReachedThroughLinks_data();
+    void companionsAreNeverReachedThroughLinks();
+    void everyAliasMeetsTheSameLock();
+    void longNamesNeitherHangNorGoUncopied();
+    void identityTellsARewrittenFile();
+    void staleTemporariesGoLiveOnesStay();
 };
 
 // The copy, read back and begun on in Overwrite mode, saves to the same bytes
@@ -300,6 +309,144 @@ void TestRecoveryCopy::lockFileGoesAtANormalEnd()
              SessionLock::Status::Failed);
     QCOMPARE(QString::fromStdString(inMissingFolder.error()),
              QString::fromLocal8Bit(std::strerror(ENOENT)));
+}
+
+// A link planted in place of a companion file (by anyone who can write to
+// the folder) is left alone: its target is neither written nor created.
+void TestRecoveryCopy::companionsAreNeverReachedThroughLinks_data()
+{
+    QTest::addColumn<bool>("dangling");
+    QTest::newRow("link to another file") << false;
+    QTest::newRow("dangling link") << true;
+}
+
+void TestRecoveryCopy::companionsAreNeverReachedThroughLinks()
+{
+    QFETCH(bool, dangling);
+    QTemporaryDir dir;
+    const std::string responses = dir.filePath("run.txt").toStdString();
+    const QString target = dir.filePath("someone-elses.txt");
+    if (!dangling)
+        WriteFile(target, "not yours");
+    for (const std::string &companion :
+         {kelvra::RecoveryCopyPath(responses), kelvra::SessionLockPath(responses),
+          kelvra::OriginPath(responses)})
+        QCOMPARE(::symlink(target.toLocal8Bit().constData(), companion.c_str()), 0);
+
+    Session session;
+    SessionSetup setup;
+    MakeSession(session, setup, 2, 2);
+    const kelvra::SaveResult copied =
+        kelvra::WriteRecoveryCopy(session, setup, ".", kelvra::RecoveryCopyPath(responses));
+    QVERIFY(!copied.ok);
+    QVERIFY2(copied.error.find("left alone") != std::string::npos, copied.error.c_str());
+    SessionLock lock;
+    QCOMPARE(lock.Acquire(responses), SessionLock::Status::Failed);
+    QVERIFY(!kelvra::WriteOrigin(kelvra::OriginPath(responses), kelvra::FileIdentity{}).empty());
+    const kelvra::RecoveredSession read =
+        kelvra::ReadRecoveryCopy(kelvra::RecoveryCopyPath(responses));
+    QVERIFY(!read.ok);
+
+    if (dangling)
+        QVERIFY(!QFile::exists(target));
+    else
+        QCOMPARE(Contents(target), QByteArray("not yours"));
+}
+
+// A link to the file and a path through a linked folder name the same file,
+// so they meet the same lock.
+void TestRecoveryCopy::everyAliasMeetsTheSameLock()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("real"));
+    const std::string real = dir.filePath("real/run.txt").toStdString();
+    WriteFile(QString::fromStdString(real), "responses");
+    const std::string viaLink = dir.filePath("alias.txt").toStdString();
+    QCOMPARE(::symlink(real.c_str(), viaLink.c_str()), 0);
+    QCOMPARE(::symlink(dir.filePath("real").toLocal8Bit().constData(),
+                       dir.filePath("linked").toLocal8Bit().constData()),
+             0);
+    const std::string viaFolder = dir.filePath("linked/run.txt").toStdString();
+
+    const std::string canonical = kelvra::CanonicalName(real);
+    QCOMPARE(kelvra::CanonicalName(viaLink), canonical);
+    QCOMPARE(kelvra::CanonicalName(viaFolder), canonical);
+    SessionLock first;
+    QCOMPARE(first.Acquire(kelvra::CanonicalName(viaLink)), SessionLock::Status::Acquired);
+    SessionLock second;
+    QCOMPARE(second.Acquire(kelvra::CanonicalName(viaFolder)), SessionLock::Status::HeldElsewhere);
+}
+
+// Names close to the folder's limit: the search for a kept copy's name ends
+// (every name too long is "unknown", never "taken"), and a name that leaves
+// no room for the companions is refused before any session starts on it.
+void TestRecoveryCopy::longNamesNeitherHangNorGoUncopied()
+{
+    QTemporaryDir dir;
+    const std::string longest = dir.filePath(QString(225, 'n') + ".txt").toStdString();
+    const std::string fits = dir.filePath(QString(221, 'n') + ".txt").toStdString();
+    QVERIFY(!kelvra::CompanionNamesProblem(longest).empty());
+    QCOMPARE(kelvra::CompanionNamesProblem(fits), std::string());
+
+    // 234 bytes: the dated name exceeds the limit, so no name can be found.
+    const std::string tooLong = dir.filePath(QString(230, 'n') + ".txt").toStdString();
+    QCOMPARE(kelvra::KeptCopyPath(tooLong, std::time(nullptr)), std::string());
+    QVERIFY(!kelvra::KeptCopyPath(fits, std::time(nullptr)).empty());
+}
+
+// A file rewritten in place with its size and modification time put back
+// still tells: the content is part of its identity.
+void TestRecoveryCopy::identityTellsARewrittenFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("run.txt");
+    QVERIFY(!kelvra::IdentifyFile(path.toStdString())->exists);
+    WriteFile(path, "answers 1 2 3");
+    const auto before = kelvra::IdentifyFile(path.toStdString());
+    QVERIFY(before && before->exists);
+    QCOMPARE(kelvra::IdentifyFile(path.toStdString()), before);
+
+    struct stat info = {};
+    QCOMPARE(::stat(path.toLocal8Bit().constData(), &info), 0);
+    WriteFile(path, "answers 3 2 1");
+    const struct timespec times[2] = {info.st_atim, info.st_mtim};
+    QCOMPARE(::utimensat(AT_FDCWD, path.toLocal8Bit().constData(), times, 0), 0);
+    const auto after = kelvra::IdentifyFile(path.toStdString());
+    QCOMPARE(after->size, before->size);
+    QCOMPARE(after->modifiedNs, before->modifiedNs);
+    QVERIFY(!(*after == *before));
+
+    const std::string origin = kelvra::OriginPath(path.toStdString());
+    QCOMPARE(kelvra::WriteOrigin(origin, *before), std::string());
+    QCOMPARE(kelvra::ReadOrigin(origin), before);
+}
+
+// Temporaries a killed save left behind go at the next start; a fresh one,
+// or one a live save holds, stays.
+void TestRecoveryCopy::staleTemporariesGoLiveOnesStay()
+{
+    QTemporaryDir dir;
+    auto make = [&](const char *name, bool old) {
+        const QString path = dir.filePath(QLatin1String(name));
+        WriteFile(path, "partial");
+        if (old) {
+            const struct timespec times[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
+            ::utimensat(AT_FDCWD, path.toLocal8Bit().constData(), times, 0);
+        }
+        return path;
+    };
+    make(".kelvra-save-stale1", true);
+    const QString held = make(".kelvra-save-held12", true);
+    make(".kelvra-save-fresh1", false);
+    make("other-old-file.txt", true);
+    const int fd = ::open(held.toLocal8Bit().constData(), O_RDONLY);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::flock(fd, LOCK_EX), 0);
+
+    QCOMPARE(kelvra::RemoveStaleTemporaries(dir.path().toStdString()), 1);
+    ::close(fd);
+    QCOMPARE(Entries(dir.path()),
+             (QStringList{".kelvra-save-fresh1", ".kelvra-save-held12", "other-old-file.txt"}));
 }
 
 QTEST_APPLESS_MAIN(TestRecoveryCopy)

@@ -1,5 +1,6 @@
 #include "app/sessionflow.h"
 #include "model/session.h"
+#include "responsefile/companions.h"
 #include "responsefile/recoverycopy.h"
 #include "responsefile/responsereader.h"
 #include "responsefile/sessionlock.h"
@@ -21,7 +22,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using Answer = DialogService::Answer;
+Q_DECLARE_METATYPE(QList<Answer>)
 
 namespace {
 
@@ -94,6 +98,9 @@ private slots:
     void failingCopiesAreToldOnceInTheTitle();
     void copyLeftBehindIsOffered_data();
     void copyLeftBehindIsOffered();
+    void copyOlderThanTheFileNeverReplacesItByDefault_data();
+    void copyOlderThanTheFileNeverReplacesItByDefault();
+    void otherFileOfALiveSessionIsRefusedAtSaving();
     void unreadableCopyIsReportedAndKept();
     void fileOfALiveSessionIsRefused();
 
@@ -263,6 +270,75 @@ void TestRecovery::copyLeftBehindIsOffered()
     QTest::mouseClick(child<QPushButton>(response, "Fine"), Qt::LeftButton);
     QTRY_VERIFY(!program.flow.response());
     QCOMPARE(entries(), recover ? QStringList{} : QStringList{kept});
+}
+
+// Session 1 on run.txt (a new file) dies and leaves a copy; later another
+// session saves run.txt. The copy is offered for what it is: older than the
+// file, with No as the default, and Yes asks once more; neither the default
+// nor a second No touches the file.
+void TestRecovery::copyOlderThanTheFileNeverReplacesItByDefault_data()
+{
+    QTest::addColumn<QList<Answer>>("answers"); // to the offer (and its second question)
+    QTest::newRow("the default") << QList<Answer>{Answer::No};
+    QTest::newRow("yes, then no") << QList<Answer>{Answer::Yes, Answer::No};
+}
+
+void TestRecovery::copyOlderThanTheFileNeverReplacesItByDefault()
+{
+    QFETCH(QList<Answer>, answers);
+    const QByteArray copy = leftCopy();
+    setWritten(kCopy, QDateTime(QDate(2026, 12, 1), QTime(9, 30, 5)));
+    const std::string responses = dir_->filePath("run.txt").toStdString();
+    QCOMPARE(kelvra::WriteOrigin(kelvra::OriginPath(responses), kelvra::FileIdentity{}),
+             std::string());
+    QVERIFY(QFile::copy(QStringLiteral(KELVRA_FIXTURES "/example.txt"), "run.txt"));
+    const QByteArray newer = readFile("run.txt");
+
+    Program program;
+    program.dialogs.answers << answers << Answer::Yes; // then the existing-file question
+    Response *response = program.begin("10", "2", QStringLiteral("run.txt"));
+    QVERIFY(response);
+    const ScriptedDialogs::Question offer = program.dialogs.questions.first();
+    QCOMPARE(offer.defaultButton, Answer::No);
+    QVERIFY2(offer.prompt.contains(QStringLiteral("after this unsaved session was interrupted")),
+             qPrintable(offer.prompt));
+    QVERIFY(offer.prompt.contains("3 subjects, 2 cars, 1 of 6 cells complete"));
+    if (answers.size() == 2) {
+        const ScriptedDialogs::Question again = program.dialogs.questions.at(1);
+        QCOMPARE(again.defaultButton, Answer::No);
+        QVERIFY2(again.prompt.contains(QStringLiteral("1 subjects, 2 cars, 1 of 2 cells complete")),
+                 qPrintable(again.prompt));
+    }
+
+    // The session starts from the newer file; the copy is kept aside.
+    QCOMPARE(program.flow.session().subjName[1], std::string("Listener"));
+    QCOMPARE(readFile("run.txt"), newer);
+    QCOMPARE(readFile("run-recovered-20261201-093005.txt"), copy);
+}
+
+// "Save them to another file?" never picks the file of another live
+// session: it is refused with its name, and the dialog comes back.
+void TestRecovery::otherFileOfALiveSessionIsRefusedAtSaving()
+{
+    QVERIFY(QDir().mkdir("locked"));
+    kelvra::SessionLock other;
+    QCOMPARE(other.Acquire(dir_->filePath("taken.txt").toStdString()),
+             kelvra::SessionLock::Status::Acquired);
+
+    Program program;
+    Response *response = program.begin("1", "1", QStringLiteral("locked/run.txt"));
+    QVERIFY(response);
+    program.answerAll(response, 3, 1, 1);
+    // The session's folder goes away, so its save fails.
+    QVERIFY(QDir("locked").removeRecursively());
+    program.dialogs.answers << Answer::Yes /* another file */ << Answer::No /* another session */;
+    program.dialogs.fileChoices << dir_->filePath("taken.txt") << dir_->filePath("free.txt");
+    program.exit(response);
+    QTRY_VERIFY(!program.flow.response());
+    QCOMPARE(program.dialogs.fileDialogs, 2);
+    QVERIFY(program.dialogs.messages.first().contains(QStringLiteral("open in another Kelvra")));
+    QVERIFY(!QFile::exists("taken.txt"));
+    QVERIFY(QFile::exists("free.txt"));
 }
 
 void TestRecovery::unreadableCopyIsReportedAndKept()
