@@ -63,7 +63,7 @@ std::optional<std::uint64_t> HashOf(int fd)
 std::string CanonicalName(const std::string &responseFile)
 {
     const SaveTarget target = CheckSaveTarget(responseFile);
-    const std::string resolved = target.resolved.empty() ? responseFile : target.resolved;
+    std::string resolved = target.resolved.empty() ? responseFile : target.resolved;
     const PathParts parts = SplitPath(resolved);
     char *real = ::realpath(FolderOf(resolved).c_str(), nullptr);
     if (real == nullptr)
