@@ -56,6 +56,12 @@ std::string RecoveryCopyPath(const std::string &responseFile)
     return parts.folder + "." + parts.name + ".kelvra-recovery";
 }
 
+std::string DiscardedCopyPath(const std::string &responseFile)
+{
+    const PathParts parts = SplitPath(responseFile);
+    return parts.folder + "." + parts.name + ".kelvra-discarded";
+}
+
 SaveResult WriteRecoveryCopy(const Session &snapshot, const SessionSetup &setup,
                              std::string_view decimalSeparator, const std::string &copyPath,
                              const FileOps &ops)
@@ -105,7 +111,7 @@ int CompleteCells(const ResponseFileContents &contents)
     return complete;
 }
 
-std::string KeptCopyPath(const std::string &responseFile, std::time_t written)
+std::string KeptCopyPath(const std::string &responseFile, std::time_t written, const char *what)
 {
     const PathParts parts = SplitPath(responseFile);
     const std::size_t dot = parts.name.rfind('.');
@@ -118,7 +124,7 @@ std::string KeptCopyPath(const std::string &responseFile, std::time_t written)
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", local.tm_year + 1900,
                   local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-    const std::string base = parts.folder + stem + "-recovered-" + stamp;
+    const std::string base = parts.folder + stem + "-" + what + "-" + stamp;
     std::string candidate = base + extension;
     for (int n = 2; n <= kMaxKeptNames; ++n) {
         switch (StateOf(candidate)) {

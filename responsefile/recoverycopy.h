@@ -23,6 +23,11 @@ struct SessionSetup;
 // file's folder.
 std::string RecoveryCopyPath(const std::string &responseFile);
 
+// The last session on the file that was left without saving, kept so that a
+// mistaken "No" costs nothing: ".NAME.kelvra-discarded", replaced by the
+// next one.
+std::string DiscardedCopyPath(const std::string &responseFile);
+
 // Writes the session to the recovery copy named by copyPath, in the response
 // file format. The session is a snapshot that the copy may change: the
 // scores of its result section are computed into it. A copy that cannot be
@@ -52,7 +57,8 @@ int CompleteCells(const ResponseFileContents &contents);
 // written (local time), with "-2", "-3" ... added when that name is taken.
 // Empty when no free name is found among the first thousand, or when the
 // folder cannot tell whether a name is free.
-std::string KeptCopyPath(const std::string &responseFile, std::time_t written);
+std::string KeptCopyPath(const std::string &responseFile, std::time_t written,
+                         const char *what = "recovered");
 
 // Moves the copy to keptPath, which must not exist: an existing file there is
 // never replaced. Empty on success, else the system's reason.

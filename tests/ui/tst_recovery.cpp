@@ -33,6 +33,7 @@ const QString kExit = QStringLiteral(" Exit ?");
 const QString kCopy = QStringLiteral(".run.txt.kelvra-recovery");
 const QString kLock = QStringLiteral(".run.txt.kelvra-lock");
 const QString kOrigin = QStringLiteral(".run.txt.kelvra-origin");
+const QString kDiscarded = QStringLiteral(".run.txt.kelvra-discarded");
 
 QStringList entries(const QString &folder = QStringLiteral("."))
 {
@@ -98,6 +99,8 @@ private slots:
     void failingCopiesAreToldOnceInTheTitle();
     void copyLeftBehindIsOffered_data();
     void copyLeftBehindIsOffered();
+    void discardedSessionIsOfferedBack_data();
+    void discardedSessionIsOfferedBack();
     void copyOlderThanTheFileNeverReplacesItByDefault_data();
     void copyOlderThanTheFileNeverReplacesItByDefault();
     void otherFileOfALiveSessionIsRefusedAtSaving();
@@ -162,7 +165,13 @@ void TestRecovery::whatTheWindowShowsIsCopiedAndANormalEndRemovesIt()
         program.dialogs.answers << Answer::No; // no other session
     QTest::mouseClick(child<QPushButton>(response, "Fine"), Qt::LeftButton);
     QTRY_VERIFY(!program.flow.response());
-    QCOMPARE(entries(), save ? QStringList{"run.txt"} : QStringList{});
+    // Left without saving, the session is kept as the file's discarded one.
+    QCOMPARE(entries(), save ? QStringList{"run.txt"} : QStringList{kDiscarded});
+    if (!save) {
+        const kelvra::ReadResult kept = kelvra::ReadResponseFile(kDiscarded.toStdString());
+        QVERIFY(kept.ok);
+        QCOMPARE(kept.contents.answer(1, 2, 3), std::int16_t(4));
+    }
 }
 
 void TestRecovery::failedSaveKeepsTheCopy()
@@ -269,7 +278,54 @@ void TestRecovery::copyLeftBehindIsOffered()
     program.dialogs.answers << Answer::No << Answer::Yes;
     QTest::mouseClick(child<QPushButton>(response, "Fine"), Qt::LeftButton);
     QTRY_VERIFY(!program.flow.response());
-    QCOMPARE(entries(), recover ? QStringList{} : QStringList{kept});
+    // The recovered session holds answers and is kept as discarded; the
+    // fresh one held nothing to keep.
+    QCOMPARE(entries(), recover ? QStringList{kDiscarded} : QStringList{kept});
+}
+
+// A session left without saving is offered back at the next start on its
+// file, with No as the default: taken, the session starts from it; declined,
+// it is kept under a dated name and not asked about again.
+void TestRecovery::discardedSessionIsOfferedBack_data()
+{
+    QTest::addColumn<bool>("restore");
+    QTest::newRow("restored") << true;
+    QTest::newRow("declined") << false;
+}
+
+void TestRecovery::discardedSessionIsOfferedBack()
+{
+    QFETCH(bool, restore);
+    {
+        Program first;
+        Response *response = first.begin("1", "2", QStringLiteral("run.txt"));
+        QVERIFY(response);
+        first.answerAll(response, 2, 1, 1);
+        first.dialogs.answers << Answer::No << Answer::Yes; // not saved; " Exit ?"
+        first.exit(response);
+        QTRY_VERIFY(!first.flow.response());
+    }
+    QCOMPARE(entries(), QStringList{kDiscarded});
+
+    Program program;
+    program.dialogs.answers << (restore ? Answer::Yes : Answer::No);
+    Response *response = program.begin("10", "2", QStringLiteral("run.txt"));
+    QVERIFY(response);
+    QCOMPARE(program.dialogs.questions.size(), 1);
+    const ScriptedDialogs::Question offer = program.dialogs.questions.first();
+    QCOMPARE(offer.defaultButton, Answer::No);
+    QVERIFY2(offer.prompt.contains(QStringLiteral("left without saving")),
+             qPrintable(offer.prompt));
+    QVERIFY(offer.prompt.contains("1 subjects, 2 cars, 1 of 2 cells complete"));
+    QCOMPARE(program.flow.session().nSubjects, restore ? 1 : 10);
+    QCOMPARE(program.flow.session().answers(1, 1, 6), restore ? 2 : 0);
+    const QStringList left = entries();
+    if (restore) {
+        QCOMPARE(left, (QStringList{kLock, kOrigin, kCopy}));
+    } else {
+        QCOMPARE(left.size(), 3);
+        QVERIFY(left.last().startsWith("run-discarded-"));
+    }
 }
 
 // Session 1 on run.txt (a new file) dies and leaves a copy; later another

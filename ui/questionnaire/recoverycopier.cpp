@@ -78,6 +78,21 @@ void RecoveryCopier::written(bool ok, const QString &reason)
         copyNow();
 }
 
+QString RecoveryCopier::finishDiscarded(const Snapshot &left)
+{
+    if (finished_)
+        return {};
+    finished_ = true;
+    delay_.stop();
+    worker_.waitForDone();
+    const kelvra::SaveResult kept =
+        kelvra::WriteRecoveryCopy(left.session, left.setup, left.decimalSeparator,
+                                  kelvra::DiscardedCopyPath(lock_.responseFile()));
+    finished_ = false;
+    finish();
+    return kept.ok ? QString() : QString::fromStdString(kept.error);
+}
+
 void RecoveryCopier::finish()
 {
     if (finished_)

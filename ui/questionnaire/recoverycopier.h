@@ -45,6 +45,10 @@ public:
     // The session ended normally: nothing more is written, the copy and the
     // lock go.
     void finish();
+    // The session was left without saving: as finish(), but the session as
+    // it was left is kept as the file's discarded session. Empty on success,
+    // else the reason it could not be kept.
+    QString finishDiscarded(const Snapshot &left);
 
 signals:
     // reason is the system's text when copying starts to fail, and empty when

@@ -137,6 +137,7 @@ private:
     // Recovery copy (responserecovery.cpp)
     void sessionChanged();
     void endRecovery();
+    void discardRecovery();
     void showRecoveryFailure(const QString &reason);
 
     const kelvra::Session &session_; // written only through steps_

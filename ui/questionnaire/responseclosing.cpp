@@ -140,7 +140,10 @@ bool Response::maybeFinish()
                    QStringLiteral("Attention!"), true))
             outcome = Outcome::NewSession;
     }
-    endRecovery();
+    if (save)
+        endRecovery();
+    else
+        discardRecovery();
     emit closed(outcome);
     return true;
 }

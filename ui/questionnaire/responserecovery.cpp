@@ -5,6 +5,7 @@
 
 #include "ui/questionnaire/response.h"
 
+#include "ui/kit/dialogservice.h"
 #include "ui/questionnaire/recoverycopier.h"
 #include "ui/questionnaire/yieldguard.h"
 
@@ -22,6 +23,34 @@ void Response::endRecovery()
 {
     if (recovery_)
         recovery_->finish();
+}
+
+// Left without saving: whatever it holds is kept as the file's discarded
+// session (the next "OK - Begin!" on the file offers it back), so a
+// mistaken "No" to saving costs nothing.
+void Response::discardRecovery()
+{
+    if (!recovery_)
+        return;
+    bool holdsAnything = false;
+    for (int s = 1; s <= session_.nSubjects && !holdsAnything; ++s) {
+        holdsAnything = !session_.subjName[s].empty() || !session_.subjSurname[s].empty() ||
+                        !session_.subjJob[s].empty() || !session_.subjAge[s].empty();
+        for (int c = 1; c <= session_.nCars && !holdsAnything; ++c)
+            for (int k = 1; k <= session_.nCriteria && !holdsAnything; ++k)
+                holdsAnything = session_.answers(s, c, k) != 0;
+    }
+    if (!holdsAnything) {
+        endRecovery();
+        return;
+    }
+    const QString reason = recovery_->finishDiscarded(
+        {session_, setup_, QLocale::system().decimalPoint().toStdString()});
+    if (!reason.isEmpty())
+        dialogs_.inform(
+            this,
+            QStringLiteral("The session left without saving could not be kept (%1).").arg(reason),
+            QStringLiteral("Questionnaires"), DialogService::Icon::Exclamation);
 }
 
 void Response::sessionChanged()

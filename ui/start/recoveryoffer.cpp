@@ -9,6 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 namespace {
 
 const QString kRecoveryTitle = QStringLiteral("Recovery of unsaved responses");
@@ -49,6 +53,57 @@ bool FileUnchanged(const std::string &responseFile, const QDateTime &copyWritten
            copyWritten;
 }
 
+// No session on the file died, but the last one may have been left without
+// saving: it is offered back once, with No as the default; declined, it is
+// kept aside under a dated name like a declined recovery copy.
+RecoveryOffer OfferDiscarded(QWidget *parent, DialogService &dialogs, RecoveryOffer offer,
+                             const std::string &responseFile, const QString &shown,
+                             const QString &title)
+{
+    offer.outcome = RecoveryOffer::Outcome::Fresh;
+    const std::string discarded = kelvra::DiscardedCopyPath(responseFile);
+    if (kelvra::EntryAt(discarded) != kelvra::Entry::RegularFile)
+        return offer;
+    kelvra::RecoveredSession left = kelvra::ReadRecoveryCopy(discarded);
+    if (!left.ok)
+        return offer;
+    const QDateTime written =
+        QFileInfo(QFile::decodeName(QByteArray::fromStdString(discarded))).lastModified();
+    const std::string keptPath = kelvra::KeptCopyPath(
+        responseFile, static_cast<std::time_t>(written.toSecsSinceEpoch()), "discarded");
+    const QString prompt =
+        shown + QStringLiteral("\nThe last session on this file was left without saving on "
+                               "%1:\n%2.\n\nRestore it?\nYes: the session starts from it, and "
+                               "Exit saves it to this file.\nNo: it is kept as %3.")
+                    .arg(Stamp(written), Holding(left.contents), Native(keptPath));
+    if (dialogs.askYesNo(parent, prompt, kRecoveryTitle, DialogService::Icon::Question,
+                         DialogService::Answer::No) == DialogService::Answer::Yes) {
+        // From now on it is this session's own recovery copy: kept if the
+        // session dies, gone when it ends normally.
+        if (::rename(discarded.c_str(), kelvra::RecoveryCopyPath(responseFile).c_str()) != 0) {
+            dialogs.inform(parent,
+                           QStringLiteral("The session left without saving cannot be restored "
+                                          "(%1).")
+                               .arg(QString::fromLocal8Bit(std::strerror(errno))),
+                           title, DialogService::Icon::Exclamation);
+            offer.outcome = RecoveryOffer::Outcome::Refused;
+            return offer;
+        }
+        offer.recovered = std::move(left);
+        offer.outcome = RecoveryOffer::Outcome::Recovered;
+        return offer;
+    }
+    const std::string keepError = keptPath.empty() ? std::string("no free name")
+                                                   : kelvra::KeepRecoveryCopy(discarded, keptPath);
+    if (!keepError.empty())
+        dialogs.inform(parent,
+                       QStringLiteral("The session left without saving could not be kept as a "
+                                      "file of its own (%1); it stays as %2.")
+                           .arg(QString::fromStdString(keepError), Native(discarded)),
+                       title, DialogService::Icon::Exclamation);
+    return offer;
+}
+
 } // namespace
 
 RecoveryOffer OfferRecovery(QWidget *parent, DialogService &dialogs, const QString &fileName,
@@ -85,10 +140,8 @@ RecoveryOffer OfferRecovery(QWidget *parent, DialogService &dialogs, const QStri
 
     const std::string copyPath = kelvra::RecoveryCopyPath(responseFile);
     const kelvra::Entry copyEntry = kelvra::EntryAt(copyPath);
-    if (copyEntry == kelvra::Entry::Missing) {
-        offer.outcome = RecoveryOffer::Outcome::Fresh;
-        return offer;
-    }
+    if (copyEntry == kelvra::Entry::Missing)
+        return OfferDiscarded(parent, dialogs, std::move(offer), responseFile, shown, title);
     if (copyEntry != kelvra::Entry::RegularFile) {
         dialogs.inform(parent,
                        QStringLiteral("%1 is a link or not an ordinary file, where the recovery "
