@@ -66,7 +66,8 @@ void SessionFlow::beginSession()
     response_ = response;
     const QPointer<Response> shown(response);
     response->setRecoveryCopier(
-        start_.keepCopies([shown] { return shown ? shown->recoverySnapshot() : std::nullopt; }));
+        start_.keepCopies([shown] { return shown ? shown->recoverySnapshot() : std::nullopt; },
+                          [shown] { return shown ? shown->recoveryRecord() : std::nullopt; }));
     response->show();
 }
 

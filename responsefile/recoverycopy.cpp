@@ -2,6 +2,8 @@
 
 #include "responsefile/companions.h"
 #include "responsefile/paths.h"
+#include "responsefile/recoveryjournal.h"
+#include "responsefile/responseload.h"
 
 #include "model/session.h"
 #include "responsefile/cp1252.h"
@@ -71,7 +73,7 @@ SaveResult WriteRecoveryCopy(const Session &snapshot, const SessionSetup &setup,
     return SaveCompanion(snapshot, target, decimalSeparator, ops);
 }
 
-RecoveredSession ReadRecoveryCopy(const std::string &copyPath)
+RecoveredSession ReadRecoveryCopy(const std::string &copyPath, const std::string &journalPath)
 {
     RecoveredSession recovered;
     if (EntryAt(copyPath) == Entry::Other) {
@@ -93,6 +95,8 @@ RecoveredSession ReadRecoveryCopy(const std::string &copyPath)
     if (std::getline(header, line))
         recovered.date = RecordText(line);
     recovered.contents = std::move(read.contents);
+    if (!journalPath.empty())
+        recovered.journalLines = ReplayJournal(journalPath, recovered.contents).applied;
     recovered.ok = true;
     return recovered;
 }
@@ -137,6 +141,36 @@ std::string KeptCopyPath(const std::string &responseFile, std::time_t written, c
         }
         candidate = base + "-" + std::to_string(n) + extension;
     }
+    return {};
+}
+
+std::string KeepRecovery(const RecoveredSession &recovered, const std::string &copyPath,
+                         const std::string &journalPath, const std::string &keptPath)
+{
+    if (recovered.journalLines == 0) {
+        std::string error = KeepRecoveryCopy(copyPath, keptPath);
+        if (error.empty() && !journalPath.empty())
+            ::unlink(journalPath.c_str());
+        return error;
+    }
+    if (StateOf(keptPath) != NameState::Free)
+        return std::generic_category().message(EEXIST);
+    Session session;
+    SessionSetup setup;
+    setup.site = recovered.site;
+    setup.date = recovered.date;
+    setup.subjects = std::to_string(recovered.contents.subjects);
+    setup.cars = std::to_string(recovered.contents.cars);
+    setup.fileName = keptPath;
+    session.Begin(setup);
+    ResponseFileContents contents = recovered.contents;
+    ApplyResponseFile(session, std::move(contents),
+                      {recovered.contents.subjects, recovered.contents.cars});
+    const SaveResult kept = SaveCompanion(session, setup, ".", FileOps{});
+    if (!kept.ok)
+        return kept.error;
+    ::unlink(copyPath.c_str());
+    ::unlink(journalPath.c_str());
     return {};
 }
 

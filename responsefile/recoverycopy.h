@@ -42,12 +42,22 @@ SaveResult WriteRecoveryCopy(const Session &snapshot, const SessionSetup &setup,
 struct RecoveredSession
 {
     bool ok = false;
+    long long journalLines = 0;    // changes replayed over the copy
     ResponseFileContents contents; // when ok
     std::string site;              // UTF-8
     std::string date;
     ReadError error; // when not ok
 };
-RecoveredSession ReadRecoveryCopy(const std::string &copyPath);
+// The copy at copyPath, with the journal at journalPath (if any) replayed
+// over it.
+RecoveredSession ReadRecoveryCopy(const std::string &copyPath, const std::string &journalPath = {});
+
+// Keeps what a recovery copy and its journal hold under keptPath, a file in
+// the response file format, and removes both: a copy alone is moved there,
+// one with journal lines is written out whole from recovered. Empty on
+// success, else the system's reason; nothing is removed then.
+std::string KeepRecovery(const RecoveredSession &recovered, const std::string &copyPath,
+                         const std::string &journalPath, const std::string &keptPath);
 
 // The number of cells of the contents whose answers are all given.
 int CompleteCells(const ResponseFileContents &contents);

@@ -2,6 +2,7 @@
 #include "model/session.h"
 #include "responsefile/companions.h"
 #include "responsefile/recoverycopy.h"
+#include "responsefile/recoveryjournal.h"
 #include "responsefile/responseload.h"
 #include "responsefile/responsewriter.h"
 #include "responsefile/sessionlock.h"
@@ -93,6 +94,9 @@ private slots:
     void longNamesNeitherHangNorGoUncopied();
     void identityTellsARewrittenFile();
     void staleTemporariesGoLiveOnesStay();
+    void journalReplaysEveryChangeOverTheSnapshot();
+    void journalStopsAtTheFirstLineThatDoesNotCheck_data();
+    void journalStopsAtTheFirstLineThatDoesNotCheck();
 };
 
 // The copy, read back and begun on in Overwrite mode, saves to the same bytes
@@ -447,6 +451,128 @@ void TestRecoveryCopy::staleTemporariesGoLiveOnesStay()
     ::close(fd);
     QCOMPARE(Entries(dir.path()),
              (QStringList{".kelvra-save-fresh1", ".kelvra-save-held12", "other-old-file.txt"}));
+}
+
+namespace {
+
+// What the window records for a cell of the session as it stands.
+kelvra::CellRecord RecordOf(const Session &session, int s, int c)
+{
+    kelvra::CellRecord record;
+    record.subject = s;
+    record.car = c;
+    for (int k = 1; k <= 6; ++k)
+        record.answers[std::size_t(k - 1)] = session.answers(s, c, k);
+    record.name = session.subjName[s];
+    record.surname = session.subjSurname[s];
+    record.job = session.subjJob[s];
+    record.age = session.subjAge[s];
+    record.carName = session.carName[c];
+    return record;
+}
+
+// The session a recovery gives, saved: what Exit would write.
+QByteArray SavedRecovery(const std::string &copy, const std::string &journal,
+                         const SessionSetup &setup, const QString &as)
+{
+    kelvra::RecoveredSession recovered = kelvra::ReadRecoveryCopy(copy, journal);
+    if (!recovered.ok)
+        return "<unreadable>";
+    Session session;
+    SessionSetup again = setup;
+    again.subjects = std::to_string(recovered.contents.subjects);
+    again.cars = std::to_string(recovered.contents.cars);
+    again.fileName = as.toStdString();
+    session.Begin(again);
+    const kelvra::MergedCounts counts{recovered.contents.subjects, recovered.contents.cars};
+    kelvra::ApplyResponseFile(session, std::move(recovered.contents), counts);
+    if (!kelvra::SaveResponses(session, again, ".").ok)
+        return "<not saved>";
+    return Contents(as);
+}
+
+} // namespace
+
+// Random changes after the snapshot, each recorded as the window records it:
+// the snapshot with the journal replayed saves exactly as the session does.
+void TestRecoveryCopy::journalReplaysEveryChangeOverTheSnapshot()
+{
+    QTemporaryDir dir;
+    Session session;
+    SessionSetup setup;
+    MakeSession(session, setup, 3, 5);
+    const std::string responses = dir.filePath("run.txt").toStdString();
+    const std::string copy = kelvra::RecoveryCopyPath(responses);
+    const std::string journal = kelvra::JournalPath(responses);
+    QVERIFY(kelvra::WriteRecoveryCopy(session, setup, ".", copy).ok);
+
+    std::string lines = kelvra::JournalHeader(5, 3);
+    unsigned random = 12345;
+    auto next = [&random](unsigned range) {
+        random = random * 1103515245u + 12345u;
+        return (random >> 16) % range;
+    };
+    for (std::uint64_t change = 1; change <= 300; ++change) {
+        const int s = int(next(5)) + 1;
+        const int c = int(next(3)) + 1;
+        session.answers(s, c, int(next(6)) + 1) = std::int16_t(next(6));
+        if (change % 7 == 0)
+            session.subjName[s] = "Zoë " + std::to_string(change);
+        if (change % 11 == 0)
+            session.carName[c] = change % 2 ? "" : "Coupé " + std::to_string(change);
+        lines += kelvra::EncodeRecord(change, RecordOf(session, s, c));
+    }
+    WriteFile(QString::fromStdString(journal), QByteArray::fromStdString(lines));
+
+    setup.fileName = dir.filePath("expected.txt").toStdString();
+    QVERIFY(kelvra::SaveResponses(session, setup, ".").ok);
+    QCOMPARE(SavedRecovery(copy, journal, setup, dir.filePath("recovered.txt")),
+             Contents(dir.filePath("expected.txt")));
+    // Each change costs a line of a few dozen bytes, whatever the session.
+    QVERIFY(lines.size() / 300 < 200);
+}
+
+void TestRecoveryCopy::journalStopsAtTheFirstLineThatDoesNotCheck_data()
+{
+    QTest::addColumn<QByteArray>("damage"); // what happens to the journal's last line
+    QTest::addColumn<int>("applied");
+    QTest::newRow("torn last line") << QByteArray("torn") << 2;
+    QTest::newRow("altered byte") << QByteArray("altered") << 2;
+    QTest::newRow("line out of sequence") << QByteArray("repeated") << 3;
+    QTest::newRow("intact") << QByteArray() << 3;
+}
+
+void TestRecoveryCopy::journalStopsAtTheFirstLineThatDoesNotCheck()
+{
+    QFETCH(QByteArray, damage);
+    QFETCH(int, applied);
+    QTemporaryDir dir;
+    Session session;
+    SessionSetup setup;
+    MakeSession(session, setup, 2, 2);
+    const std::string copy = dir.filePath("copy").toStdString();
+    QVERIFY(kelvra::WriteRecoveryCopy(session, setup, ".", copy).ok);
+
+    QByteArray lines = QByteArray::fromStdString(kelvra::JournalHeader(2, 2));
+    for (int change = 1; change <= 3; ++change) {
+        session.answers(1, 1, change) = std::int16_t(5);
+        lines += QByteArray::fromStdString(kelvra::EncodeRecord(change, RecordOf(session, 1, 1)));
+    }
+    if (damage == "torn")
+        lines.chop(5);
+    else if (damage == "altered")
+        lines[lines.size() - 30] = lines[lines.size() - 30] == 'a' ? 'b' : 'a';
+    else if (damage == "repeated")
+        lines += QByteArray::fromStdString(kelvra::EncodeRecord(3, RecordOf(session, 1, 1)));
+    const QString journal = dir.filePath("journal");
+    WriteFile(journal, lines);
+
+    const kelvra::RecoveredSession recovered =
+        kelvra::ReadRecoveryCopy(copy, journal.toStdString());
+    QVERIFY(recovered.ok);
+    QCOMPARE(recovered.journalLines, static_cast<long long>(applied));
+    for (int k = 1; k <= 3; ++k)
+        QCOMPARE(recovered.contents.answer(1, 1, k) == 5, k <= applied);
 }
 
 QTEST_APPLESS_MAIN(TestRecoveryCopy)

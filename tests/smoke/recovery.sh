@@ -11,6 +11,7 @@ identify='Kelvra Subjective Test program'
 offer='Recovery of unsaved responses'
 existing='Saving of responses on file'
 copy=.run.txt.kelvra-recovery
+journal=.run.txt.kelvra-journal
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 stop() { echo "FAIL: $*"; exit 1; }
@@ -27,6 +28,9 @@ begin() {
 questionnaire() { wait_window Questionnaires >/dev/null || stop "the questionnaire did not appear"; }
 answer() { choose Questionnaires "Question $1: $2 of 5*" || stop "answer $1 was not taken"; }
 copy_holds() { grep -q "$1" "$copy" 2>/dev/null; }
+# The journal holds the operator's texts as hexadecimal bytes.
+journal_holds() { grep -q "$1" "$journal" 2>/dev/null; }
+journal_lines() { [ "$(wc -l < "$journal" 2>/dev/null || echo 0)" -ge "$1" ]; }
 kill_program() { kill -KILL "$app"; wait "$app" 2>/dev/null; app=""; }
 
 # 1. A session of 2 subjects x 2 cars: car 1 of subject 1 answered, "Next",
@@ -40,7 +44,7 @@ control Questionnaires 'Car 2' selected || stop "Next did not show car 2"
 answer 1 5
 answer 2 1
 type_into Questionnaires Name Ada || stop "the name did not take"
-wait_for copy_holds '"Name:","Ada"' || fail "the name never reached the recovery copy"
+wait_for journal_holds ' 416461 ' || fail "the name never reached the recovery journal"
 kill_program
 [ -f "$copy" ] || fail "no recovery copy after the kill"
 cp "$copy" killed-copy
@@ -87,8 +91,10 @@ expected=$',1,5\n,5,1\n,1,0\n,5,0\n,1,0\n,5,0'
 begin 2 2
 click "$existing" Yes || stop "no question about the existing file"
 questionnaire
+wait_for journal_lines 1 || fail "no journal in the second session"
+lines=$(wc -l < "$journal")
 answer 6 5
-wait_for copy_holds . || fail "no copy in the second session"
+wait_for journal_lines $((lines + 1)) || fail "the change never reached the journal"
 kill_program
 begin 2 2
 click "$offer" No || stop "no second offer"

@@ -34,6 +34,7 @@ const QString kCopy = QStringLiteral(".run.txt.kelvra-recovery");
 const QString kLock = QStringLiteral(".run.txt.kelvra-lock");
 const QString kOrigin = QStringLiteral(".run.txt.kelvra-origin");
 const QString kDiscarded = QStringLiteral(".run.txt.kelvra-discarded");
+const QString kJournal = QStringLiteral(".run.txt.kelvra-journal");
 
 QStringList entries(const QString &folder = QStringLiteral("."))
 {
@@ -64,11 +65,13 @@ QByteArray leftCopy()
     return readFile(kCopy);
 }
 
-// The recovery copy of run.txt as read back, or an empty result.
+// The recovery copy of run.txt with its journal replayed, as a recovery
+// would read it, or an empty result.
 kelvra::ResponseFileContents copyContents()
 {
-    const kelvra::ReadResult read = kelvra::ReadResponseFile(kCopy.toStdString());
-    return read.ok ? read.contents : kelvra::ResponseFileContents{};
+    kelvra::RecoveredSession read =
+        kelvra::ReadRecoveryCopy(kCopy.toStdString(), kJournal.toStdString());
+    return read.ok ? std::move(read.contents) : kelvra::ResponseFileContents{};
 }
 
 std::string copiedName(int s)
@@ -137,7 +140,9 @@ void TestRecovery::whatTheWindowShowsIsCopiedAndANormalEndRemovesIt()
     Program program;
     Response *response = program.begin("2", "2", QStringLiteral("run.txt"));
     QVERIFY(response);
-    QCOMPARE(entries(), (QStringList{kLock, kOrigin}));
+    // The session starts with a snapshot, then a journal follows it.
+    QTRY_COMPARE(entries(), (QStringList{kJournal, kLock, kOrigin, kCopy}));
+    const QByteArray snapshot = readFile(kCopy);
 
     for (int k = 1; k <= 6; ++k)
         response->criterionRow(k)->option(k % 5 + 1)->click();
@@ -156,6 +161,9 @@ void TestRecovery::whatTheWindowShowsIsCopiedAndANormalEndRemovesIt()
     QCOMPARE(copy.answer(1, 2, 3), std::int16_t(4));
     QCOMPARE(copy.answer(1, 2, 4), std::int16_t(0));
     QVERIFY(!QFile::exists("run.txt"));
+    // Each change cost a journal line, not a new snapshot.
+    QCOMPARE(readFile(kCopy), snapshot);
+    QVERIFY(readFile(kJournal).count('\n') >= 9);
 
     // Incomplete: not saved without the operator's word.
     program.dialogs.answers << (save ? Answer::Yes : Answer::No);

@@ -3,52 +3,111 @@
 #include "responsefile/companions.h"
 #include "responsefile/recoverycopy.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
 constexpr int kRetryMs = 50;
 
+QString Reason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+bool WriteAll(int fd, const std::string &text)
+{
+    const char *data = text.data();
+    std::size_t size = text.size();
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
 } // namespace
 
-RecoveryCopier::RecoveryCopier(kelvra::SessionLock lock, SnapshotSource source, QObject *parent)
-    : QObject(parent), lock_(std::move(lock)), source_(std::move(source)),
-      copyPath_(kelvra::RecoveryCopyPath(lock_.responseFile()))
+RecoveryCopier::RecoveryCopier(kelvra::SessionLock lock, SnapshotSource snapshots,
+                               RecordSource records, QObject *parent)
+    : QObject(parent), lock_(std::move(lock)), snapshots_(std::move(snapshots)),
+      records_(std::move(records)), copyPath_(kelvra::RecoveryCopyPath(lock_.responseFile())),
+      journalPath_(kelvra::JournalPath(lock_.responseFile()))
 {
-    delay_.setSingleShot(true);
-    delay_.setInterval(kDelayMs);
-    connect(&delay_, &QTimer::timeout, this, &RecoveryCopier::copyNow);
+    retry_.setSingleShot(true);
+    retry_.setInterval(kRetryMs);
+    connect(&retry_, &QTimer::timeout, this, &RecoveryCopier::record);
+    syncing_.setSingleShot(true);
+    syncing_.setInterval(kDelayMs);
+    connect(&syncing_, &QTimer::timeout, this, &RecoveryCopier::syncNow);
     worker_.setMaxThreadCount(1);
+    QTimer::singleShot(0, this, &RecoveryCopier::snapshotNow);
 }
 
 RecoveryCopier::~RecoveryCopier()
 {
     finished_ = true;
     worker_.waitForDone();
+    closeJournal();
 }
 
 void RecoveryCopier::changed()
 {
-    if (finished_)
-        return;
-    if (writing_)
-        dirty_ = true;
-    else if (!delay_.isActive())
-        delay_.start(kDelayMs);
+    if (!finished_)
+        record();
 }
 
-void RecoveryCopier::copyNow()
+void RecoveryCopier::record()
 {
-    if (finished_ || writing_)
+    if (finished_)
         return;
-    std::optional<Snapshot> taken = source_();
-    if (!taken) {
-        delay_.start(kRetryMs);
+    std::optional<kelvra::CellRecord> cell = records_();
+    if (!cell) {
+        retry_.start();
         return;
     }
-    writing_ = true;
-    dirty_ = false;
+    append(*cell);
+}
+
+void RecoveryCopier::append(const kelvra::CellRecord &cell)
+{
+    if (snapshotting_)
+        sinceSnapshot_.push_back(cell);
+    if (journalFd_ >= 0) {
+        const std::string line = kelvra::EncodeRecord(++sequence_, cell);
+        if (!WriteAll(journalFd_, line)) {
+            report(false, Reason(errno));
+            return;
+        }
+        journalBytes_ += static_cast<long long>(line.size());
+        if (!syncing_.isActive())
+            syncing_.start();
+    }
+    if (journalBytes_ > kJournalLimit && !snapshotting_)
+        snapshotNow();
+}
+
+void RecoveryCopier::snapshotNow()
+{
+    if (finished_ || snapshotting_)
+        return;
+    std::optional<Snapshot> taken = snapshots_();
+    if (!taken) {
+        QTimer::singleShot(kRetryMs, this, &RecoveryCopier::snapshotNow);
+        return;
+    }
+    snapshotting_ = true;
+    sinceSnapshot_.clear();
+    header_ = kelvra::JournalHeader(taken->session.nSubjects, taken->session.nCars);
     auto snapshot = std::make_shared<Snapshot>(std::move(*taken));
     worker_.start([this, snapshot, path = copyPath_] {
         const kelvra::SaveResult result = kelvra::WriteRecoveryCopy(
@@ -57,25 +116,95 @@ void RecoveryCopier::copyNow()
         QMetaObject::invokeMethod(
             this,
             [this, ok = result.ok, reason = QString::fromStdString(result.error)] {
-                written(ok, reason);
+                snapshotWritten(ok, reason);
             },
             Qt::QueuedConnection);
     });
 }
 
-void RecoveryCopier::written(bool ok, const QString &reason)
+// The snapshot is in place: a new journal follows it, holding the changes
+// made while it was written. It is written whole under another name and
+// renamed into place, so that the old journal (whose lines replay correctly
+// over the new snapshot too) stays until the new one is complete.
+void RecoveryCopier::snapshotWritten(bool ok, const QString &reason)
 {
-    writing_ = false;
+    snapshotting_ = false;
+    if (finished_)
+        return;
+    if (!ok) {
+        report(false, reason);
+        QTimer::singleShot(kDelayMs, this, &RecoveryCopier::snapshotNow);
+        return;
+    }
+    if (kelvra::EntryAt(journalPath_) == kelvra::Entry::Other) {
+        report(false, QString::fromStdString(journalPath_) +
+                          QStringLiteral(" is a link or not an ordinary file; left alone"));
+        return;
+    }
+    const std::string fresh = journalPath_ + ".new";
+    ::unlink(fresh.c_str());
+    const int fd = ::open(fresh.c_str(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        report(false, Reason(errno));
+        return;
+    }
+    // The header names the snapshot's counts, which replay checks.
+    std::string text = header_;
+    std::uint64_t sequence = 0;
+    for (const kelvra::CellRecord &cell : sinceSnapshot_)
+        text += kelvra::EncodeRecord(++sequence, cell);
+    sinceSnapshot_.clear();
+    if (!WriteAll(fd, text) || ::fdatasync(fd) != 0 ||
+        ::rename(fresh.c_str(), journalPath_.c_str()) != 0) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(fresh.c_str());
+        report(false, Reason(error));
+        return;
+    }
+    closeJournal();
+    journalFd_ = fd;
+    journalBytes_ = static_cast<long long>(text.size());
+    sequence_ = sequence;
+    report(true, {});
+    emit copied();
+}
+
+void RecoveryCopier::syncNow()
+{
+    if (finished_ || journalFd_ < 0)
+        return;
+    const int fd = journalFd_;
+    worker_.start([this, fd] {
+        const bool ok = ::fdatasync(fd) == 0;
+        const QString reason = ok ? QString() : Reason(errno);
+        QMetaObject::invokeMethod(
+            this,
+            [this, ok, reason] {
+                report(ok, reason);
+                if (ok)
+                    emit copied();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void RecoveryCopier::report(bool ok, const QString &reason)
+{
     if (finished_)
         return;
     if (ok != !failing_) {
         failing_ = !ok;
         emit failureChanged(ok ? QString() : reason);
     }
-    if (ok)
-        emit copied();
-    if (dirty_)
-        copyNow();
+}
+
+void RecoveryCopier::closeJournal()
+{
+    if (journalFd_ >= 0)
+        ::close(journalFd_);
+    journalFd_ = -1;
 }
 
 QString RecoveryCopier::finishDiscarded(const Snapshot &left)
@@ -83,7 +212,8 @@ QString RecoveryCopier::finishDiscarded(const Snapshot &left)
     if (finished_)
         return {};
     finished_ = true;
-    delay_.stop();
+    retry_.stop();
+    syncing_.stop();
     worker_.waitForDone();
     const kelvra::SaveResult kept =
         kelvra::WriteRecoveryCopy(left.session, left.setup, left.decimalSeparator,
@@ -98,9 +228,12 @@ void RecoveryCopier::finish()
     if (finished_)
         return;
     finished_ = true;
-    delay_.stop();
+    retry_.stop();
+    syncing_.stop();
     worker_.waitForDone();
+    closeJournal();
     std::remove(copyPath_.c_str());
+    std::remove(journalPath_.c_str());
     std::remove(kelvra::OriginPath(lock_.responseFile()).c_str());
     lock_.Release();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/session.h"
+#include "responsefile/recoveryjournal.h"
 #include "responsefile/sessionlock.h"
 
 #include <QObject>
@@ -9,14 +10,17 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
-// Keeps the recovery copy of an open session up to date. Every change
-// schedules a copy; the first one starts a short delay, so that a burst of
-// changes gives one copy, and no change waits more than the delay and two
-// writes. The session is copied on the user-interface thread (a plain copy of
-// its tables) and written on a worker thread, so that no input waits for the
-// disk. A copy that cannot be written is reported once, when copying starts
-// to fail, and again only after a copy succeeded in between.
+// Keeps what is needed to recover an open session, at a cost that grows
+// with each change and not with the session: a full snapshot (the recovery
+// copy) when the session starts and whenever the journal has grown large,
+// and between snapshots one short journal line per change, appended on the
+// window's thread (a few dozen bytes) and made durable on a worker thread at
+// most once per half second. The snapshot is taken on the window's thread (a
+// plain copy of the session's tables) and written on the worker. A write
+// that fails is reported once, when writing starts to fail, and again only
+// after a write succeeded in between.
 class RecoveryCopier : public QObject
 {
     Q_OBJECT
@@ -27,23 +31,30 @@ public:
         kelvra::SessionSetup setup;
         std::string decimalSeparator;
     };
-    // Nothing while the window cannot give a consistent picture (in the
-    // middle of a move); the copier asks again shortly.
+    // Both sources give nothing while the window cannot give a consistent
+    // picture (in the middle of a move); the copier asks again shortly.
     using SnapshotSource = std::function<std::optional<Snapshot>()>;
+    // The cell the operator works on, as the window shows it.
+    using RecordSource = std::function<std::optional<kelvra::CellRecord>()>;
 
     static constexpr int kDelayMs = 500;
+    // A journal past this size is folded into a new snapshot.
+    static constexpr long long kJournalLimit = 64LL << 20;
 
-    // Holds the session's lock until finish() or the end of the copier.
-    RecoveryCopier(kelvra::SessionLock lock, SnapshotSource source, QObject *parent = nullptr);
-    // Waits for a write under way. The copy stays: the session did not end
-    // normally.
+    // Holds the session's lock until finish() or the end of the copier, and
+    // starts with a snapshot.
+    RecoveryCopier(kelvra::SessionLock lock, SnapshotSource snapshots, RecordSource records,
+                   QObject *parent = nullptr);
+    // Waits for a write under way. The copy and the journal stay: the
+    // session did not end normally.
     ~RecoveryCopier() override;
 
     const std::string &copyPath() const { return copyPath_; }
+    const std::string &journalPath() const { return journalPath_; }
 
     void changed();
-    // The session ended normally: nothing more is written, the copy and the
-    // lock go.
+    // The session ended normally: nothing more is written; the copy, the
+    // journal and the lock go.
     void finish();
     // The session was left without saving: as finish(), but the session as
     // it was left is kept as the file's discarded session. Empty on success,
@@ -51,23 +62,38 @@ public:
     QString finishDiscarded(const Snapshot &left);
 
 signals:
-    // reason is the system's text when copying starts to fail, and empty when
-    // a copy succeeds again after a failure.
+    // reason is the system's text when writing starts to fail, and empty
+    // when a write succeeds again after a failure.
     void failureChanged(const QString &reason);
-    // A copy is complete and in place.
+    // A snapshot or a sync of the journal is complete: every change made
+    // before it was asked for is on the disk.
     void copied();
 
 private:
-    void copyNow();
-    void written(bool ok, const QString &reason);
+    void record();
+    void append(const kelvra::CellRecord &cell);
+    void snapshotNow();
+    void snapshotWritten(bool ok, const QString &reason);
+    void syncNow();
+    void report(bool ok, const QString &reason);
+    void closeJournal();
 
     kelvra::SessionLock lock_;
-    SnapshotSource source_;
+    SnapshotSource snapshots_;
+    RecordSource records_;
     std::string copyPath_;
-    QTimer delay_;
+    std::string journalPath_;
+    QTimer retry_;   // a record asked for in the middle of a move
+    QTimer syncing_; // the next sync of the journal
     QThreadPool worker_;
-    bool writing_ = false;
-    bool dirty_ = false; // a change came while a copy was being written
+    int journalFd_ = -1;
+    long long journalBytes_ = 0;
+    std::uint64_t sequence_ = 0;
+    // While a snapshot is being written, the changes made since it was taken
+    // wait here for the journal that will follow it.
+    bool snapshotting_ = false;
+    std::string header_; // of the journal that follows the snapshot
+    std::vector<kelvra::CellRecord> sinceSnapshot_;
     bool failing_ = false;
     bool finished_ = false;
 };

@@ -77,6 +77,9 @@ public:
     // The session as the window shows it, the current cell's rows and texts
     // included; nothing in the middle of a move.
     std::optional<RecoveryCopier::Snapshot> recoverySnapshot() const;
+    // The cell the operator works on, as shown; nothing in the middle of a
+    // move.
+    std::optional<kelvra::CellRecord> recoveryRecord() const;
 
     // QuestionnaireScreen
     bool isOptionSelected(int k, int choice) const override;

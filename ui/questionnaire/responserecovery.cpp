@@ -71,6 +71,27 @@ std::optional<RecoveryCopier::Snapshot> Response::recoverySnapshot() const
                                     QLocale::system().decimalPoint().toStdString()};
 }
 
+std::optional<kelvra::CellRecord> Response::recoveryRecord() const
+{
+    if (guard_->busy())
+        return std::nullopt;
+    const auto [c, s] = steps_.CurrentCell();
+    if (c < 1 || c > session_.nCars || s < 1 || s > session_.nSubjects)
+        return std::nullopt;
+    using D = kelvra::QuestionnaireScreen::Detail;
+    kelvra::CellRecord record;
+    record.subject = s;
+    record.car = c;
+    for (int k = 1; k <= session_.nCriteria && k <= int(record.answers.size()); ++k)
+        record.answers[std::size_t(k - 1)] = steps_.RowChoice(k);
+    record.name = detailText(D::Name);
+    record.surname = detailText(D::Surname);
+    record.job = detailText(D::Job);
+    record.age = detailText(D::Age);
+    record.carName = carNameText();
+    return record;
+}
+
 void Response::showRecoveryFailure(const QString &reason)
 {
     // The title tells it: the window's design has no room for a status line,

@@ -2,6 +2,7 @@
 
 #include "responsefile/companions.h"
 #include "responsefile/paths.h"
+#include "responsefile/recoveryjournal.h"
 #include "ui/kit/dialogservice.h"
 
 #include <QDateTime>
@@ -166,10 +167,13 @@ RecoveryOffer OfferRecovery(QWidget *parent, DialogService &dialogs, const QStri
         return offer;
     }
 
-    kelvra::RecoveredSession recovered = kelvra::ReadRecoveryCopy(copyPath);
+    const std::string journalPath = kelvra::JournalPath(responseFile);
+    kelvra::RecoveredSession recovered = kelvra::ReadRecoveryCopy(copyPath, journalPath);
     if (!recovered.ok) {
         const QString reason = QString::fromStdString(kelvra::DescribeReadError(recovered.error));
-        const std::string keepError = kelvra::KeepRecoveryCopy(copyPath, keptPath);
+        std::string keepError = kelvra::KeepRecoveryCopy(copyPath, keptPath);
+        if (keepError.empty() && kelvra::EntryAt(journalPath) == kelvra::Entry::RegularFile)
+            ::rename(journalPath.c_str(), (keptPath + ".journal").c_str());
         const QString kept = keepError.empty()
                                  ? QStringLiteral("It has been kept as %1.").arg(Native(keptPath))
                                  : QStringLiteral("It has been left as %1 (%2).")
@@ -234,7 +238,7 @@ RecoveryOffer OfferRecovery(QWidget *parent, DialogService &dialogs, const QStri
         return offer;
     }
 
-    const std::string keepError = kelvra::KeepRecoveryCopy(copyPath, keptPath);
+    const std::string keepError = kelvra::KeepRecovery(recovered, copyPath, journalPath, keptPath);
     if (!keepError.empty()) {
         dialogs.inform(
             parent,

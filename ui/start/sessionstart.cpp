@@ -190,9 +190,11 @@ void SessionStart::begin(kelvra::Session &session)
     }
 }
 
-RecoveryCopier *SessionStart::keepCopies(RecoveryCopier::SnapshotSource source)
+RecoveryCopier *SessionStart::keepCopies(RecoveryCopier::SnapshotSource snapshots,
+                                         RecoveryCopier::RecordSource records)
 {
-    copier_ = std::make_unique<RecoveryCopier>(std::move(lock_), std::move(source));
+    copier_ = std::make_unique<RecoveryCopier>(std::move(lock_), std::move(snapshots),
+                                               std::move(records));
     return copier_.get();
 }
 

@@ -63,7 +63,8 @@ public:
 
     // Keeps the recovery copy of the open session from now until end(),
     // holding the file's lock as long.
-    RecoveryCopier *keepCopies(RecoveryCopier::SnapshotSource source);
+    RecoveryCopier *keepCopies(RecoveryCopier::SnapshotSource snapshots,
+                               RecoveryCopier::RecordSource records);
 
     // The session is over (closed, or its window gone): the copier and the
     // lock go. A copy that the session's normal end did not remove stays.

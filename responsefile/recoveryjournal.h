@@ -1,0 +1,51 @@
+#pragma once
+
+// The recovery journal of an open session: beside the recovery copy (a full
+// snapshot of the session, written when the session starts and whenever the
+// journal has grown large), ".NAME.kelvra-journal" receives one short line
+// per change: the state of the cell the operator was working on, as the
+// window showed it (its six answers, its subject's details and its car's
+// name). The lines are states, not differences, so replaying them in order
+// over the snapshot gives the session as it was at the last one, also over
+// a newer snapshot that already holds some of them. Each line carries a
+// sequence number and a checksum; replay stops at the first line that does
+// not check, so a line torn by a crash loses that line only.
+
+#include "responsefile/responsereader.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace kelvra {
+
+struct CellRecord
+{
+    int subject = 0;
+    int car = 0;
+    std::array<std::int16_t, 6> answers{};
+    std::string name, surname, job, age; // the subject's details, UTF-8
+    std::string carName;
+};
+
+// ".NAME.kelvra-journal" in the response file's folder.
+std::string JournalPath(const std::string &responseFile);
+
+// The first line of a journal over a snapshot of these counts.
+std::string JournalHeader(int subjects, int cars);
+
+// One line, with its line end.
+std::string EncodeRecord(std::uint64_t sequence, const CellRecord &record);
+
+struct Replay
+{
+    long long applied = 0; // lines replayed
+    bool complete = true;  // false when a line did not check (torn or damaged)
+};
+
+// Replays the journal at path over contents, which a snapshot of the same
+// counts gave. A journal that is missing replays nothing; one that is a
+// link or not a regular file is left alone and replays nothing.
+Replay ReplayJournal(const std::string &path, ResponseFileContents &contents);
+
+} // namespace kelvra
