@@ -9,17 +9,30 @@
 #include "bench/silentdialogs.h"
 #include "model/session.h"
 #include "responsefile/recoverycopy.h"
+#include "responsefile/recoveryjournal.h"
+#include "responsefile/responsereader.h"
 #include "responsefile/responsewriter.h"
 #include "ui/questionnaire/response.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
+
+#define QVERIFY_OR_EXIT(condition)                                                                 \
+    do {                                                                                           \
+        if (!(condition)) {                                                                        \
+            std::fprintf(stderr, "failed: %s\n", #condition);                                      \
+            return 1;                                                                              \
+        }                                                                                          \
+    } while (false)
 
 double msSince(const QElapsedTimer &timer)
 {
@@ -88,5 +101,88 @@ int main(int argc, char *argv[])
     std::printf("baseline, a plain save of the same session: %.1f ms (median of %d)\n", save,
                 kRuns);
     std::printf("copy / save: %.2f (goal at most 2)\n", Median(copies) / save);
+
+    // The journal: what one change costs, next to the whole copy above.
+    {
+        kelvra::SessionLock lock;
+        if (lock.Acquire(setup.fileName) != kelvra::SessionLock::Status::Acquired) {
+            std::fprintf(stderr, "no lock: %s\n", lock.error().c_str());
+            return 1;
+        }
+        RecoveryCopier copier(
+            std::move(lock), [&] { return window.recoverySnapshot(); },
+            [&] { return window.recoveryRecord(); });
+        QSignalSpy copied(&copier, &RecoveryCopier::copied);
+        while (copied.isEmpty())
+            copied.wait(1000); // the first snapshot, then the journal
+        const long long before = QFileInfo(QString::fromStdString(copier.journalPath())).size();
+        constexpr int kChanges = 10000;
+        std::vector<double> perChange;
+        perChange.reserve(kChanges);
+        for (int change = 0; change < kChanges; ++change) {
+            QElapsedTimer timer;
+            timer.start();
+            copier.changed();
+            perChange.push_back(msSince(timer));
+        }
+        copied.clear();
+        while (copied.isEmpty())
+            copied.wait(1000); // the sync that follows
+        const long long journalBytes =
+            QFileInfo(QString::fromStdString(copier.journalPath())).size() - before;
+        const double bytesPerChange = double(journalBytes) / kChanges;
+        const double snapshotBytes = double(QFileInfo(QString::fromStdString(copyPath)).size());
+        // A snapshot every kJournalLimit bytes of journal, shared by the
+        // changes that filled it.
+        const double amortised =
+            bytesPerChange + snapshotBytes * bytesPerChange / double(RecoveryCopier::kJournalLimit);
+        std::printf("journal, per change on the window's thread: %.4f ms (median of %d; goal under "
+                    "0.2 ms)\n",
+                    Median(perChange), kChanges);
+        std::printf("journal, bytes per change: %.0f, with the snapshots amortised: %.0f (goal "
+                    "under 1024)\n",
+                    bytesPerChange, amortised);
+        std::printf("baseline, bytes per change with a whole copy per change: %.0f\n",
+                    snapshotBytes);
+
+        // Recovery of a journal of 100,000 changes over the snapshot, next
+        // to reading the response file of the same session.
+        const std::string journal = copier.journalPath();
+        copier.finish();
+        QVERIFY_OR_EXIT(kelvra::WriteRecoveryCopy(session, setup, ".", copyPath).ok);
+        std::string lines = kelvra::JournalHeader(session.nSubjects, session.nCars);
+        for (std::uint64_t change = 1; change <= 100000; ++change) {
+            kelvra::CellRecord record;
+            record.subject = int(1 + (change * 7919) % std::uint64_t(session.nSubjects));
+            record.car = int(1 + change % std::uint64_t(session.nCars));
+            record.answers = {1, 2, 3, 4, 5, 1};
+            record.name = "Name " + std::to_string(record.subject);
+            record.carName = "Car " + std::to_string(record.car);
+            lines += kelvra::EncodeRecord(change, record);
+        }
+        QFile out(QString::fromStdString(journal));
+        QVERIFY_OR_EXIT(out.open(QIODevice::WriteOnly) &&
+                        out.write(lines.data(), qint64(lines.size())) == qint64(lines.size()));
+        out.close();
+        std::vector<double> recoveries, reads;
+        for (int run = 0; run < kRuns; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            const kelvra::RecoveredSession recovered = kelvra::ReadRecoveryCopy(copyPath, journal);
+            recoveries.push_back(msSince(timer));
+            QVERIFY_OR_EXIT(recovered.ok && recovered.journalLines == 100000);
+            timer.restart();
+            const kelvra::ReadResult read = kelvra::ReadResponseFile(setup.fileName);
+            reads.push_back(msSince(timer));
+            QVERIFY_OR_EXIT(read.ok);
+        }
+        std::printf("recovery of 100,000 journal lines over the snapshot: %.0f ms (median of %d)\n",
+                    Median(recoveries), kRuns);
+        std::printf("baseline, reading the response file of the same session: %.0f ms (median "
+                    "of %d)\n",
+                    Median(reads), kRuns);
+        std::printf("recovery / reading: %.2f (goal under 2)\n",
+                    Median(recoveries) / Median(reads));
+    }
     return 0;
 }
