@@ -24,8 +24,9 @@ SessionLock::~SessionLock()
 }
 
 SessionLock::SessionLock(SessionLock &&other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), responseFile_(std::move(other.responseFile_)),
-      lockPath_(std::move(other.lockPath_)), error_(std::move(other.error_))
+    : fd_(std::exchange(other.fd_, -1)), fileFd_(std::exchange(other.fileFd_, -1)),
+      responseFile_(std::move(other.responseFile_)), lockPath_(std::move(other.lockPath_)),
+      error_(std::move(other.error_))
 {
 }
 
@@ -34,6 +35,7 @@ SessionLock &SessionLock::operator=(SessionLock &&other) noexcept
     if (this != &other) {
         Release();
         fd_ = std::exchange(other.fd_, -1);
+        fileFd_ = std::exchange(other.fileFd_, -1);
         responseFile_ = std::move(other.responseFile_);
         lockPath_ = std::move(other.lockPath_);
         error_ = std::move(other.error_);
@@ -71,7 +73,7 @@ SessionLock::Status SessionLock::Acquire(const std::string &responseFile)
         if (::fstat(fd, &held) == 0 && ::stat(lockPath_.c_str(), &named) == 0 &&
             held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
             fd_ = fd;
-            return Status::Acquired;
+            return LockFileItself();
         }
         ::close(fd);
     }
@@ -79,8 +81,29 @@ SessionLock::Status SessionLock::Acquire(const std::string &responseFile)
     return Status::Failed;
 }
 
+// An existing response file is locked too, by the file itself: another
+// name of the same file (a hard link) leads to the same lock.
+SessionLock::Status SessionLock::LockFileItself()
+{
+    const int fd = ::open(responseFile_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return Status::Acquired; // no file yet, or one the save will report
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int lockError = errno;
+        ::close(fd);
+        if (lockError != EWOULDBLOCK)
+            return Status::Acquired; // a file system without locks on files
+        Release();
+        return Status::HeldElsewhere;
+    }
+    fileFd_ = fd;
+    return Status::Acquired;
+}
+
 void SessionLock::Release()
 {
+    if (fileFd_ >= 0)
+        ::close(std::exchange(fileFd_, -1));
     if (fd_ < 0)
         return;
     ::unlink(lockPath_.c_str());

@@ -34,7 +34,10 @@ public:
     const std::string &error() const { return error_; }
 
 private:
+    Status LockFileItself();
+
     int fd_ = -1;
+    int fileFd_ = -1; // the response file itself, when it exists
     std::string responseFile_;
     std::string lockPath_;
     std::string error_;

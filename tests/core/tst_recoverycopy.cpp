@@ -357,8 +357,8 @@ void TestRecoveryCopy::companionsAreNeverReachedThroughLinks()
         QCOMPARE(Contents(target), QByteArray("not yours"));
 }
 
-// A link to the file and a path through a linked folder name the same file,
-// so they meet the same lock.
+// A link to the file, a path through a linked folder and a hard link name
+// the same file, so they meet the same lock.
 void TestRecoveryCopy::everyAliasMeetsTheSameLock()
 {
     QTemporaryDir dir;
@@ -379,6 +379,16 @@ void TestRecoveryCopy::everyAliasMeetsTheSameLock()
     QCOMPARE(first.Acquire(kelvra::CanonicalName(viaLink)), SessionLock::Status::Acquired);
     SessionLock second;
     QCOMPARE(second.Acquire(kelvra::CanonicalName(viaFolder)), SessionLock::Status::HeldElsewhere);
+
+    // Another name of the same file in another folder: the file itself is
+    // locked too.
+    const std::string hardLink = dir.filePath("other-name.txt").toStdString();
+    QCOMPARE(::link(real.c_str(), hardLink.c_str()), 0);
+    SessionLock third;
+    QCOMPARE(third.Acquire(kelvra::CanonicalName(hardLink)), SessionLock::Status::HeldElsewhere);
+    QVERIFY(!QFile::exists(QString::fromStdString(kelvra::SessionLockPath(hardLink))));
+    first.Release();
+    QCOMPARE(third.Acquire(kelvra::CanonicalName(hardLink)), SessionLock::Status::Acquired);
 }
 
 // Names close to the folder's limit: the search for a kept copy's name ends
