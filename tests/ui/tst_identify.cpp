@@ -313,6 +313,13 @@ void TestIdentify::refusesNamesItCouldNeverSaveTo_data()
     QTest::newRow("name too long")
         << QString(252, 'n') + ".txt"
         << "the name " + QString(252, 'n') + ".txt is longer than the folder %1 allows (255 bytes)";
+    // Long enough that a kept recovery copy's dated name would not fit: once
+    // a name that hung the search for one, now refused before anything.
+    QTest::newRow("no room for the recovery copy")
+        << QString(230, 'n') + ".txt"
+        << "the name " + QString(230, 'n') +
+               ".txt leaves no room in the folder %1 for the recovery copy kept beside it (at "
+               "most 225 bytes)";
     QTest::newRow("a FIFO") << "pipe.txt"
                             << "%1/pipe.txt is not an ordinary file (a device, a pipe or the like)";
     QTest::newRow("read-only file") << "locked.txt"
