@@ -6,11 +6,9 @@
 #include "responsefile/responseload.h"
 
 #include "model/session.h"
-#include "responsefile/cp1252.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -18,23 +16,6 @@
 namespace kelvra {
 
 namespace {
-
-// The text field of a header record such as "Place:","Hall 2": what stands
-// between the third and the fourth double quote, as the reader would take it.
-std::string RecordText(std::string line)
-{
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    std::size_t quote = std::string::npos;
-    for (int i = 0; i < 3; ++i) {
-        quote = line.find('"', quote + 1);
-        if (quote == std::string::npos)
-            return {};
-    }
-    const std::size_t close = line.find('"', quote + 1);
-    return Cp1252ToUtf8(
-        line.substr(quote + 1, close == std::string::npos ? std::string::npos : close - quote - 1));
-}
 
 // A name is taken, free, or cannot be told (a name too long, a folder
 // that cannot be read): only "free" lets a name be used.
@@ -86,14 +67,9 @@ RecoveredSession ReadRecoveryCopy(const std::string &copyPath, const std::string
         recovered.error = std::move(read.error);
         return recovered;
     }
-    // The reader leaves the site and the date aside; a recovered session
-    // keeps those its operator typed.
-    std::ifstream header(copyPath, std::ios::binary);
-    std::string line;
-    if (std::getline(header, line))
-        recovered.site = RecordText(line);
-    if (std::getline(header, line))
-        recovered.date = RecordText(line);
+    // A recovered session keeps the site and date its operator typed.
+    recovered.site = read.contents.site;
+    recovered.date = read.contents.date;
     recovered.contents = std::move(read.contents);
     if (!journalPath.empty())
         recovered.journalLines = ReplayJournal(journalPath, recovered.contents).applied;

@@ -179,6 +179,22 @@ std::string TextFromFile(std::string_view bytes)
     return IsAscii(bytes) ? std::string(bytes) : Cp1252ToUtf8(bytes);
 }
 
+// The text field of a header record such as "Place:","Hall 2": what stands
+// between the third and the fourth double quote. These lines are never
+// checked, so a record of another shape gives what it can, or nothing.
+std::string RecordText(std::string_view line)
+{
+    std::size_t quote = std::string_view::npos;
+    for (int i = 0; i < 3; ++i) {
+        quote = line.find('"', quote + 1);
+        if (quote == std::string_view::npos)
+            return {};
+    }
+    const std::size_t close = line.find('"', quote + 1);
+    return TextFromFile(line.substr(
+        quote + 1, close == std::string_view::npos ? std::string_view::npos : close - quote - 1));
+}
+
 class Reader
 {
 public:
@@ -328,8 +344,13 @@ private:
         auto headerLine = [](const char *which) {
             return [which] { return std::string("the ") + which + " line of the header"; };
         };
-        if (!NextLine(headerLine("\"Place:\"")) || !NextLine(headerLine("\"Date:\"")) ||
-            !NextLine(headerLine("empty")))
+        if (!NextLine(headerLine("\"Place:\"")))
+            return false;
+        contents_.site = RecordText(line_);
+        if (!NextLine(headerLine("\"Date:\"")))
+            return false;
+        contents_.date = RecordText(line_);
+        if (!NextLine(headerLine("empty")))
             return false;
 
         auto carsWhat = [] {

@@ -13,6 +13,12 @@ namespace kelvra {
 // Texts are UTF-8, converted from the file's Windows-1252.
 struct ResponseFileContents
 {
+    // The text fields of the header's first two records, as they stand (a
+    // session begun on the file keeps the site and date typed for it; a
+    // recovered one takes these). Empty when a record holds none.
+    std::string site;
+    std::string date;
+
     int subjects = 0; // the header's subject count, 1 to 32767
     int cars = 0;     // the header's car count, 1 to 20
     int criteria = 0; // answer rows per subject block (the session's six)

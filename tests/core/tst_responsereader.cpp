@@ -589,6 +589,8 @@ void TestResponseReader::roundTripGivesTheSameBytes()
 
     ReadResult read = kelvra::ReadResponseFile("first.txt");
     QVERIFY2(read.ok, kelvra::DescribeReadError(read.error).c_str());
+    QCOMPARE(read.contents.site, std::string("Hall ü"));
+    QCOMPARE(read.contents.date, std::string("01-02-2003"));
     const MergedCounts merged = kelvra::MergeCounts(FileMode::Overwrite, subjects, cars,
                                                     read.contents.subjects, read.contents.cars);
     QCOMPARE(merged, (MergedCounts{subjects, cars}));
