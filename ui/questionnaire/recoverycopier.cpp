@@ -3,6 +3,7 @@
 #include "responsefile/companions.h"
 #include "responsefile/recoverycopy.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr int kRetryMs = 50;
+constexpr int kLongestRetryMs = 30000;
 
 QString Reason(int error)
 {
@@ -92,12 +94,13 @@ void RecoveryCopier::append(const kelvra::CellRecord &cell)
         if (!syncing_.isActive())
             syncing_.start();
     }
-    if (journalBytes_ > kJournalLimit && !snapshotting_)
+    if (journalBytes_ > kJournalLimit && !snapshotting_ && !retrying_)
         snapshotNow();
 }
 
 void RecoveryCopier::snapshotNow()
 {
+    retrying_ = false;
     if (finished_ || snapshotting_)
         return;
     std::optional<Snapshot> taken = snapshots_();
@@ -132,10 +135,15 @@ void RecoveryCopier::snapshotWritten(bool ok, const QString &reason)
     if (finished_)
         return;
     if (!ok) {
+        // Tried again, less and less often: a full disk must not be filled
+        // again twice a second.
         report(false, reason);
-        QTimer::singleShot(kDelayMs, this, &RecoveryCopier::snapshotNow);
+        retrying_ = true;
+        QTimer::singleShot(retryDelayMs_, this, &RecoveryCopier::snapshotNow);
+        retryDelayMs_ = std::min(retryDelayMs_ * 2, kLongestRetryMs);
         return;
     }
+    retryDelayMs_ = kDelayMs;
     if (kelvra::EntryAt(journalPath_) == kelvra::Entry::Other) {
         report(false, QString::fromStdString(journalPath_) +
                           QStringLiteral(" is a link or not an ordinary file; left alone"));

@@ -92,6 +92,8 @@ private:
     // While a snapshot is being written, the changes made since it was taken
     // wait here for the journal that will follow it.
     bool snapshotting_ = false;
+    bool retrying_ = false; // a failed snapshot waits to be tried again
+    int retryDelayMs_ = kDelayMs;
     std::string header_; // of the journal that follows the snapshot
     std::vector<kelvra::CellRecord> sinceSnapshot_;
     bool failing_ = false;
