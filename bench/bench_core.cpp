@@ -82,13 +82,28 @@ int main()
     std::printf("session: %d cars x %d subjects x %d criteria\n", session.nCars, session.nSubjects,
                 session.nCriteria);
 
-    std::vector<double> scoring;
+    // Scoring next to one plain pass over the same answers (each read once
+    // and summed), the least any scoring could cost; runs take turns.
+    std::vector<double> scoring, passing;
+    long long checksum = 0;
     for (int run = 0; run < 11; ++run) {
-        const Clock::time_point start = Clock::now();
-        ComputeScores(session);
+        Clock::time_point start = Clock::now();
+        const kelvra::Scores scores = ComputeScores(session);
         scoring.push_back(MillisecondsSince(start));
+        checksum += static_cast<long long>(scores.carTotal(1));
+        start = Clock::now();
+        long long sum = 0;
+        for (int s = 1; s <= session.nSubjects; ++s)
+            for (int c = 1; c <= session.nCars; ++c)
+                for (int k = 1; k <= session.nCriteria; ++k)
+                    sum += session.answers(s, c, k);
+        passing.push_back(MillisecondsSince(start));
+        checksum += sum;
     }
     std::printf("ComputeScores: %.2f ms (median of 11; goal under 20 ms)\n", Median(scoring));
+    std::printf("baseline, one plain pass over the answers: %.2f ms (median of 11; checksum %lld)\n",
+                Median(passing), checksum);
+    std::printf("scoring / plain pass: %.2f (goal at most 3)\n", Median(scoring) / Median(passing));
 
     // Saving, against writing as many bytes.
     if (!SaveResponses(session, setup, ".").ok) {
