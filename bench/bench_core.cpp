@@ -101,8 +101,9 @@ int main()
         checksum += sum;
     }
     std::printf("ComputeScores: %.2f ms (median of 11; goal under 20 ms)\n", Median(scoring));
-    std::printf("baseline, one plain pass over the answers: %.2f ms (median of 11; checksum %lld)\n",
-                Median(passing), checksum);
+    std::printf(
+        "baseline, one plain pass over the answers: %.2f ms (median of 11; checksum %lld)\n",
+        Median(passing), checksum);
     std::printf("scoring / plain pass: %.2f (goal at most 3)\n", Median(scoring) / Median(passing));
 
     // Saving, against writing as many bytes.
