@@ -40,13 +40,15 @@ void FillLargestSessionAndSetup(Session &session, SessionSetup &setup)
     setup.date = "01-01-2000";
 }
 
-// What the disk itself costs to take the bytes of a save: one new file, one
-// write() of a buffer prepared beforehand, one fsync.
+// What the disk itself costs to take the bytes of a save safely, as a save
+// must: a new file beside the target, one write() of a buffer prepared
+// beforehand, fsync, the rename over the target and the folder's fsync.
 double WriteBaselineMilliseconds(const std::string &path, const std::vector<char> &bytes)
 {
-    ::unlink(path.c_str());
+    const std::string temporary = path + ".new";
+    ::unlink(temporary.c_str());
     const Clock::time_point start = Clock::now();
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0)
         return -1;
     std::size_t done = 0;
@@ -56,10 +58,16 @@ double WriteBaselineMilliseconds(const std::string &path, const std::vector<char
             break;
         done += static_cast<std::size_t>(written);
     }
-    const bool synced = ::fsync(fd) == 0;
+    bool synced = ::fsync(fd) == 0;
     ::close(fd);
+    const bool renamed = ::rename(temporary.c_str(), path.c_str()) == 0;
+    const std::string folder = path.substr(0, path.rfind('/') + 1);
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    synced = synced && dir >= 0 && ::fsync(dir) == 0;
+    if (dir >= 0)
+        ::close(dir);
     const double elapsed = MillisecondsSince(start);
-    return done == bytes.size() && synced ? elapsed : -1;
+    return done == bytes.size() && synced && renamed ? elapsed : -1;
 }
 
 } // namespace
@@ -115,7 +123,7 @@ int main()
     ::stat(responses.c_str(), &info);
     const auto size = static_cast<std::size_t>(info.st_size);
     const std::vector<char> filler(size, 'x');
-    constexpr int kRuns = 5;
+    constexpr int kRuns = 9;
     std::vector<double> saving, writing;
     for (int run = 0; run < kRuns; ++run) {
         Clock::time_point start = Clock::now();
@@ -135,7 +143,8 @@ int main()
     ::unlink(baseline.c_str());
     std::printf("SaveResponses: %.1f ms for %zu bytes (median of %d; goal under 1000 ms)\n",
                 Median(saving), size, kRuns);
-    std::printf("baseline, one write() + fsync of as many bytes: %.1f ms (median of %d)\n",
+    std::printf("baseline, one write() + fsync + rename + folder fsync of as many bytes: %.1f ms "
+                "(median of %d)\n",
                 Median(writing), kRuns);
     std::printf("saving / baseline: %.2f (goal at most 5)\n", Median(saving) / Median(writing));
 
