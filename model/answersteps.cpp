@@ -79,10 +79,8 @@ std::optional<Cell> AnswerSteps::FirstIncomplete() const
 void AnswerSteps::StoreDetails(int s)
 {
     using D = QuestionnaireScreen::Detail;
-    session_.subjName[s] = screen_.detailText(D::Name);
-    session_.subjSurname[s] = screen_.detailText(D::Surname);
-    session_.subjJob[s] = screen_.detailText(D::Job);
-    session_.subjAge[s] = screen_.detailText(D::Age);
+    for (const D field : {D::Name, D::Surname, D::Job, D::Age})
+        StoreDetail(s, field);
 }
 
 void AnswerSteps::StoreDetail(int s, QuestionnaireScreen::Detail field)

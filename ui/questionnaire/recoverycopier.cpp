@@ -57,9 +57,7 @@ RecoveryCopier::RecoveryCopier(kelvra::SessionLock lock, SnapshotSource snapshot
 
 RecoveryCopier::~RecoveryCopier()
 {
-    finished_ = true;
-    worker_.waitForDone();
-    closeJournal();
+    stop();
 }
 
 void RecoveryCopier::changed()
@@ -215,19 +213,34 @@ void RecoveryCopier::closeJournal()
     journalFd_ = -1;
 }
 
-QString RecoveryCopier::finishDiscarded(const Snapshot &left)
+// Nothing more is written: the timers stop and a write under way ends.
+void RecoveryCopier::stop()
 {
-    if (finished_)
-        return {};
     finished_ = true;
     retry_.stop();
     syncing_.stop();
     worker_.waitForDone();
+    closeJournal();
+}
+
+// The session is over: its snapshot, journal, origin record and lock go.
+void RecoveryCopier::removeCompanions()
+{
+    std::remove(copyPath_.c_str());
+    std::remove(journalPath_.c_str());
+    std::remove(kelvra::OriginPath(lock_.responseFile()).c_str());
+    lock_.Release();
+}
+
+QString RecoveryCopier::finishDiscarded(const Snapshot &left)
+{
+    if (finished_)
+        return {};
+    stop();
     const kelvra::SaveResult kept =
         kelvra::WriteRecoveryCopy(left.session, left.setup, left.decimalSeparator,
                                   kelvra::DiscardedCopyPath(lock_.responseFile()));
-    finished_ = false;
-    finish();
+    removeCompanions();
     return kept.ok ? QString() : QString::fromStdString(kept.error);
 }
 
@@ -235,13 +248,6 @@ void RecoveryCopier::finish()
 {
     if (finished_)
         return;
-    finished_ = true;
-    retry_.stop();
-    syncing_.stop();
-    worker_.waitForDone();
-    closeJournal();
-    std::remove(copyPath_.c_str());
-    std::remove(journalPath_.c_str());
-    std::remove(kelvra::OriginPath(lock_.responseFile()).c_str());
-    lock_.Release();
+    stop();
+    removeCompanions();
 }

@@ -77,6 +77,8 @@ private:
     void syncNow();
     void report(bool ok, const QString &reason);
     void closeJournal();
+    void stop();
+    void removeCompanions();
 
     kelvra::SessionLock lock_;
     SnapshotSource snapshots_;
