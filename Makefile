@@ -26,18 +26,18 @@ run: build
 test: build lint
 	ctest --preset default
 
-SOURCES = $(shell find model responsefile app ui tests bench -name '*.cpp' -o -name '*.h' -o -name '*.c')
+SOURCES = $(shell find model responsefile analysis app ui tests bench -name '*.cpp' -o -name '*.h' -o -name '*.c')
 lint: build
 	@echo "clang-format --dry-run -Werror (every source)"
 	@clang-format --dry-run -Werror $(SOURCES)
-	@echo "clang-tidy (model, responsefile, app)"
-	@run-clang-tidy -quiet -p build -j 2 '/(model|responsefile|app)/[^/]*\.cpp$$' > build/clang-tidy.log 2>&1 || \
+	@echo "clang-tidy (model, responsefile, analysis, app)"
+	@run-clang-tidy -quiet -p build -j 2 '/(model|responsefile|analysis|app)/[^/]*\.cpp$$' > build/clang-tidy.log 2>&1 || \
 	  { grep -E 'warning:|error:' build/clang-tidy.log; exit 1; }
 
 # clang-tidy on every source of the program, the windows' too (a few minutes).
 tidy-all: build
 	@echo "clang-tidy (every source of the program)"
-	@run-clang-tidy -quiet -p build -j 2 '/(model|responsefile|app|ui)/' > build/clang-tidy-all.log 2>&1 || \
+	@run-clang-tidy -quiet -p build -j 2 '/(model|responsefile|analysis|app|ui)/' > build/clang-tidy-all.log 2>&1 || \
 	  { grep -E 'warning:|error:' build/clang-tidy-all.log; exit 1; }
 
 # Everything make test does, then clang-tidy on every source and the tests

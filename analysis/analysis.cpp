@@ -1,0 +1,153 @@
+#include "analysis/analysis.h"
+
+#include "analysis/distributions.h"
+#include "analysis/listenershares.h"
+#include "analysis/ranking.h"
+#include "analysis/spread.h"
+#include "model/scores.h"
+#include "model/session.h"
+
+#include <cmath>
+
+namespace kelvra {
+
+namespace {
+
+// The listeners resampled: those kept who count for at least one figure. A
+// subject who answered nothing is no listener of this test.
+std::vector<int> CountingListeners(const ListenerShares &shares, int subjects,
+                                   const std::vector<bool> &excluded)
+{
+    std::vector<int> counting;
+    const auto width = static_cast<std::size_t>(shares.width());
+    std::vector<double> num(width), den(width);
+    for (int s = 1; s <= subjects; ++s) {
+        const auto slot = static_cast<std::size_t>(s - 1);
+        if (slot < excluded.size() && excluded[slot])
+            continue;
+        shares.fill(s, num.data(), den.data());
+        for (std::size_t i = 0; i < width; ++i)
+            if (den[i] > 0.0) {
+                counting.push_back(s);
+                break;
+            }
+    }
+    return counting;
+}
+
+double PValue(double difference, double error, int listeners)
+{
+    if (listeners < 2 || std::isnan(error))
+        return 1.0;
+    // Differences of a few ulps are rounding, not a difference.
+    if (std::fabs(difference) <= 1e-9)
+        return 1.0;
+    if (error <= 0.0)
+        return 0.0;
+    return StudentTwoSidedP(difference / error, listeners - 1);
+}
+
+} // namespace
+
+const Comparison *Analysis::comparison(int a, int b) const
+{
+    const int carCount = static_cast<int>(cars.size());
+    if (a == b || a < 1 || b < 1 || a > carCount || b > carCount)
+        return nullptr;
+    if (a > b)
+        std::swap(a, b);
+    const std::size_t index = PairIndex(a, b, carCount);
+    return index < comparisons.size() ? &comparisons[index] : nullptr;
+}
+
+const char *DecisionText(Decision decision)
+{
+    switch (decision) {
+    case Decision::ABetter:
+        return "a better";
+    case Decision::BBetter:
+        return "b better";
+    case Decision::NoClearDifference:
+        break;
+    }
+    return "no clear difference";
+}
+
+Analysis Analyse(const Session &session, const Scores &scores, const AnalysisOptions &options)
+{
+    Analysis analysis;
+    analysis.level = options.level;
+    analysis.familyAlpha = options.familyAlpha;
+    analysis.flagThreshold = options.flagThreshold;
+    analysis.listeners = AnalyseListeners(session, scores, options.flagThreshold);
+    for (ListenerAnalysis &listener : analysis.listeners) {
+        const auto slot = static_cast<std::size_t>(listener.subject - 1);
+        listener.excluded = slot < options.excluded.size() && options.excluded[slot];
+        analysis.whatIf = analysis.whatIf || listener.excluded;
+    }
+
+    const ListenerShares shares(session, scores);
+    const std::vector<int> subjects =
+        CountingListeners(shares, session.nSubjects, options.excluded);
+    analysis.listenersKept = static_cast<int>(subjects.size());
+    const bool linearised = analysis.listenersKept > options.linearisedAbove;
+    analysis.method = linearised ? IntervalMethod::Linearised : IntervalMethod::Bootstrap;
+    analysis.resamples = linearised ? 0 : options.resamples;
+    analysis.seed = linearised ? 0 : options.seed;
+    const Spread spread = linearised ? LinearisedSpread(shares, subjects, options)
+                                     : BootstrapSpread(shares, subjects, options);
+    if (spread.cancelled) {
+        analysis.cancelled = true;
+        return analysis;
+    }
+
+    const int cars = shares.cars();
+    const int criteria = shares.criteria();
+    analysis.cars.resize(static_cast<std::size_t>(cars));
+    for (int c = 1; c <= cars; ++c) {
+        CarAnalysis &car = analysis.cars[static_cast<std::size_t>(c - 1)];
+        car.car = c;
+        car.scores.resize(static_cast<std::size_t>(criteria));
+        for (int figure = 0; figure <= criteria; ++figure) {
+            Estimate &estimate =
+                figure == 0 ? car.total : car.scores[static_cast<std::size_t>(figure - 1)];
+            const std::size_t i = shares.index(c, figure);
+            estimate.ci = spread.intervals[i];
+            estimate.listeners = spread.listeners[i];
+            if (!analysis.whatIf) {
+                estimate.value = static_cast<double>(figure == 0 ? scores.carTotal(c)
+                                                                 : scores.carScore(c, figure));
+            } else {
+                // As the scoring leaves a figure that nothing counted for: 0.
+                estimate.value = std::isnan(spread.values[i]) ? 0.0 : spread.values[i];
+            }
+        }
+    }
+
+    analysis.comparisons.resize(PairCount(cars));
+    std::vector<double> p(analysis.comparisons.size());
+    for (int a = 1; a < cars; ++a)
+        for (int b = a + 1; b <= cars; ++b) {
+            const std::size_t index = PairIndex(a, b, cars);
+            Comparison &pair = analysis.comparisons[index];
+            pair.a = a;
+            pair.b = b;
+            pair.difference = analysis.cars[static_cast<std::size_t>(a - 1)].total.value -
+                              analysis.cars[static_cast<std::size_t>(b - 1)].total.value;
+            pair.ci = spread.pairIntervals[index];
+            pair.listeners = spread.pairListeners[index];
+            pair.p = PValue(pair.difference, spread.pairErrors[index], pair.listeners);
+            p[index] = pair.p;
+        }
+    const std::vector<double> adjusted = HolmAdjusted(p);
+    for (std::size_t i = 0; i < analysis.comparisons.size(); ++i) {
+        Comparison &pair = analysis.comparisons[i];
+        pair.pHolm = adjusted[i];
+        if (pair.pHolm < options.familyAlpha)
+            pair.decision = pair.difference > 0.0 ? Decision::ABetter : Decision::BBetter;
+    }
+    RankAndGroup(analysis);
+    return analysis;
+}
+
+} // namespace kelvra

@@ -1,0 +1,161 @@
+#pragma once
+
+// The analysis of a session's results: how sure each score is, which cars
+// differ, and which listeners agree with themselves. Standard C++ with no Qt,
+// in double precision, computed from a const Session and the Scores that
+// ComputeScores returned; the scores themselves are never recomputed here, so
+// the headline figures stay exactly those of the scoring.
+//
+// May call: the model (const Session, Scores, the field encodings) and the
+// standard library, threads included. Must not touch: files, windows, the
+// Session (it is only read), the scoring.
+//
+// The statistics, in short (the help page has them in full):
+// - A car's total and each criterion score is a ratio of two sums over the
+//   listeners (weighted answers over weights), so the listener is the unit
+//   that is resampled. Each listener's share of both sums is fixed by that
+//   listener's own answers, consistency weights included.
+// - Up to kLinearisedAbove listeners: a percentile bootstrap, kResamples
+//   resamples of the listeners drawn with replacement; resample r draws from
+//   its own generator seeded from (seed, r), so the intervals do not depend on
+//   how many threads share the work. Above it: the normal approximation of
+//   the same ratio (its linearisation), which agrees with the bootstrap there
+//   and costs one pass over the listeners.
+// - The difference of two cars' totals is taken in the same resamples, so
+//   the pairing of the data (every listener hears every car) sharpens it. Its
+//   p-value is two-sided, from the difference over its standard error with
+//   Student's t (listeners who count for both cars, less one, degrees of
+//   freedom); the decision over all pairs uses Holm's correction.
+
+#include <atomic>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kelvra {
+
+class Session;
+struct Scores;
+
+// A two-sided interval; both ends are NaN when nothing could be estimated
+// (no listener counts, or too few for a spread).
+struct Interval
+{
+    double low = std::numeric_limits<double>::quiet_NaN();
+    double high = std::numeric_limits<double>::quiet_NaN();
+    bool known() const { return low == low && high == high; }
+};
+
+enum class IntervalMethod { Bootstrap, Linearised };
+
+struct AnalysisOptions
+{
+    static constexpr int kResamples = 2000;
+    static constexpr std::uint64_t kSeed = 0x4B656C7672610001ULL;
+    // Above this many listeners the intervals come from the linearisation.
+    static constexpr int kLinearisedAbove = 1000;
+    static constexpr double kFlagThreshold = 2.5;
+
+    int resamples = kResamples;
+    std::uint64_t seed = kSeed;
+    int linearisedAbove = kLinearisedAbove;
+    // A listener whose mean consistency weight lies below this is flagged.
+    double flagThreshold = kFlagThreshold;
+    double level = 0.95;       // of every interval
+    double familyAlpha = 0.05; // of the decisions over all pairs, after Holm
+    // Threads for the resampling; 0 takes as many as the machine has. The
+    // figures are the same for any number.
+    int threads = 0;
+    // Subject s at s - 1; true leaves the subject out (a what-if: the
+    // headline scores are never affected). Empty leaves nobody out.
+    std::vector<bool> excluded;
+    // Polled between resamples; when it becomes true the analysis stops
+    // early and returns with cancelled set.
+    const std::atomic<bool> *cancel = nullptr;
+};
+
+// One figure of a car (its total or one criterion score) on the scale 1 to 9.
+struct Estimate
+{
+    double value = 0.0; // the score itself
+    Interval ci;        // its interval at AnalysisOptions::level
+    int listeners = 0;  // listeners with an answer that counts for it
+};
+
+struct CarAnalysis
+{
+    int car = 0; // from 1
+    // The headline scores when nobody is left out; otherwise the same
+    // weighted ratios over the listeners kept.
+    Estimate total;
+    std::vector<Estimate> scores; // criterion k at k - 1
+    int rank = 0;                 // 1 for the highest total; ties share the better rank
+    std::string group;            // letters: cars that share one cannot be told apart
+};
+
+enum class Decision { ABetter, BBetter, NoClearDifference };
+
+struct Comparison
+{
+    int a = 0; // car numbers, a < b
+    int b = 0;
+    double difference = 0.0; // total(a) - total(b)
+    Interval ci;             // paired, at AnalysisOptions::level
+    double p = 1.0;          // two-sided, this pair alone
+    double pHolm = 1.0;      // Holm-adjusted over all pairs
+    int listeners = 0;       // listeners who count for both cars
+    Decision decision = Decision::NoClearDifference;
+};
+
+struct ListenerAnalysis
+{
+    int subject = 0;  // from 1
+    std::string name; // name and surname, without the blanks around them
+    // Consistency weight for each car (car c at c - 1) as the scoring used
+    // it; empty where none of the criteria it compares was answered.
+    std::vector<std::optional<double>> weights;
+    std::optional<double> meanWeight; // over the cars with a weight
+    int completeCells = 0;            // cars with all criteria answered
+    bool flagged = false;             // meanWeight below the threshold
+    bool excluded = false;            // left out of this analysis
+};
+
+struct Analysis
+{
+    IntervalMethod method = IntervalMethod::Bootstrap;
+    int resamples = 0; // 0 for the linearisation
+    std::uint64_t seed = 0;
+    double level = 0.95;
+    double familyAlpha = 0.05;
+    double flagThreshold = AnalysisOptions::kFlagThreshold;
+    int listenersKept = 0; // subjects not left out
+    bool whatIf = false;   // somebody was left out
+    bool cancelled = false;
+
+    std::vector<CarAnalysis> cars;           // car c at c - 1
+    std::vector<Comparison> comparisons;     // (1,2), (1,3) ... (2,3) ...
+    std::vector<ListenerAnalysis> listeners; // subject s at s - 1
+    std::vector<int> ranking;                // car numbers, best total first
+
+    // The comparison of cars a and b in either order, or null.
+    const Comparison *comparison(int a, int b) const;
+};
+
+// The whole analysis. Long only for large sessions: the resampling is
+// shared among threads and can be cancelled.
+Analysis Analyse(const Session &session, const Scores &scores, const AnalysisOptions &options = {});
+
+// The listeners alone (cheap): weights, means, flags.
+std::vector<ListenerAnalysis>
+AnalyseListeners(const Session &session, const Scores &scores,
+                 double flagThreshold = AnalysisOptions::kFlagThreshold);
+
+// The subjects a what-if leaves out: those flagged.
+std::vector<bool> FlaggedListeners(const std::vector<ListenerAnalysis> &listeners);
+
+// The texts of a decision, as the tables and the command line write them.
+const char *DecisionText(Decision decision); // "a better", "b better", "no clear difference"
+
+} // namespace kelvra

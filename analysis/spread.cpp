@@ -1,0 +1,277 @@
+#include "analysis/spread.h"
+
+#include "analysis/distributions.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <thread>
+
+namespace kelvra {
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// A ratio of weighted answers (1 to 5) stretched onto 1 to 9, as the scoring
+// stretches its means.
+double Stretched(double numerator, double denominator)
+{
+    return denominator > 0.0 ? 2.0 * (numerator / denominator) - 1.0 : kNaN;
+}
+
+// The sums over all the listeners, and who counts for what.
+struct Totals
+{
+    std::vector<double> numerators;
+    std::vector<double> denominators;
+    std::vector<int> listeners;
+    std::vector<int> pairListeners;
+};
+
+Totals SumUp(const ListenerShares &shares, const std::vector<int> &subjects)
+{
+    const auto width = static_cast<std::size_t>(shares.width());
+    const int cars = shares.cars();
+    Totals totals;
+    totals.numerators.assign(width, 0.0);
+    totals.denominators.assign(width, 0.0);
+    totals.listeners.assign(width, 0);
+    totals.pairListeners.assign(PairCount(cars), 0);
+    std::vector<double> num(width), den(width);
+    for (const int s : subjects) {
+        shares.fill(s, num.data(), den.data());
+        for (std::size_t i = 0; i < width; ++i) {
+            totals.numerators[i] += num[i];
+            totals.denominators[i] += den[i];
+            totals.listeners[i] += den[i] > 0.0 ? 1 : 0;
+        }
+        for (int a = 1; a < cars; ++a) {
+            if (!(den[shares.index(a, 0)] > 0.0))
+                continue;
+            for (int b = a + 1; b <= cars; ++b)
+                if (den[shares.index(b, 0)] > 0.0)
+                    ++totals.pairListeners[PairIndex(a, b, cars)];
+        }
+    }
+    return totals;
+}
+
+Spread StartSpread(const ListenerShares &shares, const Totals &totals)
+{
+    const auto width = static_cast<std::size_t>(shares.width());
+    Spread spread;
+    spread.values.resize(width);
+    for (std::size_t i = 0; i < width; ++i)
+        spread.values[i] = Stretched(totals.numerators[i], totals.denominators[i]);
+    spread.intervals.assign(width, Interval{});
+    spread.listeners = totals.listeners;
+    spread.pairIntervals.assign(PairCount(shares.cars()), Interval{});
+    spread.pairErrors.assign(PairCount(shares.cars()), kNaN);
+    spread.pairListeners = totals.pairListeners;
+    return spread;
+}
+
+int ThreadsFor(const AnalysisOptions &options, int jobs)
+{
+    int threads = options.threads > 0 ? options.threads
+                                      : static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(threads, 1, std::max(jobs, 1));
+}
+
+bool Cancelled(const AnalysisOptions &options)
+{
+    return options.cancel != nullptr && options.cancel->load(std::memory_order_relaxed);
+}
+
+double StandardDeviation(const std::vector<double> &sample)
+{
+    if (sample.size() < 2)
+        return kNaN;
+    double mean = 0.0;
+    for (const double x : sample)
+        mean += x;
+    mean /= static_cast<double>(sample.size());
+    double squares = 0.0;
+    for (const double x : sample)
+        squares += (x - mean) * (x - mean);
+    return std::sqrt(squares / static_cast<double>(sample.size() - 1));
+}
+
+} // namespace
+
+double Percentile(std::vector<double> &sample, double p)
+{
+    if (sample.empty())
+        return kNaN;
+    std::sort(sample.begin(), sample.end());
+    const double position = p * static_cast<double>(sample.size() - 1);
+    const auto below = static_cast<std::size_t>(std::floor(position));
+    const std::size_t above = std::min(below + 1, sample.size() - 1);
+    const double fraction = position - static_cast<double>(below);
+    return sample[below] + fraction * (sample[above] - sample[below]);
+}
+
+Spread BootstrapSpread(const ListenerShares &shares, const std::vector<int> &subjects,
+                       const AnalysisOptions &options)
+{
+    const Totals totals = SumUp(shares, subjects);
+    Spread spread = StartSpread(shares, totals);
+    const auto width = static_cast<std::size_t>(shares.width());
+    const std::size_t n = subjects.size();
+    const int resamples = std::max(options.resamples, 0);
+    if (n == 0 || resamples == 0)
+        return spread;
+
+    // Each listener's numerators and then denominators in one row, so that a
+    // draw adds one contiguous row.
+    const std::size_t row = 2 * width;
+    std::vector<double> rows(n * row);
+    for (std::size_t j = 0; j < n; ++j)
+        shares.fill(subjects[j], rows.data() + j * row, rows.data() + j * row + width);
+
+    std::vector<double> drawn(static_cast<std::size_t>(resamples) * width, kNaN);
+    std::atomic<bool> stopped{false};
+    auto work = [&](int first, int last) {
+        std::vector<double> sums(row);
+        for (int r = first; r < last; ++r) {
+            if (Cancelled(options)) {
+                stopped = true;
+                return;
+            }
+            // Resample r's own generator: the same draws whichever thread
+            // takes it.
+            std::seed_seq seeds{static_cast<std::uint32_t>(options.seed),
+                                static_cast<std::uint32_t>(options.seed >> 32U),
+                                static_cast<std::uint32_t>(r)};
+            std::mt19937_64 generator(seeds);
+            std::fill(sums.begin(), sums.end(), 0.0);
+            for (std::size_t j = 0; j < n; ++j) {
+                // The bias of the modulo is below n / 2^64.
+                const std::size_t pick = static_cast<std::size_t>(generator() % n);
+                const double *source = rows.data() + pick * row;
+                for (std::size_t i = 0; i < row; ++i)
+                    sums[i] += source[i];
+            }
+            double *out = drawn.data() + static_cast<std::size_t>(r) * width;
+            for (std::size_t i = 0; i < width; ++i)
+                out[i] = Stretched(sums[i], sums[width + i]);
+        }
+    };
+    const int threads = ThreadsFor(options, resamples);
+    {
+        std::vector<std::jthread> pool;
+        for (int t = 1; t < threads; ++t)
+            pool.emplace_back(work, resamples * t / threads, resamples * (t + 1) / threads);
+        work(0, resamples / threads);
+    }
+    if (stopped) {
+        spread.cancelled = true;
+        return spread;
+    }
+
+    const double lowP = (1.0 - options.level) / 2.0;
+    const double highP = 1.0 - lowP;
+    std::vector<double> sample;
+    sample.reserve(static_cast<std::size_t>(resamples));
+    for (std::size_t i = 0; i < width; ++i) {
+        if (spread.listeners[i] < 2)
+            continue;
+        sample.clear();
+        for (int r = 0; r < resamples; ++r) {
+            const double x = drawn[static_cast<std::size_t>(r) * width + i];
+            if (!std::isnan(x))
+                sample.push_back(x);
+        }
+        spread.intervals[i] = {Percentile(sample, lowP), Percentile(sample, highP)};
+    }
+    const int cars = shares.cars();
+    for (int a = 1; a < cars; ++a)
+        for (int b = a + 1; b <= cars; ++b) {
+            const std::size_t pair = PairIndex(a, b, cars);
+            if (spread.pairListeners[pair] < 2)
+                continue;
+            sample.clear();
+            for (int r = 0; r < resamples; ++r) {
+                const double *values = drawn.data() + static_cast<std::size_t>(r) * width;
+                const double x = values[shares.index(a, 0)] - values[shares.index(b, 0)];
+                if (!std::isnan(x))
+                    sample.push_back(x);
+            }
+            spread.pairErrors[pair] = StandardDeviation(sample);
+            spread.pairIntervals[pair] = {Percentile(sample, lowP), Percentile(sample, highP)};
+        }
+    return spread;
+}
+
+Spread LinearisedSpread(const ListenerShares &shares, const std::vector<int> &subjects,
+                        const AnalysisOptions &options)
+{
+    const Totals totals = SumUp(shares, subjects);
+    Spread spread = StartSpread(shares, totals);
+    const auto width = static_cast<std::size_t>(shares.width());
+    const int cars = shares.cars();
+    const auto carCount = static_cast<std::size_t>(cars);
+
+    // A ratio N / D moves, to first order, by the sum over the listeners of
+    // (n_s - R d_s) / D; resampling n listeners gives that sum the variance
+    // of the sum of its squares (the terms add up to 0). The totals' terms
+    // are kept per car for the covariances of the differences.
+    std::vector<double> squares(width, 0.0);
+    std::vector<double> cross(carCount * carCount, 0.0);
+    std::vector<double> num(width), den(width), z(width), zTotal(carCount);
+    std::vector<double> ratio(width, 0.0);
+    for (std::size_t i = 0; i < width; ++i)
+        if (totals.denominators[i] > 0.0)
+            ratio[i] = totals.numerators[i] / totals.denominators[i];
+    std::size_t done = 0;
+    for (const int s : subjects) {
+        if ((++done & 1023U) == 0 && Cancelled(options)) {
+            spread.cancelled = true;
+            return spread;
+        }
+        shares.fill(s, num.data(), den.data());
+        for (std::size_t i = 0; i < width; ++i) {
+            z[i] = totals.denominators[i] > 0.0
+                       ? (num[i] - ratio[i] * den[i]) / totals.denominators[i]
+                       : 0.0;
+            squares[i] += z[i] * z[i];
+        }
+        for (int c = 1; c <= cars; ++c)
+            zTotal[static_cast<std::size_t>(c - 1)] = z[shares.index(c, 0)];
+        for (std::size_t a = 0; a < carCount; ++a)
+            for (std::size_t b = a + 1; b < carCount; ++b)
+                cross[a * carCount + b] += zTotal[a] * zTotal[b];
+    }
+
+    const double quantile = NormalQuantile(1.0 - (1.0 - options.level) / 2.0);
+    for (std::size_t i = 0; i < width; ++i) {
+        if (spread.listeners[i] < 2)
+            continue;
+        const double error = 2.0 * std::sqrt(squares[i]);
+        spread.intervals[i] = {spread.values[i] - quantile * error,
+                               spread.values[i] + quantile * error};
+    }
+    for (int a = 1; a < cars; ++a)
+        for (int b = a + 1; b <= cars; ++b) {
+            const std::size_t pair = PairIndex(a, b, cars);
+            if (spread.pairListeners[pair] < 2)
+                continue;
+            const std::size_t ia = shares.index(a, 0);
+            const std::size_t ib = shares.index(b, 0);
+            const double variance = squares[ia] + squares[ib] -
+                                    2.0 * cross[static_cast<std::size_t>(a - 1) * carCount +
+                                                static_cast<std::size_t>(b - 1)];
+            const double error = 2.0 * std::sqrt(std::max(variance, 0.0));
+            const double difference = spread.values[ia] - spread.values[ib];
+            spread.pairErrors[pair] = error;
+            spread.pairIntervals[pair] = {difference - quantile * error,
+                                          difference + quantile * error};
+        }
+    return spread;
+}
+
+} // namespace kelvra
