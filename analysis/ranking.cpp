@@ -106,6 +106,8 @@ void RankAndGroup(Analysis &analysis)
     // Vertices are places in the ranking, so that letters follow it.
     const auto n = static_cast<std::size_t>(cars);
     std::vector<std::vector<bool>> together(n, std::vector<bool>(n, true));
+    for (std::size_t i = 0; i < n; ++i)
+        together[i][i] = false; // a car is no neighbour of itself
     for (const Comparison &pair : analysis.comparisons) {
         if (pair.decision == Decision::NoClearDifference)
             continue;

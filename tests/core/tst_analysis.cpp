@@ -1,0 +1,469 @@
+#include "analysis/analysis.h"
+#include "analysis/distributions.h"
+#include "analysis/ranking.h"
+#include "model/scoring.h"
+#include "model/session.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+using kelvra::Analyse;
+using kelvra::Analysis;
+using kelvra::AnalysisOptions;
+using kelvra::ComputeScores;
+using kelvra::Decision;
+using kelvra::Session;
+
+using Answers = QList<int>;        // criteria 1 to 6 of one subject for one car
+using Listener = QList<Answers>;   // one subject, car 1 first
+using Listeners = QList<Listener>; // every subject
+using Values = QList<double>;
+
+Q_DECLARE_METATYPE(Listeners)
+Q_DECLARE_METATYPE(Decision)
+
+namespace {
+
+Session Make(const Listeners &listeners)
+{
+    Session session;
+    session.SetupCriteria();
+    session.nSubjects = static_cast<std::int16_t>(listeners.size());
+    session.nCars = static_cast<std::int16_t>(listeners.value(0).size());
+    session.AllocateTables();
+    for (int s = 1; s <= session.nSubjects; ++s)
+        for (int c = 1; c <= session.nCars; ++c)
+            for (int k = 1; k <= 6; ++k)
+                session.answers(s, c, k) =
+                    static_cast<std::int16_t>(listeners.at(s - 1).at(c - 1).at(k - 1));
+    return session;
+}
+
+// The scoring's rules written out again, in double precision, so that the
+// analysis is checked against a computation of its own: criteria 2 and 5
+// count an answer as its value, the others count 6 minus it.
+constexpr double kWeight[6] = {0.2, 0.1, 0.1, 0.15, 0.25, 0.2};
+double Value(int answer, int k)
+{
+    return (k == 2 || k == 5) ? answer : 6 - answer;
+}
+
+// One listener's part of a car's total: (sum of w cw v, sum of w cw).
+std::pair<double, double> TotalShare(const Answers &answers)
+{
+    double weighted = 0, weights = 0;
+    for (int k = 1; k <= 5; ++k)
+        if (answers.at(k - 1) > 0) {
+            weighted += kWeight[k - 1] * Value(answers.at(k - 1), k);
+            weights += kWeight[k - 1];
+        }
+    if (weights == 0)
+        return {0, 0};
+    const double last = answers.at(5) > 0 ? Value(answers.at(5), 6) : 0;
+    const double w = 5 - std::fabs(weighted / weights - last);
+    double num = 0, den = 0;
+    for (int k = 1; k <= 6; ++k)
+        if (answers.at(k - 1) > 0) {
+            num += w * kWeight[k - 1] * Value(answers.at(k - 1), k);
+            den += w * kWeight[k - 1];
+        }
+    return {num, den};
+}
+
+// The smallest x whose share of the sample at or below it reaches p: the
+// quantile of a discrete distribution whose atoms are equally likely.
+double DiscreteQuantile(std::vector<double> atoms, double p)
+{
+    std::sort(atoms.begin(), atoms.end());
+    const auto index = static_cast<std::size_t>(std::ceil(p * atoms.size() - 1e-12));
+    return atoms[std::max<std::size_t>(index, 1) - 1];
+}
+
+Listeners RandomListeners(int subjects, int cars, unsigned seed)
+{
+    std::mt19937 generator(seed);
+    std::uniform_int_distribution<int> answer(1, 5);
+    Listeners listeners;
+    for (int s = 0; s < subjects; ++s) {
+        Listener listener;
+        for (int c = 0; c < cars; ++c) {
+            Answers answers;
+            // Cars differ a little in how they are heard: a shift towards the
+            // better poles grows with the car's number.
+            for (int k = 1; k <= 6; ++k) {
+                int a = answer(generator);
+                if (c > 0 && answer(generator) <= c)
+                    a = (k == 2 || k == 5) ? std::min(a + 1, 5) : std::max(a - 1, 1);
+                answers << a;
+            }
+            listener << answers;
+        }
+        listeners << listener;
+    }
+    return listeners;
+}
+
+bool SameFigures(const Analysis &x, const Analysis &y)
+{
+    auto same = [](const kelvra::Interval &i, const kelvra::Interval &j) {
+        return (i.low == j.low || (std::isnan(i.low) && std::isnan(j.low))) &&
+               (i.high == j.high || (std::isnan(i.high) && std::isnan(j.high)));
+    };
+    if (x.cars.size() != y.cars.size() || x.comparisons.size() != y.comparisons.size())
+        return false;
+    for (std::size_t c = 0; c < x.cars.size(); ++c) {
+        if (!same(x.cars[c].total.ci, y.cars[c].total.ci) || x.cars[c].group != y.cars[c].group)
+            return false;
+        for (std::size_t k = 0; k < x.cars[c].scores.size(); ++k)
+            if (!same(x.cars[c].scores[k].ci, y.cars[c].scores[k].ci))
+                return false;
+    }
+    for (std::size_t i = 0; i < x.comparisons.size(); ++i)
+        if (!same(x.comparisons[i].ci, y.comparisons[i].ci) ||
+            x.comparisons[i].p != y.comparisons[i].p)
+            return false;
+    return true;
+}
+
+const Answers kAllFives = {1, 5, 1, 1, 5, 1};
+const Answers kAllThrees = {3, 3, 3, 3, 3, 3};
+
+} // namespace
+
+// The intervals, comparisons and listener figures of the analysis, each
+// against a computation made here by other means.
+class TestAnalysis : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bootstrapMatchesTheEnumeratedDistribution_data();
+    void bootstrapMatchesTheEnumeratedDistribution();
+    void linearisedIntervalByHand_data();
+    void linearisedIntervalByHand();
+    void pairedDecisions_data();
+    void pairedDecisions();
+    void sameFiguresAgainAndOnAnyThreads();
+    void linearisationAgreesAtTheSwitch();
+    void listenersWeightsAndFlags();
+    void whatIfEqualsScoringWithoutTheListener();
+    void holmAdjustment_data();
+    void holmAdjustment();
+    void studentP_data();
+    void studentP();
+};
+
+// Three listeners give 27 equally likely resamples; listing them all gives
+// the exact bootstrap distribution of a car's total, whose quantiles the
+// module's 2,000 random resamples must find.
+void TestAnalysis::bootstrapMatchesTheEnumeratedDistribution_data()
+{
+    QTest::addColumn<Listeners>("listeners");
+    QTest::newRow("varied weights") << Listeners{{{2, 4, 2, 1, 5, 2}, {3, 3, 4, 3, 2, 3}},
+                                                 {{4, 2, 3, 3, 3, 5}, {2, 4, 2, 2, 4, 2}},
+                                                 {{1, 5, 1, 2, 4, 1}, {5, 1, 5, 4, 2, 4}}};
+    QTest::newRow("one inconsistent listener")
+        << Listeners{{{1, 5, 1, 1, 5, 5}, {3, 3, 3, 3, 3, 3}},
+                     {{2, 4, 2, 2, 4, 2}, {4, 2, 4, 4, 2, 4}},
+                     {{3, 3, 3, 3, 3, 3}, {5, 1, 5, 5, 1, 5}}};
+}
+
+void TestAnalysis::bootstrapMatchesTheEnumeratedDistribution()
+{
+    QFETCH(Listeners, listeners);
+    const Session session = Make(listeners);
+    AnalysisOptions options;
+    const Analysis analysis = Analyse(session, ComputeScores(session), options);
+    QCOMPARE(analysis.method, kelvra::IntervalMethod::Bootstrap);
+    QCOMPARE(analysis.resamples, 2000);
+
+    std::vector<double> totals[2];
+    std::vector<double> differences;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            for (int l = 0; l < 3; ++l) {
+                double value[2];
+                for (int c = 0; c < 2; ++c) {
+                    double num = 0, den = 0;
+                    for (const int s : {i, j, l}) {
+                        const auto [n, d] = TotalShare(listeners.at(s).at(c));
+                        num += n;
+                        den += d;
+                    }
+                    value[c] = 2 * num / den - 1;
+                    totals[c].push_back(value[c]);
+                }
+                differences.push_back(value[0] - value[1]);
+            }
+    for (int c = 0; c < 2; ++c) {
+        const kelvra::Interval ci = analysis.cars[static_cast<std::size_t>(c)].total.ci;
+        QVERIFY(std::fabs(ci.low - DiscreteQuantile(totals[c], 0.025)) < 0.05);
+        QVERIFY(std::fabs(ci.high - DiscreteQuantile(totals[c], 0.975)) < 0.05);
+        QCOMPARE(analysis.cars[static_cast<std::size_t>(c)].total.listeners, 3);
+    }
+    const kelvra::Interval paired = analysis.comparisons.at(0).ci;
+    QVERIFY(std::fabs(paired.low - DiscreteQuantile(differences, 0.025)) < 0.05);
+    QVERIFY(std::fabs(paired.high - DiscreteQuantile(differences, 0.975)) < 0.05);
+}
+
+// One car, answers chosen so that the hand computation stays short. The
+// total is 2R - 1 for the ratio R = N / D; each listener s moves R by
+// z_s = (n_s - R d_s) / D, and the interval is 2R - 1 +- 1.959964 x 2 x
+// sqrt(sum of z_s^2).
+void TestAnalysis::linearisedIntervalByHand_data()
+{
+    QTest::addColumn<Listeners>("listeners");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    // All values 5, 4, 3, 2 (weights 5): R = 3.5, z = +-0.375, +-0.125,
+    // sum of squares 0.3125, so 6 +- 1.959964 x 1.118034.
+    QTest::newRow("consistent listeners")
+        << Listeners{{kAllFives}, {{2, 4, 2, 2, 4, 2}}, {kAllThrees}, {{4, 2, 4, 4, 2, 4}}}
+        << 3.808694 << 8.191306;
+    // Values 5 (weight 5); values 1 with overall 2 (weight 4, n = 4.8);
+    // values 3 (weight 5): N = 44.8, D = 14, R = 3.2; z = 9/14, -8/14, -1/14,
+    // sum of squares 146/196, so 5.4 +- 1.959964 x 1.726150.
+    QTest::newRow("one listener less consistent")
+        << Listeners{{kAllFives}, {{5, 1, 5, 5, 1, 4}}, {kAllThrees}} << 2.016804 << 8.783196;
+}
+
+void TestAnalysis::linearisedIntervalByHand()
+{
+    QFETCH(Listeners, listeners);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    const Session session = Make(listeners);
+    AnalysisOptions options;
+    options.linearisedAbove = 0;
+    const Analysis analysis = Analyse(session, ComputeScores(session), options);
+    QCOMPARE(analysis.method, kelvra::IntervalMethod::Linearised);
+    QCOMPARE(analysis.resamples, 0);
+    QVERIFY2(std::fabs(analysis.cars[0].total.ci.low - low) < 1e-5,
+             qPrintable(QString::number(analysis.cars[0].total.ci.low, 'g', 9)));
+    QVERIFY2(std::fabs(analysis.cars[0].total.ci.high - high) < 1e-5,
+             qPrintable(QString::number(analysis.cars[0].total.ci.high, 'g', 9)));
+}
+
+void TestAnalysis::pairedDecisions_data()
+{
+    QTest::addColumn<Listeners>("listeners");
+    QTest::addColumn<int>("linearisedAbove");
+    QTest::addColumn<Decision>("decision");
+    QTest::addColumn<bool>("sameGroup");
+
+    // Every listener prefers one car, by different margins.
+    const Listeners firstBetter{{{1, 5, 1, 1, 5, 1}, {3, 3, 3, 3, 3, 3}},
+                                {{2, 4, 2, 2, 4, 2}, {4, 2, 4, 4, 2, 4}},
+                                {{1, 5, 2, 1, 5, 1}, {4, 2, 3, 4, 2, 4}},
+                                {{2, 5, 1, 2, 4, 2}, {5, 1, 5, 5, 1, 5}},
+                                {{1, 4, 1, 1, 5, 1}, {3, 3, 3, 3, 3, 3}}};
+    Listeners secondBetter = firstBetter;
+    for (Listener &listener : secondBetter)
+        std::swap(listener[0], listener[1]);
+    // Both cars heard alike by each listener, the listeners disagreeing.
+    Listeners identical;
+    for (const Listener &listener : firstBetter)
+        identical << Listener{listener.at(1), listener.at(1)};
+    for (const int switchAt : {AnalysisOptions::kLinearisedAbove, 0}) {
+        const char *method = switchAt == 0 ? "linearised" : "bootstrap";
+        QTest::addRow("first better, %s", method)
+            << firstBetter << switchAt << Decision::ABetter << false;
+        QTest::addRow("second better, %s", method)
+            << secondBetter << switchAt << Decision::BBetter << false;
+        QTest::addRow("identical, %s", method)
+            << identical << switchAt << Decision::NoClearDifference << true;
+    }
+}
+
+void TestAnalysis::pairedDecisions()
+{
+    QFETCH(Listeners, listeners);
+    QFETCH(int, linearisedAbove);
+    QFETCH(Decision, decision);
+    QFETCH(bool, sameGroup);
+    const Session session = Make(listeners);
+    const kelvra::Scores scores = ComputeScores(session);
+    AnalysisOptions options;
+    options.linearisedAbove = linearisedAbove;
+    const Analysis analysis = Analyse(session, scores, options);
+    const kelvra::Comparison *pair = analysis.comparison(2, 1);
+    QVERIFY(pair != nullptr);
+    QCOMPARE(pair->a, 1);
+    QCOMPARE(pair->b, 2);
+    QCOMPARE(pair->decision, decision);
+    QCOMPARE(pair->listeners, 5);
+    QCOMPARE(pair->difference,
+             static_cast<double>(scores.carTotal(1)) - static_cast<double>(scores.carTotal(2)));
+    // The interval of the difference keeps off 0 exactly when the cars differ.
+    const bool excludesZero = pair->ci.low > 0 || pair->ci.high < 0;
+    QCOMPARE(excludesZero, decision != Decision::NoClearDifference);
+    QCOMPARE(pair->pHolm < 0.05, decision != Decision::NoClearDifference);
+    QCOMPARE(analysis.cars[0].group == analysis.cars[1].group, sameGroup);
+    const int best = decision == Decision::BBetter ? 2 : 1;
+    QCOMPARE(analysis.ranking.front(), best);
+    QCOMPARE(analysis.cars[static_cast<std::size_t>(best - 1)].rank, 1);
+}
+
+void TestAnalysis::sameFiguresAgainAndOnAnyThreads()
+{
+    const Session session = Make(RandomListeners(30, 4, 7));
+    const kelvra::Scores scores = ComputeScores(session);
+    AnalysisOptions one;
+    one.threads = 1;
+    AnalysisOptions two;
+    two.threads = 2;
+    const Analysis first = Analyse(session, scores, one);
+    QVERIFY(SameFigures(first, Analyse(session, scores, one)));
+    QVERIFY(SameFigures(first, Analyse(session, scores, two)));
+    // Another seed draws other resamples: the comparison above can tell.
+    AnalysisOptions reseeded = two;
+    reseeded.seed = one.seed + 1;
+    QVERIFY(!SameFigures(first, Analyse(session, scores, reseeded)));
+}
+
+// At the listener count where the analysis switches to the linearisation,
+// both methods give nearly the same intervals.
+void TestAnalysis::linearisationAgreesAtTheSwitch()
+{
+    const int n = AnalysisOptions::kLinearisedAbove;
+    const Session session = Make(RandomListeners(n, 3, 11));
+    const kelvra::Scores scores = ComputeScores(session);
+    const Analysis bootstrap = Analyse(session, scores);
+    AnalysisOptions options;
+    options.linearisedAbove = n - 1;
+    const Analysis linearised = Analyse(session, scores, options);
+    QCOMPARE(bootstrap.method, kelvra::IntervalMethod::Bootstrap);
+    QCOMPARE(linearised.method, kelvra::IntervalMethod::Linearised);
+    auto agree = [](const kelvra::Interval &x, const kelvra::Interval &y) {
+        const double width = y.high - y.low;
+        return width > 0 && std::fabs(x.low - y.low) < 0.1 * width &&
+               std::fabs(x.high - y.high) < 0.1 * width;
+    };
+    for (std::size_t c = 0; c < 3; ++c) {
+        QVERIFY(agree(bootstrap.cars[c].total.ci, linearised.cars[c].total.ci));
+        for (std::size_t k = 0; k < 6; ++k)
+            QVERIFY(agree(bootstrap.cars[c].scores[k].ci, linearised.cars[c].scores[k].ci));
+    }
+    for (std::size_t i = 0; i < bootstrap.comparisons.size(); ++i) {
+        QVERIFY(agree(bootstrap.comparisons[i].ci, linearised.comparisons[i].ci));
+        QVERIFY(std::fabs(bootstrap.comparisons[i].p - linearised.comparisons[i].p) < 0.05);
+    }
+}
+
+// The worked example's listeners: subject 1 weighs 4.25 and 5, subject 2
+// 1.142857 for car 1 and nothing for car 2, which it answered only overall.
+void TestAnalysis::listenersWeightsAndFlags()
+{
+    Session session = Make(Listeners{{{1, 4, 2, 1, 5, 2}, {3, 3, 3, 3, 3, 3}},
+                                     {{2, 0, 3, 2, 4, 0}, {0, 0, 0, 0, 0, 5}}});
+    session.subjName[1] = "  Anna ";
+    session.subjSurname[1] = "Rossi  ";
+    session.subjName[2] = "Bo";
+    const Analysis analysis = Analyse(session, ComputeScores(session));
+    QCOMPARE(analysis.listeners.size(), std::size_t(2));
+    const kelvra::ListenerAnalysis &first = analysis.listeners[0];
+    const kelvra::ListenerAnalysis &second = analysis.listeners[1];
+    QCOMPARE(first.name, std::string("Anna Rossi"));
+    QCOMPARE(second.name, std::string("Bo"));
+    QVERIFY(std::fabs(*first.weights[0] - 4.25) < 1e-6);
+    QVERIFY(std::fabs(*first.weights[1] - 5) < 1e-6);
+    QVERIFY(std::fabs(*first.meanWeight - 4.625) < 1e-6);
+    QCOMPARE(first.completeCells, 2);
+    QVERIFY(!first.flagged);
+    QVERIFY(std::fabs(*second.weights[0] - 8.0 / 7) < 1e-6);
+    QVERIFY(!second.weights[1].has_value());
+    QVERIFY(std::fabs(*second.meanWeight - 8.0 / 7) < 1e-6);
+    QCOMPARE(second.completeCells, 0);
+    QVERIFY(second.flagged);
+    QCOMPARE(kelvra::FlaggedListeners(analysis.listeners), (std::vector<bool>{false, true}));
+}
+
+// Leaving a listener out gives the figures the scoring gives a session
+// without that listener, while the scores handed in stay as they were.
+void TestAnalysis::whatIfEqualsScoringWithoutTheListener()
+{
+    Listeners listeners = RandomListeners(12, 3, 5);
+    listeners[4] = Listener{{1, 5, 1, 1, 5, 5}, {5, 1, 5, 5, 1, 1}, {1, 5, 1, 1, 5, 5}};
+    const Session session = Make(listeners);
+    const kelvra::Scores scores = ComputeScores(session);
+    const kelvra::Scores before = scores;
+    AnalysisOptions options;
+    options.excluded.assign(12, false);
+    options.excluded[4] = true;
+    const Analysis whatIf = Analyse(session, scores, options);
+    QVERIFY(whatIf.whatIf);
+    QCOMPARE(whatIf.listenersKept, 11);
+    QVERIFY(whatIf.listeners[4].excluded);
+    QCOMPARE(scores.carTotals, before.carTotals);
+
+    listeners.removeAt(4);
+    const kelvra::Scores without = ComputeScores(Make(listeners));
+    bool changed = false;
+    for (int c = 1; c <= 3; ++c) {
+        const auto &car = whatIf.cars[static_cast<std::size_t>(c - 1)];
+        QVERIFY(std::fabs(car.total.value - without.carTotal(c)) < 1e-5);
+        for (int k = 1; k <= 6; ++k)
+            QVERIFY(std::fabs(car.scores[static_cast<std::size_t>(k - 1)].value -
+                              without.carScore(c, k)) < 1e-5);
+        changed = changed || std::fabs(car.total.value - scores.carTotal(c)) > 1e-3;
+        QCOMPARE(car.total.listeners, 11);
+    }
+    QVERIFY(changed);
+    const Analysis headline = Analyse(session, scores);
+    QVERIFY(!headline.whatIf);
+    for (int c = 1; c <= 3; ++c)
+        QCOMPARE(headline.cars[static_cast<std::size_t>(c - 1)].total.value,
+                 static_cast<double>(scores.carTotal(c)));
+}
+
+void TestAnalysis::holmAdjustment_data()
+{
+    QTest::addColumn<Values>("p");
+    QTest::addColumn<Values>("adjusted");
+    // Sorted: 0.005 x 4, 0.01 x 3, 0.03 x 2, 0.04 x 1 (raised to the 0.06
+    // before it).
+    QTest::newRow("step-down") << Values{0.01, 0.04, 0.03, 0.005} << Values{0.03, 0.06, 0.06, 0.02};
+    QTest::newRow("capped at 1") << Values{0.6, 0.2} << Values{0.6, 0.4};
+    QTest::newRow("one pair") << Values{0.03} << Values{0.03};
+}
+
+void TestAnalysis::holmAdjustment()
+{
+    QFETCH(Values, p);
+    QFETCH(Values, adjusted);
+    const std::vector<double> result =
+        kelvra::HolmAdjusted(std::vector<double>(p.begin(), p.end()));
+    QCOMPARE(result.size(), static_cast<std::size_t>(adjusted.size()));
+    for (qsizetype i = 0; i < adjusted.size(); ++i)
+        QVERIFY(std::fabs(result[static_cast<std::size_t>(i)] - adjusted.at(i)) < 1e-12);
+}
+
+// Values from printed tables of Student's t.
+void TestAnalysis::studentP_data()
+{
+    QTest::addColumn<double>("t");
+    QTest::addColumn<double>("df");
+    QTest::addColumn<double>("p");
+    QTest::newRow("t 2.228, 10 df") << 2.228 << 10.0 << 0.05;
+    QTest::newRow("t -2.776, 4 df") << -2.776 << 4.0 << 0.05;
+    QTest::newRow("t 12.706, 1 df") << 12.706 << 1.0 << 0.05;
+    QTest::newRow("t 2.861, 19 df") << 2.861 << 19.0 << 0.01;
+    QTest::newRow("t 0") << 0.0 << 7.0 << 1.0;
+}
+
+void TestAnalysis::studentP()
+{
+    QFETCH(double, t);
+    QFETCH(double, df);
+    QFETCH(double, p);
+    QVERIFY2(std::fabs(kelvra::StudentTwoSidedP(t, df) - p) < 2e-4,
+             qPrintable(QString::number(kelvra::StudentTwoSidedP(t, df))));
+    QVERIFY(std::fabs(kelvra::NormalQuantile(0.975) - 1.959964) < 1e-6);
+}
+
+QTEST_APPLESS_MAIN(TestAnalysis)
+#include "tst_analysis.moc"
