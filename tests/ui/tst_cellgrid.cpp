@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QRandomGenerator>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
@@ -102,6 +104,10 @@ private slots:
     void keyboardCursorClicksItsCell_data();
     void keyboardCursorClicksItsCell();
     void markedCellIsTheOnlySelectedOne();
+    void sharedTextsFollowEveryWrite_data();
+    void sharedTextsFollowEveryWrite();
+    void partlyDoneCellsShowABarAndTellTheirCount_data();
+    void partlyDoneCellsShowABarAndTellTheirCount();
 };
 
 void TestCellGrid::selectingTheCurrentCellChangesNothing()
@@ -673,6 +679,105 @@ void TestCellGrid::markedCellIsTheOnlySelectedOne()
     grid.markCurrent(0, 2);
     grid.markCurrent(4, 1);
     QCOMPARE(grid.selectionModel()->selectedIndexes(), selected);
+}
+
+void TestCellGrid::sharedTextsFollowEveryWrite_data()
+{
+    // A run of writes drawn from a few texts (so that many cells share one),
+    // with clears and rewrites among them, and resizes that drop cells.
+    QTest::addColumn<int>("seed");
+    QTest::addColumn<int>("texts");
+    QTest::addColumn<bool>("resizes");
+    QTest::newRow("one text, cleared and rewritten") << 1 << 1 << false;
+    QTest::newRow("three texts") << 2 << 3 << false;
+    QTest::newRow("many texts") << 3 << 40 << false;
+    QTest::newRow("three texts, grid shrinks and grows") << 4 << 3 << true;
+    QTest::newRow("many texts, grid shrinks and grows") << 5 << 40 << true;
+}
+
+void TestCellGrid::sharedTextsFollowEveryWrite()
+{
+    QFETCH(int, seed);
+    QFETCH(int, texts);
+    QFETCH(bool, resizes);
+    CellGrid grid;
+    grid.setRows(9);
+    grid.setCols(12);
+    QHash<QPoint, QString> want;
+    QRandomGenerator random{quint32(seed)};
+    for (int step = 0; step < 3000; ++step) {
+        if (resizes && step % 500 == 499) {
+            const int rows = random.bounded(2, 10), cols = random.bounded(2, 13);
+            grid.setRows(rows);
+            grid.setCols(cols);
+            for (auto it = want.begin(); it != want.end();)
+                it = it.key().x() >= rows || it.key().y() >= cols ? want.erase(it) : ++it;
+            grid.setRows(9);
+            grid.setCols(12);
+            continue;
+        }
+        const QPoint at(random.bounded(9), random.bounded(12));
+        const int pick = random.bounded(texts + 1); // texts means a clear
+        const QString text = pick == texts ? QString() : QStringLiteral("t%1").arg(pick);
+        grid.setRow(at.x());
+        grid.setCol(at.y());
+        grid.setText(text);
+        if (text.isEmpty())
+            want.remove(at);
+        else
+            want.insert(at, text);
+    }
+    const auto cells = cellsOf(grid);
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 12; ++c)
+            QCOMPARE(cells[r][c].text, want.value(QPoint(r, c)));
+    const QSet<QString> distinct(want.cbegin(), want.cend());
+    QCOMPARE(grid.storedTexts(), qsizetype(distinct.size()));
+}
+
+void TestCellGrid::partlyDoneCellsShowABarAndTellTheirCount_data()
+{
+    QTest::addColumn<int>("done");
+    QTest::addColumn<bool>("bar");
+    QTest::newRow("none") << 0 << false;
+    QTest::newRow("one of six") << 1 << true;
+    QTest::newRow("three of six") << 3 << true;
+    QTest::newRow("five of six") << 5 << true;
+    QTest::newRow("all six") << 6 << false;
+}
+
+void TestCellGrid::partlyDoneCellsShowABarAndTellTheirCount()
+{
+    QFETCH(int, done);
+    QFETCH(bool, bar);
+    CellGrid grid;
+    grid.setRows(3);
+    grid.setCols(4);
+    grid.setRowHeights(1, 2, 600);
+    grid.setColWidths(1, 3, 1200);
+    grid.resize(400, 200);
+    grid.setProgressOf(6, QStringLiteral("%1 of %2 answers given"));
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.setRow(2);
+    grid.setCol(3);
+    grid.setCellProgress(done);
+    QCOMPARE(grid.cellProgress(), done);
+    QCoreApplication::processEvents();
+
+    const QAbstractItemModel *model = grid.model();
+    QCOMPARE(model->data(model->index(1, 2), Qt::ToolTipRole).toString(),
+             QStringLiteral("%1 of 6 answers given").arg(done));
+    QCOMPARE(model->data(model->index(0, 0), Qt::ToolTipRole).toString(),
+             QStringLiteral("0 of 6 answers given"));
+    // The cell's own look next to an untouched cell of the same column.
+    const QImage shot = grid.viewport()->grab().toImage();
+    const QImage cell = shot.copy(grid.visualRect(model->index(1, 2)));
+    const QImage untouched = shot.copy(grid.visualRect(model->index(0, 2)));
+    QCOMPARE(cell != untouched, bar);
+    // The text and colour stay the program's.
+    QCOMPARE(grid.text(), QString());
+    QCOMPARE(grid.cellBackColor(), QColor(Qt::white));
 }
 
 QTEST_MAIN(TestCellGrid)

@@ -21,7 +21,9 @@
 namespace {
 
 // The current cell is selected for the sake of assistive technology only; on
-// screen the cells show the colours the program gave them.
+// screen the cells show the colours the program gave them. A partly done
+// cell carries a bar along its foot, as long as the share done, so that it
+// does not look like an untouched one; its text stays the program's.
 class UnselectedLookDelegate : public QStyledItemDelegate
 {
 public:
@@ -32,6 +34,14 @@ public:
         QStyleOptionViewItem plain(option);
         plain.state &= ~QStyle::State_Selected;
         QStyledItemDelegate::paint(painter, plain, index);
+        const QVariant part = index.data(CellGridModel::PartDoneRole);
+        if (!part.isValid())
+            return;
+        const QRect cell = option.rect.adjusted(1, 0, -1, -1);
+        const int thickness = std::clamp(cell.height() / 5, 2, 4);
+        const int length = std::max(2, int(std::lround(cell.width() * part.toDouble())));
+        painter->fillRect(QRect(cell.left(), cell.bottom() - thickness + 1, length, thickness),
+                          option.palette.color(QPalette::Highlight));
     }
 };
 
@@ -142,6 +152,26 @@ void CellGrid::setCellBackColor(const QColor &color)
 QColor CellGrid::cellBackColor() const
 {
     return QColor::fromRgb(cells_->backColor(row_, col_));
+}
+
+void CellGrid::setCellProgress(int count)
+{
+    cells_->setProgress(row_, col_, count);
+}
+
+int CellGrid::cellProgress() const
+{
+    return cells_->progress(row_, col_);
+}
+
+void CellGrid::setProgressOf(int whole, const QString &toolTipFormat)
+{
+    cells_->setProgressOf(whole, toolTipFormat);
+}
+
+qsizetype CellGrid::storedTexts() const
+{
+    return cells_->storedTexts();
 }
 
 void CellGrid::setColWidth(int col, int twips)

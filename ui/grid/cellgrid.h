@@ -44,6 +44,14 @@ public:
     QString text() const;
     void setCellBackColor(const QColor &color);
     QColor cellBackColor() const;
+    // How far the current cell has come, out of setProgressOf()'s whole: a
+    // cell between none and whole shows a bar, and every data cell's tooltip
+    // reads the format with %1 its count and %2 the whole.
+    void setCellProgress(int count);
+    int cellProgress() const;
+    void setProgressOf(int whole, const QString &toolTipFormat);
+    // Distinct texts held; equal texts share one entry whatever their cells.
+    qsizetype storedTexts() const;
 
     // ColWidth, ColAlignment, RowHeight. Column 0 and row 0 are the headings.
     void setColWidth(int col, int twips);

@@ -57,28 +57,56 @@ void CellGridModel::relayout(int rows, int cols)
         throw std::bad_alloc();
 
     // Only written cells are copied, so that the new array's untouched pages
-    // stay unmapped; their texts are renumbered into a fresh list.
-    QList<QString> texts;
-    const int keptRows = std::min(rows_, rows);
-    const int keptCols = std::min(cols_, cols);
-    for (int r = 0; r < keptRows; ++r) {
-        for (int c = 0; c < keptCols; ++c) {
-            Slot cell = slot(r, c);
-            if (!cell.text && !cell.colorXorWhite)
+    // stay unmapped; the cells that fall outside give up their texts.
+    for (int r = 0; r < rows_; ++r) {
+        for (int c = 0; c < cols_; ++c) {
+            const Slot cell = slot(r, c);
+            if (!cell.text && !cell.progress && !cell.colorXorWhite)
                 continue;
-            if (cell.text) {
-                texts.append(std::move(texts_[cell.text - 1]));
-                cell.text = quint32(texts.size());
-            }
-            fresh[qsizetype(r) * cols + c] = cell;
+            if (r < rows && c < cols)
+                fresh[qsizetype(r) * cols + c] = cell;
+            else if (cell.text)
+                release(cell.text);
         }
     }
     slots_ = std::move(fresh);
-    texts_ = std::move(texts);
-    freeTexts_.clear();
     alignments_.resize(cols, 0);
     rows_ = rows;
     cols_ = cols;
+}
+
+quint32 CellGridModel::intern(const QString &text)
+{
+    // Runs of one text (the marks of a reopened session) skip the hash.
+    if (lastText_ && texts_.at(lastText_ - 1).cells && texts_.at(lastText_ - 1).text == text) {
+        ++texts_[lastText_ - 1].cells;
+        return lastText_;
+    }
+    quint32 &found = index_[text];
+    if (!found) {
+        if (!freeTexts_.isEmpty()) {
+            found = freeTexts_.takeLast();
+            texts_[found - 1].text = text;
+        } else {
+            texts_.append({text, 0});
+            found = quint32(texts_.size());
+        }
+    }
+    ++texts_[found - 1].cells;
+    lastText_ = found;
+    return found;
+}
+
+void CellGridModel::release(quint32 number)
+{
+    Text &entry = texts_[number - 1];
+    if (--entry.cells)
+        return;
+    index_.remove(entry.text);
+    entry.text = QString();
+    freeTexts_.append(number);
+    if (lastText_ == number)
+        lastText_ = 0;
 }
 
 bool CellGridModel::contains(int row, int col) const
@@ -91,32 +119,47 @@ QString CellGridModel::text(int row, int col) const
     if (!contains(row, col))
         return QString();
     const quint32 number = slot(row, col).text;
-    return number ? texts_.at(number - 1) : QString();
+    return number ? texts_.at(number - 1).text : QString();
 }
 
 void CellGridModel::setText(int row, int col, const QString &text)
 {
     if (!contains(row, col))
         return;
-    quint32 &number = slot(row, col).text;
-    if (text.isEmpty()) {
-        if (!number)
-            return;
-        texts_[number - 1] = QString();
-        freeTexts_.append(number);
-        number = 0;
-    } else if (number) {
-        if (texts_.at(number - 1) == text)
-            return;
-        texts_[number - 1] = text;
-    } else if (!freeTexts_.isEmpty()) {
-        number = freeTexts_.takeLast();
-        texts_[number - 1] = text;
-    } else {
-        texts_.append(text);
-        number = quint32(texts_.size());
-    }
+    Slot &cell = slot(row, col);
+    const quint32 old = cell.text;
+    if (text.isEmpty() ? !old : (old && texts_.at(old - 1).text == text))
+        return;
+    const quint32 number = text.isEmpty() ? 0 : intern(text);
+    if (old)
+        release(old);
+    cell.text = number;
     touch(row, col);
+}
+
+int CellGridModel::progress(int row, int col) const
+{
+    return contains(row, col) ? int(slot(row, col).progress) : 0;
+}
+
+void CellGridModel::setProgress(int row, int col, int count)
+{
+    if (!contains(row, col))
+        return;
+    const quint32 value = quint32(std::clamp(count, 0, 255));
+    Slot &cell = slot(row, col);
+    if (cell.progress == value)
+        return;
+    cell.progress = value;
+    touch(row, col);
+}
+
+void CellGridModel::setProgressOf(int whole, const QString &toolTipFormat)
+{
+    progressOf_ = std::clamp(whole, 0, 255);
+    progressToolTip_ = toolTipFormat;
+    if (rows_ > 1 && cols_ > 1)
+        emit dataChanged(index(0, 0), index(rows_ - 2, cols_ - 2));
 }
 
 QRgb CellGridModel::backColor(int row, int col) const
@@ -185,6 +228,16 @@ QVariant CellGridModel::data(const QModelIndex &index, int role) const
         return QBrush(QColor::fromRgb(backColor(row, col)));
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(alignmentForCode(alignments_.at(col)));
+    case PartDoneRole: {
+        const int done = progress(row, col);
+        if (done <= 0 || done >= progressOf_)
+            return QVariant();
+        return double(done) / progressOf_;
+    }
+    case Qt::ToolTipRole:
+        if (progressOf_ == 0 || progressToolTip_.isEmpty())
+            return QVariant();
+        return progressToolTip_.arg(progress(row, col)).arg(progressOf_);
     default:
         return QVariant();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
 #include <QRgb>
 #include <QString>
@@ -8,10 +9,11 @@
 #include <cstdlib>
 #include <memory>
 
-// The cells of a CellGrid: a text and a background colour per cell in one flat
-// row-major array, and an alignment code per column. Grid row 0 and column 0
-// are the headings; the model's items are the data cells (grid row r, column c
-// is item r - 1, c - 1) and the headings are its header data.
+// The cells of a CellGrid: a text, a background colour and a small count per
+// cell in one flat row-major array, and an alignment code per column. Grid
+// row 0 and column 0 are the headings; the model's items are the data cells
+// (grid row r, column c is item r - 1, c - 1) and the headings are its header
+// data.
 class CellGridModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -27,10 +29,22 @@ public:
     void setText(int row, int col, const QString &text);
     QRgb backColor(int row, int col) const;
     void setBackColor(int row, int col, QRgb color);
+    // How far a data cell has come, 0 to progressOf(): drawn as a bar along
+    // its foot and told by its tooltip (toolTipFormat, with %1 the count and
+    // %2 the whole), for the cells that are neither empty nor whole.
+    int progress(int row, int col) const;
+    void setProgress(int row, int col, int count);
+    int progressOf() const { return progressOf_; }
+    void setProgressOf(int whole, const QString &toolTipFormat);
+    // The number of distinct texts stored: equal texts share one entry.
+    qsizetype storedTexts() const { return texts_.size() - freeTexts_.size(); }
     int alignmentCode(int col) const;
     void setAlignmentCode(int col, int code);
 
     static Qt::Alignment alignmentForCode(int code);
+    // The share of a partly done cell (above 0, below 1) for the delegate;
+    // nothing for an empty or whole one.
+    static constexpr int PartDoneRole = Qt::UserRole;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -39,15 +53,22 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 private:
-    // The widest session has 688,128 cells of which few are ever written, so
-    // a cell is 8 bytes that are all zero until it is: the number of its text
-    // in texts_ (0 for none) and its colour XOR white. The array comes zeroed
+    // The widest session has 688,128 cells, so a cell is 8 bytes that are
+    // all zero until it is written: the number of its text in texts_ (0 for
+    // none), its progress, and its colour XOR white. The array comes zeroed
     // from calloc, which leaves untouched pages unmapped; filling 16 MB of
-    // QStrings instead took 40 ms of page faults.
+    // QStrings instead took 40 ms of page faults. Texts are shared: every
+    // "X" of a complete session is one entry with a count of its cells.
     struct Slot
     {
-        quint32 text;
+        quint32 text : 24;
+        quint32 progress : 8;
         QRgb colorXorWhite;
+    };
+    struct Text
+    {
+        QString text;
+        quint32 cells = 0; // how many cells show it; 0 for a free entry
     };
     struct FreeDeleter
     {
@@ -58,6 +79,8 @@ private:
     Slot &slot(int row, int col) { return slots_[qsizetype(row) * cols_ + col]; }
     const Slot &slot(int row, int col) const { return slots_[qsizetype(row) * cols_ + col]; }
     void relayout(int rows, int cols);
+    quint32 intern(const QString &text);
+    void release(quint32 number);
     void touch(int row, int col);
     void touchColumn(int col);
     void flushChanges();
@@ -65,9 +88,13 @@ private:
     int rows_ = 0;
     int cols_ = 0;
     std::unique_ptr<Slot[], FreeDeleter> slots_;
-    QList<QString> texts_;     // texts_[n - 1] is the text of the cell whose number is n
-    QList<quint32> freeTexts_; // numbers whose text was cleared, for reuse
+    QList<Text> texts_;             // texts_[n - 1] is the text numbered n
+    QHash<QString, quint32> index_; // the number of each stored text
+    QList<quint32> freeTexts_;      // numbers no cell uses, for reuse
+    quint32 lastText_ = 0;          // the last text written, to skip the hash for runs of it
     QList<int> alignments_;
+    int progressOf_ = 0;
+    QString progressToolTip_;
 
     // Pending change notices, sent once the caller is back in the event loop.
     int dirtyTop_ = 0, dirtyLeft_ = 0, dirtyBottom_ = -1, dirtyRight_ = -1;
