@@ -66,6 +66,31 @@ void AnswerSteps::MarkCurrent()
         screen_.setGridText(kMark);
 }
 
+void AnswerSteps::SetAnswer(int k, int choice)
+{
+    const Cell cell = CurrentCell();
+    screen_.setRowChoice(k, choice);
+    StoreRows(cell.car, cell.subject);
+    screen_.selectGridCell(cell.car, cell.subject);
+    screen_.setGridText(ShownAnswerCount() == session_.nCriteria ? kMark : "");
+}
+
+int AnswerSteps::ShownAnswerCount() const
+{
+    int given = 0;
+    for (int k = 1; k <= session_.nCriteria; ++k)
+        given += RowChoice(k) != 0 ? 1 : 0;
+    return given;
+}
+
+int AnswerSteps::StoredAnswerCount(int c, int s) const
+{
+    int given = 0;
+    for (int k = 1; k <= session_.nCriteria; ++k)
+        given += session_.answers(s, c, k) != 0 ? 1 : 0;
+    return given;
+}
+
 std::optional<Cell> AnswerSteps::FirstIncomplete() const
 {
     for (int s = 1; s <= session_.nSubjects; ++s)

@@ -33,6 +33,16 @@ public:
     void StoreRows(int c, int s);
     void StoreCurrent(int c, int s);
     void MarkCurrent();
+    // Row k of the current cell set by the operator's clearing (choice 0) or
+    // by taking back an earlier choice: the row is set, the cell's rows are
+    // stored at once, and its grid cell reads "X" when they are complete and
+    // nothing when they are not, so that a cell answered by mistake does
+    // not stay marked.
+    void SetAnswer(int k, int choice);
+    // How many rows of the current cell, or of cell (c, s) in the session,
+    // have an answer.
+    int ShownAnswerCount() const;
+    int StoredAnswerCount(int c, int s) const;
     std::optional<Cell> FirstIncomplete() const;
     void StoreDetails(int s);
     // One detail of subject s, or the name of car c, as the screen shows it.

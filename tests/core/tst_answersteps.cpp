@@ -3,6 +3,7 @@
 #include "model/session.h"
 
 #include <QtTest>
+#include <algorithm>
 #include <map>
 
 using namespace kelvra;
@@ -84,6 +85,8 @@ private slots:
     void answerOutsideTheScaleIsLostAtTheNextStore();
     void showCellShowsEverything();
     void detailsRoundTrip();
+    void setAnswerStoresAndMarksTheCell_data();
+    void setAnswerStoresAndMarksTheCell();
 };
 
 void TestAnswerSteps::rowChoiceIsTheSelectedNumber()
@@ -247,6 +250,54 @@ void TestAnswerSteps::detailsRoundTrip()
     steps.ShowDetails(2);
     QCOMPARE(screen.details[0], std::string("Zoë"));
     QCOMPARE(screen.details[3], std::string("about 40"));
+}
+
+void TestAnswerSteps::setAnswerStoresAndMarksTheCell_data()
+{
+    QTest::addColumn<QList<int>>("shown");
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QString>("markAfter");
+    QTest::newRow("clearing a complete cell takes its X")
+        << QList<int>{1, 2, 3, 4, 5, 1} << "X" << 3 << 0 << "";
+    QTest::newRow("clearing the last row of a marked cell")
+        << QList<int>{1, 2, 3, 4, 5, 1} << "X" << 6 << 0 << "";
+    QTest::newRow("restoring the sixth answer marks it")
+        << QList<int>{1, 2, 0, 4, 5, 1} << "" << 3 << 2 << "X";
+    QTest::newRow("a change in a partial cell leaves it unmarked")
+        << QList<int>{0, 0, 3, 0, 0, 0} << "" << 1 << 5 << "";
+    QTest::newRow("a changed answer keeps the X")
+        << QList<int>{1, 2, 3, 4, 5, 1} << "X" << 4 << 2 << "X";
+}
+
+void TestAnswerSteps::setAnswerStoresAndMarksTheCell()
+{
+    QFETCH(QList<int>, shown);
+    QFETCH(QString, mark);
+    QFETCH(int, k);
+    QFETCH(int, choice);
+    QFETCH(QString, markAfter);
+    Session session = sessionOf(3, 2);
+    FakeScreen screen;
+    AnswerSteps steps(session, screen);
+    screen.car = " 2 / 2";
+    screen.subject = " 3 / 3";
+    for (int i = 0; i < 6; ++i)
+        screen.rows[i + 1] = shown[i];
+    screen.grid[{2, 3}] = mark.toStdString();
+
+    steps.SetAnswer(k, choice);
+    shown[k - 1] = choice;
+    QCOMPARE(screen.rows[k], choice);
+    for (int i = 1; i <= 6; ++i)
+        QCOMPARE(int(session.answers(3, 2, i)), shown[i - 1]);
+    QCOMPARE(QString::fromStdString(screen.grid[std::make_pair(2, 3)]), markAfter);
+    QCOMPARE(steps.StoredAnswerCount(2, 3), steps.ShownAnswerCount());
+    QCOMPARE(steps.ShownAnswerCount(),
+             int(std::count_if(shown.cbegin(), shown.cend(), [](int a) { return a != 0; })));
+    // No other cell of the session was written.
+    QCOMPARE(steps.StoredAnswerCount(1, 3) + steps.StoredAnswerCount(2, 2), 0);
 }
 
 QTEST_APPLESS_MAIN(TestAnswerSteps)
