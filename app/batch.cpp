@@ -56,9 +56,11 @@ bool LoadForOutput(const std::string &fileName, Session &session, std::string &e
         return false;
     }
     notice = OutOfRangeNotice(file);
+    // The tables come from the file; a session begun at its smallest has
+    // none of its own to allocate first.
     SessionSetup setup;
-    setup.subjects = std::to_string(file.subjects);
-    setup.cars = std::to_string(file.cars);
+    setup.subjects = "1";
+    setup.cars = "1";
     session.Begin(setup);
     ApplyResponseFile(session, std::move(read.contents), counts);
     return true;

@@ -18,42 +18,35 @@ namespace kelvra {
 
 namespace {
 
-// The value of an answer on criterion k. Only answers above 0 count at all.
-// Rows 6 to 20 of scaleValue hold 0, so such answers count with value 0 and
-// their criterion's full weight. An answer above 20 (only a hand-altered
-// response file can hold one) has no row in scaleValue; it is treated exactly
-// like 6 to 20, value 0 and full weight, so that no value ever reads outside
-// the table. Negative answers give 0 too, but they never count (see Counts).
-float ValueOf(const Session &session, int answer, int k)
+// The cars of one subject are computed side by side, each car in its own
+// lane of a vector: every lane performs exactly the operations a car alone
+// would, in the same order, and an answer that does not count leaves its
+// lane's sums as they were (a selection, not an addition of 0). Vectors of
+// four floats are what every x86-64 and ARM64 processor has.
+using Floats = float __attribute__((vector_size(16)));
+constexpr int kWidth = 4;
+constexpr int kVectors = Session::kMaxCars / kWidth;
+static_assert(Session::kMaxCars % kWidth == 0);
+
+// Where an answer's value is found in a criterion's row of values: answers
+// that do not count (0 and below) at 0, answers 1 to 20 at their own place,
+// and answers above 20 (only a hand-altered response file can hold one) at
+// 21, which holds 0 like rows 6 to 20 of scaleValue: such answers count with
+// value 0 and their criterion's full weight, and no value is ever read
+// outside the table.
+constexpr int kNotCounted = 0;
+constexpr int kAboveTable = Session::kFixedSlots;
+
+int ValueIndex(int answer)
 {
-    if (answer < 1 || answer >= Session::kFixedSlots)
-        return 0.0f;
-    return session.scaleValue[static_cast<std::size_t>(answer)][static_cast<std::size_t>(k)];
+    static_assert(kNotCounted == 0 && kAboveTable == Session::kFixedSlots);
+    return std::clamp(answer, kNotCounted, kAboveTable);
 }
 
-bool Counts(int answer)
+// One float per car.
+struct Lanes
 {
-    return answer > 0;
-}
-
-// A table indexed from 0 to rows and 0 to columns; index 0 is never used, but
-// keeping it lets the indices match the session's own numbering.
-class WorkTable
-{
-public:
-    WorkTable(int rows, int columns)
-        : columns_(static_cast<std::size_t>(columns) + 1),
-          cells_((static_cast<std::size_t>(rows) + 1) * columns_, 0.0f)
-    {
-    }
-    float &operator()(int row, int column)
-    {
-        return cells_[static_cast<std::size_t>(row) * columns_ + static_cast<std::size_t>(column)];
-    }
-
-private:
-    std::size_t columns_;
-    std::vector<float> cells_;
+    Floats v[kVectors];
 };
 
 } // namespace
@@ -62,12 +55,8 @@ Scores ComputeScores(const Session &session)
 {
     const int nCars = session.nCars;
     const int nSubjects = session.nSubjects;
-    const int nCriteria = session.nCriteria;
+    const int nCriteria = std::clamp<int>(session.nCriteria, 0, Session::kFixedSlots - 1);
 
-    // The car sums are gathered here rather than in the session's tables and
-    // stored at the end: every sum still receives the same additions in the
-    // same order, only without going through the session's accessors for each
-    // of the millions of terms of a large session.
     Scores scores;
     scores.cars = nCars;
     scores.criteria = nCriteria;
@@ -79,86 +68,129 @@ Scores ComputeScores(const Session &session)
                                 static_cast<std::size_t>(std::max(nCriteria, 0)),
                             0.0f);
     scores.carTotals.assign(static_cast<std::size_t>(std::max(nCars, 0)), 0.0f);
-    WorkTable scoreWeightSum(nCars, nCriteria);
-    std::vector<float> totalWeightSum(static_cast<std::size_t>(nCars) + 1, 0.0f);
-    WorkTable scoreSum(nCars, nCriteria);
-    std::vector<float> totalSum(static_cast<std::size_t>(nCars) + 1, 0.0f);
-    // The answers of the current subject, read once for both phases; a value
-    // of -1 marks an answer that does not count.
-    WorkTable value(nCars, nCriteria);
+    if (nCars < 1 || nCars > Session::kMaxCars || nSubjects < 1)
+        return scores;
 
-    // A copy the compiler can keep apart from the tables written below.
+    // Each criterion's values by ValueIndex; -1 marks an answer that does
+    // not count.
+    float valueOf[Session::kFixedSlots][Session::kFixedSlots + 1];
     const std::array<float, Session::kFixedSlots> cw = session.criterionWeight;
+    for (int k = 1; k <= nCriteria; ++k) {
+        valueOf[k][kNotCounted] = -1.0f;
+        for (int a = 1; a < Session::kFixedSlots; ++a)
+            valueOf[k][a] =
+                session.scaleValue[static_cast<std::size_t>(a)][static_cast<std::size_t>(k)];
+        valueOf[k][kAboveTable] = 0.0f;
+    }
 
+    // The running sums of every car, kept together across the subjects:
+    // per criterion, the weighted values and the weights; per car, the
+    // weighted total and its weights.
+    Lanes scoreSum[Session::kFixedSlots] = {};
+    Lanes scoreWeightSum[Session::kFixedSlots] = {};
+    Lanes totalSum = {};
+    Lanes totalWeightSum = {};
+
+    // The current subject's values; lanes past the cars never count.
+    Lanes value[Session::kFixedSlots];
+    for (auto &row : value)
+        for (Floats &v : row.v)
+            v = Floats{} - 1.0f;
+
+    const Floats zero = {};
+    const int fullVectors = nCars / kWidth;
     for (int s = 1; s <= nSubjects; ++s) {
-        float *subjectWeight = scores.consistency.data() + static_cast<std::size_t>(s - 1) * nCars;
+        // Built four cars at a time in registers: writing lanes one by one
+        // into memory and reading them back as a vector stalls the
+        // processor on every vector.
+        const std::int16_t *cell[Session::kMaxCars];
         for (int c = 1; c <= nCars; ++c)
+            cell[c - 1] = session.cellAnswers(s, c);
+        for (int i = 0; i < fullVectors; ++i) {
+            const std::int16_t *const *car = cell + i * kWidth;
             for (int k = 1; k <= nCriteria; ++k) {
-                const int answer = session.answers(s, c, k);
-                value(c, k) = Counts(answer) ? ValueOf(session, answer, k) : -1.0f;
-            }
-
-        // How far the subject's overall judgement of the car (the last
-        // criterion) agrees with the weighted mean of the other criteria.
-        for (int c = 1; c <= nCars; ++c) {
-            subjectWeight[c - 1] = 0.0f;
-            float weightedSum = 0.0f;
-            float weightSum = 0.0f;
-            for (int k = 1; k <= nCriteria - 1; ++k) {
-                const float v = value(c, k);
-                if (v < 0.0f)
-                    continue;
-                const float term = v * cw[k];
-                weightedSum = weightedSum + term;
-                weightSum = weightSum + cw[k];
-            }
-            if (weightSum > 0.0f) {
-                const float mean = weightedSum / weightSum;
-                // An unanswered last criterion has the value 0.
-                const float last = std::max(value(c, nCriteria), 0.0f);
-                const float difference = mean - last;
-                const float distance = std::fabs(difference);
-                subjectWeight[c - 1] = 5.0f - distance;
+                const float *row = valueOf[k];
+                value[k].v[i] = Floats{row[ValueIndex(car[0][k])], row[ValueIndex(car[1][k])],
+                                       row[ValueIndex(car[2][k])], row[ValueIndex(car[3][k])]};
             }
         }
+        for (int c = fullVectors * kWidth + 1; c <= nCars; ++c)
+            for (int k = 1; k <= nCriteria; ++k)
+                value[k].v[(c - 1) / kWidth][(c - 1) % kWidth] =
+                    valueOf[k][ValueIndex(cell[c - 1][k])];
 
-        for (int c = 1; c <= nCars; ++c) {
-            const float w = subjectWeight[c - 1];
-            float total = totalSum[c];
-            float totalWeight = totalWeightSum[c];
-            for (int k = 1; k <= nCriteria; ++k) {
-                const float v = value(c, k);
-                if (v < 0.0f)
-                    continue;
-                const float weightedValue = v * cw[k];
-                const float totalTerm = weightedValue * w;
-                total = total + totalTerm;
-                const float weightTerm = w * cw[k];
-                totalWeight = totalWeight + weightTerm;
-                const float scoreTerm = v * w;
-                scoreSum(c, k) = scoreSum(c, k) + scoreTerm;
-                scoreWeightSum(c, k) = scoreWeightSum(c, k) + w;
+        // How far the subject's overall judgement of each car (the last
+        // criterion) agrees with the weighted mean of the other criteria.
+        Lanes w;
+        for (int i = 0; i < kVectors; ++i) {
+            Floats weightedSum = zero;
+            Floats weightSum = zero;
+            for (int k = 1; k <= nCriteria - 1; ++k) {
+                const float weight = cw[static_cast<std::size_t>(k)];
+                const Floats v = value[k].v[i];
+                const Floats term = v * weight;
+                const Floats withTerm = weightedSum + term;
+                const Floats withWeight = weightSum + weight;
+                weightedSum = v >= zero ? withTerm : weightedSum;
+                weightSum = v >= zero ? withWeight : weightSum;
             }
-            totalSum[c] = total;
-            totalWeightSum[c] = totalWeight;
+            // A lane where nothing counted divides by 1 instead of 0, then
+            // takes the weight 0, as the car alone would.
+            const auto counted = weightSum > zero;
+            const Floats mean = weightedSum / (counted ? weightSum : zero + 1.0f);
+            // An unanswered last criterion has the value 0.
+            const Floats lastValue = value[nCriteria].v[i];
+            const Floats last = lastValue < zero ? zero : lastValue;
+            const Floats difference = mean - last;
+            const Floats distance = difference < zero ? -difference : difference;
+            const Floats weight = 5.0f - distance;
+            w.v[i] = counted ? weight : zero;
+        }
+        float *subjectWeight = scores.consistency.data() + static_cast<std::size_t>(s - 1) * nCars;
+        for (int c = 0; c < nCars; ++c)
+            subjectWeight[c] = w.v[c / kWidth][c % kWidth];
+
+        for (int k = 1; k <= nCriteria; ++k) {
+            const float weight = cw[static_cast<std::size_t>(k)];
+            for (int i = 0; i < kVectors; ++i) {
+                const Floats v = value[k].v[i];
+                const auto counts = v >= zero;
+                const Floats weightedValue = v * weight;
+                const Floats totalTerm = weightedValue * w.v[i];
+                const Floats total = totalSum.v[i] + totalTerm;
+                const Floats weightTerm = w.v[i] * weight;
+                const Floats totalWeight = totalWeightSum.v[i] + weightTerm;
+                const Floats scoreTerm = v * w.v[i];
+                const Floats score = scoreSum[k].v[i] + scoreTerm;
+                const Floats scoreWeight = scoreWeightSum[k].v[i] + w.v[i];
+                totalSum.v[i] = counts ? total : totalSum.v[i];
+                totalWeightSum.v[i] = counts ? totalWeight : totalWeightSum.v[i];
+                scoreSum[k].v[i] = counts ? score : scoreSum[k].v[i];
+                scoreWeightSum[k].v[i] = counts ? scoreWeight : scoreWeightSum[k].v[i];
+            }
         }
     }
 
     // Means of values 1 to 5 are stretched onto 1 to 9. A car or criterion
     // that nothing counted for keeps its exact 0.
+    auto lane = [](const Lanes &lanes, int c) {
+        return lanes.v[(c - 1) / kWidth][(c - 1) % kWidth];
+    };
     for (int c = 1; c <= nCars; ++c) {
-        float total = totalSum[c];
-        if (totalWeightSum[c] > 0.0f) {
-            total = total / totalWeightSum[c];
+        float total = lane(totalSum, c);
+        const float totalWeight = lane(totalWeightSum, c);
+        if (totalWeight > 0.0f) {
+            total = total / totalWeight;
             const float offset = total - 1.0f;
             const float stretched = offset * 2.0f;
             total = 1.0f + stretched;
         }
         scores.carTotals[static_cast<std::size_t>(c - 1)] = total;
         for (int k = 1; k <= nCriteria; ++k) {
-            float score = scoreSum(c, k);
-            if (totalWeightSum[c] > 0.0f && scoreWeightSum(c, k) > 0.0f) {
-                score = score / scoreWeightSum(c, k);
+            float score = lane(scoreSum[k], c);
+            const float scoreWeight = lane(scoreWeightSum[k], c);
+            if (totalWeight > 0.0f && scoreWeight > 0.0f) {
+                score = score / scoreWeight;
                 const float offset = score - 1.0f;
                 const float stretched = offset * 2.0f;
                 score = 1.0f + stretched;

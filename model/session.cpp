@@ -4,6 +4,7 @@
 #include "model/numbers.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kelvra {
 
@@ -59,6 +60,16 @@ void Session::AllocateTables(int subjects, int cars)
     subjJob.assign(subjectSlots, std::string());
     subjAge.assign(subjectSlots, std::string());
     answers_.assign(static_cast<std::size_t>(allocSubjects_) * allocCars_ * (allocCriteria_ + 1),
+                    0);
+}
+
+void Session::AdoptAnswers(int subjects, int cars, AnswerTable &&answers)
+{
+    allocSubjects_ = std::max(subjects, 0);
+    allocCars_ = std::max(cars, 0);
+    allocCriteria_ = std::max<int>(nCriteria, 0);
+    answers_ = std::move(answers);
+    answers_.resize(static_cast<std::size_t>(allocSubjects_) * allocCars_ * (allocCriteria_ + 1),
                     0);
 }
 

@@ -9,6 +9,8 @@
 // open) and ApplyResponseFile; everyone else takes it const, and scores are
 // a value returned by ComputeScores.
 
+#include "model/largetable.h"
+
 #include <array>
 #include <cassert>
 #include <cstdint>
@@ -57,6 +59,9 @@ public:
 
     std::int16_t &answers(int s, int c, int k) { return answers_[answerIndex(s, c, k)]; }
     std::int16_t answers(int s, int c, int k) const { return answers_[answerIndex(s, c, k)]; }
+    // The answers of subject s for car c side by side: element k is
+    // answers(s, c, k), for k from 0 to nCriteria.
+    const std::int16_t *cellAnswers(int s, int c) const { return &answers_[answerIndex(s, c, 0)]; }
 
     // Starts a session for what the identification window holds: the
     // criteria, then the counts from the requested texts, then the tables
@@ -80,21 +85,40 @@ public:
     // first namedCars, whose names a response file gave.
     void SetDefaultCarNames(int namedCars = 0);
 
+    // Takes over an answers table filled elsewhere in the layout of
+    // AnswerIndex for `cars` cars and the session's criteria (a response
+    // file read straight into it), sized for its first subjects; the rest,
+    // up to `subjects`, are added empty. The details tables are the caller's
+    // to size. Saves a large session a second table and a copy of every
+    // answer.
+    void AdoptAnswers(int subjects, int cars, AnswerTable &&answers);
+
     int allocatedSubjects() const { return allocSubjects_; }
     int allocatedCars() const { return allocCars_; }
+
+    // Where answer k (0 to criteria; slot 0 unused) of subject s for car c
+    // lies in a table of `cars` cars: one subject after another, each car's
+    // slots together.
+    static std::size_t AnswerIndex(int s, int c, int k, int cars, int criteria)
+    {
+        return (static_cast<std::size_t>(s - 1) * static_cast<std::size_t>(cars) +
+                static_cast<std::size_t>(c - 1)) *
+                   static_cast<std::size_t>(criteria + 1) +
+               static_cast<std::size_t>(k);
+    }
 
 private:
     std::size_t answerIndex(int s, int c, int k) const
     {
         assert(s >= 1 && s <= allocSubjects_ && c >= 1 && c <= allocCars_ && k >= 0 &&
                k <= allocCriteria_);
-        return (static_cast<std::size_t>(s - 1) * allocCars_ + (c - 1)) * (allocCriteria_ + 1) + k;
+        return AnswerIndex(s, c, k, allocCars_, allocCriteria_);
     }
 
     int allocSubjects_ = 0;
     int allocCars_ = 0;
     int allocCriteria_ = 0;
-    std::vector<std::int16_t> answers_;
+    AnswerTable answers_;
 };
 
 } // namespace kelvra

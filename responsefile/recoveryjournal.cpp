@@ -149,8 +149,6 @@ Replay ReplayJournal(const std::string &path, ResponseFileContents &contents)
         replay.complete = false;
         return replay;
     }
-    const auto cars = static_cast<std::size_t>(contents.cars);
-    const auto criteria = static_cast<std::size_t>(contents.criteria);
     for (std::uint64_t expected = 1; std::getline(in, line); ++expected) {
         CellRecord record;
         // A line without its line end was torn by the crash.
@@ -158,9 +156,7 @@ Replay ReplayJournal(const std::string &path, ResponseFileContents &contents)
             replay.complete = false;
             break;
         }
-        const std::size_t cell =
-            (static_cast<std::size_t>(record.subject - 1) * cars + std::size_t(record.car - 1)) *
-            criteria;
+        const std::size_t cell = contents.answerIndex(record.subject, record.car, 1);
         for (std::size_t k = 0; k < record.answers.size(); ++k)
             contents.answers[cell + k] = record.answers[k];
         const auto s = static_cast<std::size_t>(record.subject);

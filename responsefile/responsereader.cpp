@@ -391,7 +391,9 @@ private:
             table->reserve(reserved + 1);
             table->emplace_back();
         }
-        contents_.answers.reserve(reserved * p * criteria);
+        // Sized once for the subjects the bytes can hold; a count that
+        // claims more grows it as they arrive.
+        contents_.answers.resize(reserved * perSubject());
 
         std::vector<std::string> names(static_cast<std::size_t>(p) + 1);
         for (int s = 1; s <= q; ++s) {
@@ -404,6 +406,7 @@ private:
         }
         if (!ReadTail())
             return false;
+        contents_.answers.resize(static_cast<std::size_t>(q) * perSubject());
         contents_.carName.resize(static_cast<std::size_t>(p) + 1);
         for (int c = 1; c <= p; ++c)
             contents_.carName[c] = TextFromFile(names[c]);
@@ -641,14 +644,19 @@ private:
 
     static bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
+    std::size_t perSubject() const
+    {
+        return static_cast<std::size_t>(contents_.cars) *
+               static_cast<std::size_t>(contents_.criteria + 1);
+    }
+
     std::int16_t &answerAt(int s, int c, int k)
     {
-        const std::size_t perSubject =
-            static_cast<std::size_t>(contents_.cars) * contents_.criteria;
-        const std::size_t index = static_cast<std::size_t>(s - 1) * perSubject +
-                                  static_cast<std::size_t>(c - 1) * contents_.criteria + (k - 1);
+        const std::size_t index = contents_.answerIndex(s, c, k);
         if (index >= contents_.answers.size())
-            contents_.answers.resize(static_cast<std::size_t>(s) * perSubject, 0);
+            contents_.answers.resize(
+                std::max(contents_.answers.size() * 2, static_cast<std::size_t>(s) * perSubject()),
+                0);
         return contents_.answers[index];
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/session.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,11 +40,14 @@ struct ResponseFileContents
 
     // The answer of subject s for car c on criterion k (all from 1). Answers
     // are kept as the file has them, from -32768 to 20; 0 is unanswered.
-    std::int16_t answer(int s, int c, int k) const
+    std::int16_t answer(int s, int c, int k) const { return answers[answerIndex(s, c, k)]; }
+    std::size_t answerIndex(int s, int c, int k) const
     {
-        return answers[(static_cast<std::size_t>(s - 1) * cars + (c - 1)) * criteria + (k - 1)];
+        return Session::AnswerIndex(s, c, k, cars, criteria);
     }
-    std::vector<std::int16_t> answers; // subjects x cars x criteria, in that order
+    // In the session's own layout (Session::AnswerIndex for the file's cars),
+    // so that a session can take the table over whole.
+    AnswerTable answers;
 
     // Answers other than 0 to 5 (only a file edited by hand holds them): how
     // many there are, and the first few in file order.

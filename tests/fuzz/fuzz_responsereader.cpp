@@ -29,7 +29,7 @@ void CheckContents(const kelvra::ResponseFileContents &file)
     Require(file.subjName.size() == slots && file.subjSurname.size() == slots &&
             file.subjJob.size() == slots && file.subjAge.size() == slots);
     Require(file.carName.size() == static_cast<std::size_t>(file.cars) + 1);
-    Require(file.answers.size() == static_cast<std::size_t>(file.subjects) * file.cars * 6);
+    Require(file.answers.size() == static_cast<std::size_t>(file.subjects) * file.cars * 7);
     for (const std::int16_t answer : file.answers)
         Require(answer <= 20);
 }
