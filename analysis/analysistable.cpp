@@ -1,1 +1,393 @@
 #include "analysis/analysistable.h"
+
+#include "model/numbers.h"
+#include "model/textfields.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace kelvra {
+
+namespace {
+
+// A figure on the score scale: two decimals, as the score table writes them.
+std::string Score(double value, std::string_view separator = ".")
+{
+    return FormatPicture(value, "##0.00", separator);
+}
+
+std::string Weight(double value, std::string_view separator = ".")
+{
+    return FormatPicture(value, "##0.000", separator);
+}
+
+// A probability: four significant digits, small ones in exponent form.
+std::string Probability(double value, std::string_view separator = ".")
+{
+    char buffer[64];
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 4);
+    std::string text = ec == std::errc() ? std::string(buffer, end) : std::string("1");
+    if (const auto point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, separator);
+    return text;
+}
+
+// The shortest text that reads back as the number.
+std::string Plain(double value)
+{
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? std::string(buffer, end) : std::string("0");
+}
+
+std::string JsonInterval(const Interval &ci)
+{
+    if (!ci.known())
+        return "null";
+    return "[" + Score(ci.low) + ", " + Score(ci.high) + "]";
+}
+
+std::string JsonOptional(const std::optional<double> &value)
+{
+    return value ? Weight(*value) : std::string("null");
+}
+
+// Writes rows of cells as CSV (RFC 4180, CR LF) or TSV.
+class Delimited
+{
+public:
+    Delimited(std::ostream &out, TableFormat format) : out_(out), csv_(format == TableFormat::Csv)
+    {
+    }
+    Delimited &cell(std::string_view text)
+    {
+        if (!line_.empty() || started_)
+            line_ += csv_ ? ',' : '\t';
+        started_ = true;
+        if (csv_)
+            AppendCsvField(line_, text);
+        else
+            AppendTsvField(line_, text);
+        return *this;
+    }
+    void end()
+    {
+        line_ += csv_ ? "\r\n" : "\n";
+        out_ << line_;
+        line_.clear();
+        started_ = false;
+    }
+
+private:
+    std::ostream &out_;
+    bool csv_;
+    bool started_ = false;
+    std::string line_;
+};
+
+std::string HtmlEscaped(std::string_view text)
+{
+    std::string escaped;
+    for (const char ch : text) {
+        switch (ch) {
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        default:
+            escaped += ch;
+        }
+    }
+    return escaped;
+}
+
+// A clipboard table: its heading row and body rows, written as TSV (CR LF)
+// or as an HTML table.
+struct Grid
+{
+    std::vector<std::string> heading;
+    std::vector<std::vector<std::string>> rows;
+
+    std::string tsv() const
+    {
+        std::string text;
+        auto line = [&](const std::vector<std::string> &cells) {
+            for (std::size_t i = 0; i < cells.size(); ++i) {
+                if (i > 0)
+                    text += '\t';
+                AppendTsvField(text, WithoutBlanksAround(cells[i]));
+            }
+            text += "\r\n";
+        };
+        line(heading);
+        for (const auto &row : rows)
+            line(row);
+        return text;
+    }
+    std::string html() const
+    {
+        std::string text = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\n<tr>";
+        for (const std::string &cell : heading)
+            text += "<th>" + HtmlEscaped(WithoutBlanksAround(cell)) + "</th>";
+        text += "</tr>\n";
+        for (const auto &row : rows) {
+            text += "<tr>";
+            for (std::size_t i = 0; i < row.size(); ++i)
+                text += (i == 0 ? "<th align=\"left\">" : "<td align=\"right\">") +
+                        HtmlEscaped(WithoutBlanksAround(row[i])) + (i == 0 ? "</th>" : "</td>");
+            text += "</tr>\n";
+        }
+        text += "</table>\n";
+        return text;
+    }
+};
+
+std::string Bound(const Interval &ci, bool low, std::string_view separator)
+{
+    if (!ci.known())
+        return {};
+    return Score(low ? ci.low : ci.high, separator);
+}
+
+std::string CarName(const ScoreTable &table, int car)
+{
+    return std::string(WithoutBlanksAround(table.carNames[static_cast<std::size_t>(car - 1)]));
+}
+
+Grid CarsGrid(const ScoreTable &table, const Analysis &analysis, std::string_view separator)
+{
+    Grid grid;
+    grid.heading = {"Car", "Rank", "Group", "Total score", "Total low", "Total high"};
+    for (const std::string &criterion : table.criterionNames) {
+        grid.heading.push_back(criterion);
+        grid.heading.push_back(criterion + " low");
+        grid.heading.push_back(criterion + " high");
+    }
+    grid.heading.emplace_back("Listeners");
+    for (const int c : analysis.ranking) {
+        const CarAnalysis &car = analysis.cars[static_cast<std::size_t>(c - 1)];
+        std::vector<std::string> row{CarName(table, c),
+                                     std::to_string(car.rank),
+                                     car.group,
+                                     Score(car.total.value, separator),
+                                     Bound(car.total.ci, true, separator),
+                                     Bound(car.total.ci, false, separator)};
+        for (const Estimate &score : car.scores) {
+            row.push_back(Score(score.value, separator));
+            row.push_back(Bound(score.ci, true, separator));
+            row.push_back(Bound(score.ci, false, separator));
+        }
+        row.push_back(std::to_string(car.total.listeners));
+        grid.rows.push_back(std::move(row));
+    }
+    return grid;
+}
+
+Grid ComparisonsGrid(const ScoreTable &table, const Analysis &analysis, std::string_view separator)
+{
+    Grid grid;
+    grid.heading = {"Car A", "Car B", "Difference", "Low", "High", "p", "p (Holm)", "Decision"};
+    for (const Comparison &pair : analysis.comparisons)
+        grid.rows.push_back({CarName(table, pair.a), CarName(table, pair.b),
+                             Score(pair.difference, separator), Bound(pair.ci, true, separator),
+                             Bound(pair.ci, false, separator), Probability(pair.p, separator),
+                             Probability(pair.pHolm, separator), DecisionText(pair.decision)});
+    return grid;
+}
+
+Grid ListenersGrid(const ScoreTable &table, const Analysis &analysis, std::string_view separator)
+{
+    Grid grid;
+    grid.heading = {"Subject", "Name"};
+    for (std::size_t c = 0; c < table.carNames.size(); ++c)
+        grid.heading.push_back(CarName(table, static_cast<int>(c) + 1));
+    grid.heading.insert(grid.heading.end(), {"Mean weight", "Complete cars", "Flagged"});
+    for (const ListenerAnalysis &listener : analysis.listeners) {
+        std::vector<std::string> row{std::to_string(listener.subject), listener.name};
+        for (const auto &weight : listener.weights)
+            row.push_back(weight ? Weight(*weight, separator) : std::string());
+        row.push_back(listener.meanWeight ? Weight(*listener.meanWeight, separator)
+                                          : std::string());
+        row.push_back(std::to_string(listener.completeCells));
+        row.emplace_back(listener.flagged ? "yes" : "no");
+        grid.rows.push_back(std::move(row));
+    }
+    return grid;
+}
+
+} // namespace
+
+void WriteScoreTableWithIntervals(std::ostream &out, const ScoreTable &table,
+                                  const Analysis &analysis, TableFormat format)
+{
+    if (format != TableFormat::Json) {
+        Delimited rows(out, format);
+        rows.cell("car").cell("name");
+        for (const std::string &criterion : table.criterionNames)
+            rows.cell(criterion).cell(criterion + "_low").cell(criterion + "_high");
+        rows.cell("total").cell("total_low").cell("total_high").cell("listeners");
+        rows.end();
+        for (std::size_t c = 0; c < table.carNames.size(); ++c) {
+            const CarAnalysis &car = analysis.cars[c];
+            rows.cell(std::to_string(c + 1)).cell(WithoutFillingBlanks(table.carNames[c]));
+            for (std::size_t k = 0; k < table.scores[c].size(); ++k)
+                rows.cell(Score(static_cast<double>(table.scores[c][k])))
+                    .cell(Bound(car.scores[k].ci, true, "."))
+                    .cell(Bound(car.scores[k].ci, false, "."));
+            rows.cell(Score(static_cast<double>(table.totals[c])))
+                .cell(Bound(car.total.ci, true, "."))
+                .cell(Bound(car.total.ci, false, "."))
+                .cell(std::to_string(car.total.listeners));
+            rows.end();
+        }
+        return;
+    }
+    std::string text = "{\n  \"criteria\": [";
+    for (std::size_t k = 0; k < table.criterionNames.size(); ++k) {
+        if (k > 0)
+            text += ", ";
+        AppendJsonString(text, table.criterionNames[k]);
+    }
+    text += "],\n  \"cars\": [";
+    for (std::size_t c = 0; c < table.carNames.size(); ++c) {
+        const CarAnalysis &car = analysis.cars[c];
+        text += c > 0 ? ",\n    " : "\n    ";
+        text += "{\"car\": " + std::to_string(c + 1) + ", \"name\": ";
+        AppendJsonString(text, WithoutFillingBlanks(table.carNames[c]));
+        text += ", \"scores\": [";
+        for (std::size_t k = 0; k < table.scores[c].size(); ++k)
+            text += (k > 0 ? ", " : "") + Score(static_cast<double>(table.scores[c][k]));
+        text += "], \"total\": " + Score(static_cast<double>(table.totals[c]));
+        text += ", \"total_ci\": " + JsonInterval(car.total.ci) + ", \"scores_ci\": [";
+        for (std::size_t k = 0; k < car.scores.size(); ++k)
+            text += (k > 0 ? ", " : "") + JsonInterval(car.scores[k].ci);
+        text += "], \"listeners\": " + std::to_string(car.total.listeners) + "}";
+    }
+    text += table.carNames.empty() ? "]\n}\n" : "\n  ]\n}\n";
+    out << text;
+}
+
+void WriteComparisons(std::ostream &out, const Analysis &analysis, TableFormat format)
+{
+    if (format != TableFormat::Json) {
+        Delimited rows(out, format);
+        for (const char *name :
+             {"a", "b", "difference", "ci_low", "ci_high", "p", "p_holm", "decision"})
+            rows.cell(name);
+        rows.end();
+        for (const Comparison &pair : analysis.comparisons) {
+            rows.cell(std::to_string(pair.a))
+                .cell(std::to_string(pair.b))
+                .cell(Score(pair.difference))
+                .cell(Bound(pair.ci, true, "."))
+                .cell(Bound(pair.ci, false, "."))
+                .cell(Probability(pair.p))
+                .cell(Probability(pair.pHolm))
+                .cell(DecisionText(pair.decision));
+            rows.end();
+        }
+        return;
+    }
+    std::string text = "{\n  \"comparisons\": [";
+    for (std::size_t i = 0; i < analysis.comparisons.size(); ++i) {
+        const Comparison &pair = analysis.comparisons[i];
+        text += i > 0 ? ",\n    " : "\n    ";
+        text += "{\"a\": " + std::to_string(pair.a) + ", \"b\": " + std::to_string(pair.b) +
+                ", \"difference\": " + Score(pair.difference) +
+                ", \"ci\": " + JsonInterval(pair.ci) + ", \"p\": " + Probability(pair.p) +
+                ", \"p_holm\": " + Probability(pair.pHolm) + ", \"decision\": ";
+        AppendJsonString(text, DecisionText(pair.decision));
+        text += "}";
+    }
+    text += analysis.comparisons.empty() ? "],\n" : "\n  ],\n";
+    text += "  \"groups\": {";
+    for (std::size_t c = 0; c < analysis.cars.size(); ++c) {
+        text += c > 0 ? ", " : "";
+        AppendJsonString(text, std::to_string(c + 1));
+        text += ": ";
+        AppendJsonString(text, analysis.cars[c].group);
+    }
+    text += "}\n}\n";
+    out << text;
+}
+
+void WriteListeners(std::ostream &out, const Analysis &analysis, TableFormat format)
+{
+    const std::size_t cars = analysis.cars.size();
+    if (format != TableFormat::Json) {
+        Delimited rows(out, format);
+        rows.cell("subject").cell("name");
+        for (std::size_t c = 1; c <= cars; ++c)
+            rows.cell("weight_" + std::to_string(c));
+        rows.cell("mean_weight").cell("complete_cars").cell("flagged");
+        rows.end();
+        for (const ListenerAnalysis &listener : analysis.listeners) {
+            rows.cell(std::to_string(listener.subject)).cell(listener.name);
+            for (const auto &weight : listener.weights)
+                rows.cell(weight ? Weight(*weight) : std::string());
+            rows.cell(listener.meanWeight ? Weight(*listener.meanWeight) : std::string())
+                .cell(std::to_string(listener.completeCells))
+                .cell(listener.flagged ? "true" : "false");
+            rows.end();
+        }
+        return;
+    }
+    std::string text =
+        "{\n  \"threshold\": " + Plain(analysis.flagThreshold) + ",\n  \"listeners\": [";
+    for (std::size_t i = 0; i < analysis.listeners.size(); ++i) {
+        const ListenerAnalysis &listener = analysis.listeners[i];
+        text += i > 0 ? ",\n    " : "\n    ";
+        text += "{\"subject\": " + std::to_string(listener.subject) + ", \"name\": ";
+        AppendJsonString(text, listener.name);
+        text += ", \"weights\": [";
+        for (std::size_t c = 0; c < listener.weights.size(); ++c)
+            text += (c > 0 ? ", " : "") + JsonOptional(listener.weights[c]);
+        text += "], \"mean_weight\": " + JsonOptional(listener.meanWeight) +
+                ", \"complete_cars\": " + std::to_string(listener.completeCells) +
+                ", \"flagged\": " + (listener.flagged ? "true" : "false") + "}";
+    }
+    text += analysis.listeners.empty() ? "]\n}\n" : "\n  ]\n}\n";
+    out << text;
+}
+
+std::string CarsClipboardTsv(const ScoreTable &table, const Analysis &analysis,
+                             std::string_view decimalSeparator)
+{
+    return CarsGrid(table, analysis, decimalSeparator).tsv();
+}
+std::string CarsClipboardHtml(const ScoreTable &table, const Analysis &analysis,
+                              std::string_view decimalSeparator)
+{
+    return CarsGrid(table, analysis, decimalSeparator).html();
+}
+std::string ComparisonsClipboardTsv(const ScoreTable &table, const Analysis &analysis,
+                                    std::string_view decimalSeparator)
+{
+    return ComparisonsGrid(table, analysis, decimalSeparator).tsv();
+}
+std::string ComparisonsClipboardHtml(const ScoreTable &table, const Analysis &analysis,
+                                     std::string_view decimalSeparator)
+{
+    return ComparisonsGrid(table, analysis, decimalSeparator).html();
+}
+std::string ListenersClipboardTsv(const ScoreTable &table, const Analysis &analysis,
+                                  std::string_view decimalSeparator)
+{
+    return ListenersGrid(table, analysis, decimalSeparator).tsv();
+}
+std::string ListenersClipboardHtml(const ScoreTable &table, const Analysis &analysis,
+                                   std::string_view decimalSeparator)
+{
+    return ListenersGrid(table, analysis, decimalSeparator).html();
+}
+
+} // namespace kelvra

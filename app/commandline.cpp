@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 
+#include <utility>
+
 namespace {
 
 struct Options
@@ -13,14 +15,27 @@ struct Options
     QCommandLineOption scores{
         QStringLiteral("scores"),
         QStringLiteral("Print the scores of FILE as the results window computes them, one row "
-                       "per car, and exit. Needs no display.")};
+                       "per car, each with its 95 % interval and the number of listeners who "
+                       "count, and exit. Needs no display.")};
+    QCommandLineOption compare{
+        QStringLiteral("compare"),
+        QStringLiteral("Print every pair of cars of FILE: the difference of their total scores "
+                       "with its paired 95 % interval, p-values and the decision after Holm's "
+                       "correction; then the groups of cars that cannot be told apart. Needs no "
+                       "display.")};
+    QCommandLineOption listeners{
+        QStringLiteral("listeners"),
+        QStringLiteral("Print every subject of FILE with its consistency weight for each car, "
+                       "its mean weight and whether it is flagged (mean below 2.5). Needs no "
+                       "display.")};
     QCommandLineOption exportAnswers{
         QStringLiteral("export"),
         QStringLiteral("Print every answer of FILE as CSV, one row per subject, car and "
                        "criterion, and exit. Needs no display.")};
     QCommandLineOption format{
         QStringLiteral("format"),
-        QStringLiteral("The form of the --scores table: csv (the default), tsv or json."),
+        QStringLiteral("The form of the --scores, --compare or --listeners table: csv (the "
+                       "default), tsv or json."),
         QStringLiteral("form")};
 };
 
@@ -33,8 +48,8 @@ void setUp(QCommandLineParser &parser, const Options &options)
     // Single-dash words are whole options (-platform), as the window system
     // spells its own.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions(
-        {options.help, options.version, options.scores, options.exportAnswers, options.format});
+    parser.addOptions({options.help, options.version, options.scores, options.compare,
+                       options.listeners, options.exportAnswers, options.format});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A response file."),
                                  QStringLiteral("[FILE]"));
 }
@@ -99,6 +114,8 @@ CommandLine ParseCommandLine(const QStringList &arguments)
                 : QStringLiteral("Unknown options: %1.").arg(unknown.join(QStringLiteral(", "))));
         // Printing forms never open windows, so nothing there takes them.
         line.onlyWindowSystemOptions = any && unknown.isEmpty() && !parser.isSet(options.scores) &&
+                                       !parser.isSet(options.compare) &&
+                                       !parser.isSet(options.listeners) &&
                                        !parser.isSet(options.exportAnswers);
         return line;
     }
@@ -115,13 +132,31 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     CommandLine line;
     if (!files.isEmpty())
         line.fileName = files.constFirst();
-    const bool scores = parser.isSet(options.scores);
-    const bool exportAnswers = parser.isSet(options.exportAnswers);
-    if (scores && exportAnswers)
-        return usageError(QStringLiteral("--scores and --export cannot be used together."));
+    // The printing forms, one at a time.
+    const std::pair<const QCommandLineOption *, CommandLine::Action> forms[] = {
+        {&options.scores, CommandLine::Action::PrintScores},
+        {&options.compare, CommandLine::Action::PrintComparisons},
+        {&options.listeners, CommandLine::Action::PrintListeners},
+        {&options.exportAnswers, CommandLine::Action::ExportAnswers},
+    };
+    QStringList chosen;
+    CommandLine::Action action = CommandLine::Action::OpenWindows;
+    for (const auto &[option, formAction] : forms)
+        if (parser.isSet(*option)) {
+            chosen << QStringLiteral("--") + option->names().constFirst();
+            action = formAction;
+        }
+    if (chosen.size() == 2)
+        return usageError(
+            QStringLiteral("%1 and %2 cannot be used together.").arg(chosen.at(0), chosen.at(1)));
+    if (chosen.size() > 2)
+        return usageError(
+            QStringLiteral("%1 cannot be used together.").arg(chosen.join(QStringLiteral(", "))));
     if (parser.isSet(options.format)) {
-        if (!scores)
-            return usageError(QStringLiteral("--format is for --scores only."));
+        if (action == CommandLine::Action::OpenWindows ||
+            action == CommandLine::Action::ExportAnswers)
+            return usageError(QStringLiteral("--format is for --scores, --compare and "
+                                             "--listeners only."));
         const QString form = parser.value(options.format);
         if (form == QLatin1String("csv"))
             line.format = CommandLine::Format::Csv;
@@ -133,13 +168,10 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             return usageError(
                 QStringLiteral("Unknown form '%1' for --format: use csv, tsv or json.").arg(form));
     }
-    if (scores || exportAnswers) {
+    if (action != CommandLine::Action::OpenWindows) {
         if (files.isEmpty())
-            return usageError(
-                QStringLiteral("%1 needs a response file.")
-                    .arg(scores ? QStringLiteral("--scores") : QStringLiteral("--export")));
-        line.action =
-            scores ? CommandLine::Action::PrintScores : CommandLine::Action::ExportAnswers;
+            return usageError(QStringLiteral("%1 needs a response file.").arg(chosen.constFirst()));
+        line.action = action;
     }
     return line;
 }

@@ -13,15 +13,17 @@ struct CommandLine
         OpenWindows, // the identification window, with the file name filled in if one is given
         ShowHelp,
         ShowVersion,
-        PrintScores,   // --scores FILE
-        ExportAnswers, // --export FILE
+        PrintScores,      // --scores FILE
+        PrintComparisons, // --compare FILE
+        PrintListeners,   // --listeners FILE
+        ExportAnswers,    // --export FILE
         UsageError,
     };
 
     Action action = Action::OpenWindows;
     QString fileName;
     enum class Format { Csv, Tsv, Json };
-    Format format = Format::Csv; // of --scores
+    Format format = Format::Csv; // of --scores, --compare, --listeners
     QString error;               // for UsageError, one line
     // The only unknown options are the window system's own (-platform,
     // -style...): only the windows can take them.

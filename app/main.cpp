@@ -1,3 +1,4 @@
+#include "app/analysisbatch.h"
 #include "app/batch.h"
 #include "app/commandline.h"
 #include "app/sessionflow.h"
@@ -36,8 +37,17 @@ int printFromFile(const CommandLine &line)
     // standard output meanwhile.
     std::ios::sync_with_stdio(false);
     const std::string file = line.fileName.toStdString();
-    if (line.action == CommandLine::Action::PrintScores)
-        return kelvra::RunScores(file, tableFormat(line.format), std::cout, std::cerr);
+    const kelvra::TableFormat format = tableFormat(line.format);
+    switch (line.action) {
+    case CommandLine::Action::PrintScores:
+        return kelvra::RunScoresWithIntervals(file, format, std::cout, std::cerr);
+    case CommandLine::Action::PrintComparisons:
+        return kelvra::RunComparisons(file, format, std::cout, std::cerr);
+    case CommandLine::Action::PrintListeners:
+        return kelvra::RunListeners(file, format, std::cout, std::cerr);
+    default:
+        break;
+    }
     return kelvra::RunExport(file, std::cout, std::cerr);
 }
 
@@ -59,6 +69,8 @@ int main(int argc, char *argv[])
         std::printf("kelvra %s\n", KELVRA_VERSION);
         return 0;
     case CommandLine::Action::PrintScores:
+    case CommandLine::Action::PrintComparisons:
+    case CommandLine::Action::PrintListeners:
     case CommandLine::Action::ExportAnswers:
         return printFromFile(line);
     case CommandLine::Action::UsageError:

@@ -1,7 +1,13 @@
 #include "app/commandline.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
+
+#include <cmath>
 
 using Action = CommandLine::Action;
 using Format = CommandLine::Format;
@@ -18,6 +24,9 @@ private slots:
     void programWithoutDisplay_data();
     void programWithoutDisplay();
     void outputThatCannotBeWrittenFails();
+    void analysisAsJson();
+    void intervalColumns_data();
+    void intervalColumns();
 };
 
 void TestCommandLine::parses_data()
@@ -73,6 +82,16 @@ void TestCommandLine::parses_data()
     QTest::newRow("format without its value")
         << QStringList{"--scores", "a.txt", "--format"} << Action::UsageError << QString() << false
         << Format::Csv;
+    QTest::newRow("compare") << QStringList{"--compare", "a.txt"} << Action::PrintComparisons
+                             << "a.txt" << false << Format::Csv;
+    QTest::newRow("listeners as json")
+        << QStringList{"--listeners", "--format=json", "a.txt"} << Action::PrintListeners << "a.txt"
+        << false << Format::Json;
+    QTest::newRow("compare and listeners")
+        << QStringList{"--compare", "--listeners", "a.txt"} << Action::UsageError << QString()
+        << false << Format::Csv;
+    QTest::newRow("listeners without a file")
+        << QStringList{"--listeners"} << Action::UsageError << QString() << false << Format::Csv;
     QTest::newRow("scores with a window system option")
         << QStringList{"--scores", "-platform", "xcb", "a.txt"} << Action::UsageError << QString()
         << false << Format::Csv;
@@ -138,6 +157,19 @@ void TestCommandLine::programWithoutDisplay_data()
                    .arg(odd);
     QTest::newRow("scores without a file")
         << QStringList{"--scores"} << 2 << QString() << QStringLiteral("needs a response file");
+    QTest::newRow("compare") << QStringList{"--compare", example} << 0
+                             << QStringLiteral(
+                                    "a,b,difference,ci_low,ci_high,p,p_holm,decision\r\n")
+                             << QString();
+    QTest::newRow("listeners") << QStringList{"--listeners", example} << 0
+                               << QStringLiteral("subject,name,weight_1,weight_2,mean_weight,")
+                               << QString();
+    QTest::newRow("compare of a broken file")
+        << QStringList{"--compare", broken} << 1 << QString()
+        << QStringLiteral("kelvra: %1: Line 4: expected ").arg(broken);
+    QTest::newRow("compare and export")
+        << QStringList{"--compare", "--export", example} << 2 << QString()
+        << QStringLiteral("--compare and --export cannot be used together");
 }
 
 void TestCommandLine::programWithoutDisplay()
@@ -179,6 +211,139 @@ void TestCommandLine::outputThatCannotBeWrittenFails()
     QVERIFY(program.waitForFinished(20000));
     QCOMPARE(program.exitCode(), 1);
     QVERIFY(program.readAllStandardError().contains("could not be written"));
+}
+
+namespace {
+
+// The program's standard output for the arguments, run without a display.
+QByteArray Output(const QStringList &arguments)
+{
+    QProcess program;
+    program.start(QStringLiteral(KELVRA_PROGRAM), arguments);
+    if (!program.waitForFinished(20000) || program.exitCode() != 0)
+        return {};
+    return program.readAllStandardOutput();
+}
+
+QJsonObject JsonOutput(const char *option)
+{
+    return QJsonDocument::fromJson(
+               Output({QLatin1String(option), QStringLiteral(KELVRA_FIXTURES "/panel.txt"),
+                       QStringLiteral("--format"), QStringLiteral("json")}))
+        .object();
+}
+
+} // namespace
+
+// Six listeners and three cars: every listener hears car 1 as the best,
+// cars 2 and 3 alike; subject 6 answers the overall judgement of cars 1 and 2
+// against the other criteria. The names are those scripts rely on.
+void TestCommandLine::analysisAsJson()
+{
+    const QJsonArray cars = JsonOutput("--scores")[QStringLiteral("cars")].toArray();
+    QCOMPARE(cars.size(), 3);
+    QList<double> totals;
+    for (const QJsonValue value : cars) {
+        const QJsonObject car = value.toObject();
+        const double total = car[QStringLiteral("total")].toDouble();
+        const QJsonArray totalCi = car[QStringLiteral("total_ci")].toArray();
+        QCOMPARE(totalCi.size(), 2);
+        QVERIFY(totalCi[0].toDouble() <= total && total <= totalCi[1].toDouble());
+        QVERIFY(totalCi[0].toDouble() < totalCi[1].toDouble());
+        const QJsonArray scores = car[QStringLiteral("scores")].toArray();
+        const QJsonArray scoresCi = car[QStringLiteral("scores_ci")].toArray();
+        QCOMPARE(scoresCi.size(), 6);
+        for (int k = 0; k < 6; ++k) {
+            const QJsonArray ci = scoresCi[k].toArray();
+            QCOMPARE(ci.size(), 2);
+            QVERIFY(ci[0].toDouble() <= scores[k].toDouble());
+            QVERIFY(scores[k].toDouble() <= ci[1].toDouble());
+        }
+        QCOMPARE(car[QStringLiteral("listeners")].toInt(), 6);
+        totals << total;
+    }
+
+    const QJsonObject compare = JsonOutput("--compare");
+    const QJsonArray pairs = compare[QStringLiteral("comparisons")].toArray();
+    const QStringList decisions{"a better", "a better", "no clear difference"};
+    QCOMPARE(pairs.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const QJsonObject pair = pairs[i].toObject();
+        const int a = pair[QStringLiteral("a")].toInt();
+        const int b = pair[QStringLiteral("b")].toInt();
+        QVERIFY(a >= 1 && a < b && b <= 3);
+        QVERIFY(std::fabs(pair[QStringLiteral("difference")].toDouble() -
+                          (totals[a - 1] - totals[b - 1])) < 0.011);
+        const QJsonArray ci = pair[QStringLiteral("ci")].toArray();
+        QCOMPARE(ci.size(), 2);
+        const double p = pair[QStringLiteral("p")].toDouble();
+        QVERIFY(p >= 0 && p <= pair[QStringLiteral("p_holm")].toDouble());
+        QCOMPARE(pair[QStringLiteral("decision")].toString(), decisions[i]);
+        QCOMPARE(ci[0].toDouble() > 0, decisions[i] == QLatin1String("a better"));
+    }
+    const QJsonObject groups = compare[QStringLiteral("groups")].toObject();
+    QCOMPARE(groups.keys(), (QStringList{"1", "2", "3"}));
+    QVERIFY(groups[QStringLiteral("1")].toString() != groups[QStringLiteral("2")].toString());
+    QCOMPARE(groups[QStringLiteral("2")].toString(), groups[QStringLiteral("3")].toString());
+
+    const QJsonObject listeners = JsonOutput("--listeners");
+    QCOMPARE(listeners[QStringLiteral("threshold")].toDouble(), 2.5);
+    const QJsonArray subjects = listeners[QStringLiteral("listeners")].toArray();
+    QCOMPARE(subjects.size(), 6);
+    for (int s = 0; s < 6; ++s) {
+        const QJsonObject subject = subjects[s].toObject();
+        QCOMPARE(subject[QStringLiteral("subject")].toInt(), s + 1);
+        const QJsonArray weights = subject[QStringLiteral("weights")].toArray();
+        QCOMPARE(weights.size(), 3);
+        double sum = 0;
+        for (const QJsonValue weight : weights)
+            sum += weight.toDouble();
+        const double mean = subject[QStringLiteral("mean_weight")].toDouble();
+        QVERIFY(std::fabs(mean - sum / 3) < 0.002);
+        QCOMPARE(subject[QStringLiteral("flagged")].toBool(), s == 5);
+    }
+    QCOMPARE(subjects[0].toObject()[QStringLiteral("name")].toString(),
+             QStringLiteral("Anna Rossi"));
+}
+
+void TestCommandLine::intervalColumns_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("csv") << "csv"
+                         << ",";
+    QTest::newRow("tsv") << "tsv"
+                         << "\t";
+}
+
+// Each criterion is followed by its interval's ends, the total by its
+// interval and the listeners; every row has a value under every heading.
+void TestCommandLine::intervalColumns()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, separator);
+    const QStringList lines =
+        QString::fromUtf8(
+            Output({QStringLiteral("--scores"), QStringLiteral(KELVRA_FIXTURES "/panel.txt"),
+                    QStringLiteral("--format"), format}))
+            .split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    const QStringList heading = lines[0].split(separator);
+    QCOMPARE(heading.size(), 2 + 6 * 3 + 4);
+    QCOMPARE(heading.mid(heading.size() - 4),
+             (QStringList{"total", "total_low", "total_high", "listeners"}));
+    for (int k = 0; k < 6; ++k) {
+        QCOMPARE(heading[2 + 3 * k + 1], heading[2 + 3 * k] + QStringLiteral("_low"));
+        QCOMPARE(heading[2 + 3 * k + 2], heading[2 + 3 * k] + QStringLiteral("_high"));
+    }
+    for (int row = 1; row < 4; ++row) {
+        const QStringList cells = lines[row].split(separator);
+        QCOMPARE(cells.size(), heading.size());
+        QCOMPARE(cells.last(), QStringLiteral("6"));
+        for (int i = 2; i < cells.size() - 1; i += 3)
+            QVERIFY(cells[i + 1].toDouble() <= cells[i].toDouble() &&
+                    cells[i].toDouble() <= cells[i + 2].toDouble());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -1,0 +1,66 @@
+#include "app/analysisbatch.h"
+
+#include "analysis/analysis.h"
+#include "analysis/analysistable.h"
+#include "app/batch.h"
+#include "model/scoring.h"
+#include "model/session.h"
+
+namespace kelvra {
+
+namespace {
+
+enum class Form { Scores, Comparisons, Listeners };
+
+int Run(Form form, const std::string &fileName, TableFormat format, std::ostream &out,
+        std::ostream &err)
+{
+    Session session;
+    std::string error, notice;
+    if (!LoadForOutput(fileName, session, error, notice)) {
+        err << "kelvra: " << error << '\n';
+        return 1;
+    }
+    if (!notice.empty())
+        err << "kelvra: " << fileName << ": " << notice << '\n';
+    const Scores scores = ComputeScores(session);
+    const Analysis analysis = Analyse(session, scores);
+    switch (form) {
+    case Form::Scores:
+        WriteScoreTableWithIntervals(out, MakeScoreTable(session, scores), analysis, format);
+        break;
+    case Form::Comparisons:
+        WriteComparisons(out, analysis, format);
+        break;
+    case Form::Listeners:
+        WriteListeners(out, analysis, format);
+        break;
+    }
+    out.flush();
+    if (out)
+        return 0;
+    err << "kelvra: the output could not be written\n";
+    return 1;
+}
+
+} // namespace
+
+int RunScoresWithIntervals(const std::string &fileName, TableFormat format, std::ostream &out,
+                           std::ostream &err)
+{
+    return Run(Form::Scores, fileName, format, out, err);
+}
+
+int RunComparisons(const std::string &fileName, TableFormat format, std::ostream &out,
+                   std::ostream &err)
+{
+    return Run(Form::Comparisons, fileName, format, out, err);
+}
+
+int RunListeners(const std::string &fileName, TableFormat format, std::ostream &out,
+                 std::ostream &err)
+{
+    return Run(Form::Listeners, fileName, format, out, err);
+}
+
+} // namespace kelvra
