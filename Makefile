@@ -67,6 +67,7 @@ fuzz: build
 
 bench: build
 	./build/bench/kelvra_bench_core
+	./build/bench/kelvra_bench_analysis
 	QT_QPA_PLATFORM=offscreen ./build/bench/kelvra_bench_ui
 	QT_QPA_PLATFORM=offscreen ./build/bench/kelvra_bench_reopen
 	./build/bench/kelvra_bench_cli

@@ -54,8 +54,11 @@ struct AnalysisOptions
 {
     static constexpr int kResamples = 2000;
     static constexpr std::uint64_t kSeed = 0x4B656C7672610001ULL;
-    // Above this many listeners the intervals come from the linearisation.
-    static constexpr int kLinearisedAbove = 1000;
+    // Above this many listeners the intervals come from the linearisation:
+    // the bootstrap's cost grows with resamples x listeners x cars, and from
+    // 200 listeners on the two agree to a few hundredths of a score (the
+    // analysis tests check it at this count).
+    static constexpr int kLinearisedAbove = 200;
     static constexpr double kFlagThreshold = 2.5;
 
     int resamples = kResamples;

@@ -87,6 +87,16 @@ bool Cancelled(const AnalysisOptions &options)
     return options.cancel != nullptr && options.cancel->load(std::memory_order_relaxed);
 }
 
+// The seed of resample r: the analysis's seed and r mixed (SplitMix64's
+// finaliser), so that neighbouring resamples start far apart.
+std::uint64_t ResampleSeed(std::uint64_t seed, int r)
+{
+    std::uint64_t z = seed + 0x9E3779B97F4A7C15ULL * (static_cast<std::uint64_t>(r) + 1);
+    z = (z ^ (z >> 30U)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27U)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31U);
+}
+
 double StandardDeviation(const std::vector<double> &sample)
 {
     if (sample.size() < 2)
@@ -107,12 +117,22 @@ double Percentile(std::vector<double> &sample, double p)
 {
     if (sample.empty())
         return kNaN;
-    std::sort(sample.begin(), sample.end());
     const double position = p * static_cast<double>(sample.size() - 1);
     const auto below = static_cast<std::size_t>(std::floor(position));
     const std::size_t above = std::min(below + 1, sample.size() - 1);
     const double fraction = position - static_cast<double>(below);
-    return sample[below] + fraction * (sample[above] - sample[below]);
+    // Two order statistics, found without sorting the whole sample.
+    const auto at = [&](std::size_t i) {
+        std::nth_element(sample.begin(), sample.begin() + static_cast<std::ptrdiff_t>(i),
+                         sample.end());
+        return sample[i];
+    };
+    const double lower = at(below);
+    const double upper =
+        above == below ? lower
+                       : *std::min_element(sample.begin() + static_cast<std::ptrdiff_t>(below) + 1,
+                                           sample.end());
+    return lower + fraction * (upper - lower);
 }
 
 Spread BootstrapSpread(const ListenerShares &shares, const std::vector<int> &subjects,
@@ -144,10 +164,7 @@ Spread BootstrapSpread(const ListenerShares &shares, const std::vector<int> &sub
             }
             // Resample r's own generator: the same draws whichever thread
             // takes it.
-            std::seed_seq seeds{static_cast<std::uint32_t>(options.seed),
-                                static_cast<std::uint32_t>(options.seed >> 32U),
-                                static_cast<std::uint32_t>(r)};
-            std::mt19937_64 generator(seeds);
+            std::mt19937_64 generator(ResampleSeed(options.seed, r));
             std::fill(sums.begin(), sums.end(), 0.0);
             for (std::size_t j = 0; j < n; ++j) {
                 // The bias of the modulo is below n / 2^64.

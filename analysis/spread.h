@@ -49,7 +49,7 @@ Spread LinearisedSpread(const ListenerShares &shares, const std::vector<int> &su
                         const AnalysisOptions &options);
 
 // The value of a sample at probability p, interpolating linearly between
-// order statistics (position p x (n - 1)); sorts the sample.
+// order statistics (position p x (n - 1)); reorders the sample.
 double Percentile(std::vector<double> &sample, double p);
 
 } // namespace kelvra
