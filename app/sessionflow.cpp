@@ -68,6 +68,8 @@ void SessionFlow::beginSession()
     response->setRecoveryCopier(
         start_.keepCopies([shown] { return shown ? shown->recoverySnapshot() : std::nullopt; },
                           [shown] { return shown ? shown->recoveryRecord() : std::nullopt; }));
+    if (const auto read = start_.fileRead())
+        response->setFileRead(read->subjects, read->cars, start_.recovered());
     response->show();
 }
 

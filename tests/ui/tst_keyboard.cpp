@@ -267,14 +267,19 @@ void TestKeyboard::mnemonics()
     q.dialogs.answers << DialogService::Answer::No << DialogService::Answer::No;
     QTest::keyClick(job, Qt::Key(key), Qt::AltModifier);
     QTRY_COMPARE(clicked.count(), 1);
-    QCOMPARE(QApplication::focusWidget(), target);
     QCOMPARE(q.session.subjJob[2], std::string("Tuner"));
+    // A move leaves the focus in the first row of the cell it shows, ready
+    // for its numbers; the other buttons keep it.
     if (button == QLatin1String("Precedente"))
         QCOMPARE(q.caption(), QStringLiteral(" 1 / 2| 2 / 3"));
     else if (button == QLatin1String("Successivo"))
         QCOMPARE(q.caption(), QStringLiteral(" 1 / 2| 3 / 3"));
     else
         QVERIFY(!q.dialogs.questions.isEmpty()); // gaps: asked before results or exit
+    const bool moves =
+        button == QLatin1String("Precedente") || button == QLatin1String("Successivo");
+    QCOMPARE(QApplication::focusWidget(),
+             moves ? static_cast<QWidget *>(q.window->criterionRow(1)->focusOption()) : target);
 }
 
 void TestKeyboard::focusEntersEachRowAtItsChoice()

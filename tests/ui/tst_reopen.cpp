@@ -11,6 +11,7 @@
 #include "ui/questionnaire/carbutton.h"
 #include "ui/questionnaire/criterionrow.h"
 #include "ui/questionnaire/response.h"
+#include "ui/questionnaire/statusline.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -183,6 +184,20 @@ void TestReopen::reopensTheExample()
     }
     if (nCars >= 3)
         QCOMPARE(int(session.answers(1, 3, 1)), 0);
+
+    // The status line says what was read and what the session became: the
+    // example's complete car 1 and car 2 without criterion 2 are 11 answers.
+    StatusLine *status = response->statusLine();
+    QCOMPARE(
+        status->fileText(),
+        QStringLiteral("Read 1 subject x 2 cars from example.txt; the session holds %1 x %2, %3")
+            .arg(nSubjects)
+            .arg(nCars)
+            .arg(mode == FileMode::Append ? "Append" : "Overwrite"));
+    QCOMPARE(status->progressText(),
+             QStringLiteral("1 of %1 cells complete, 11 of %2 answers given")
+                 .arg(nSubjects * nCars)
+                 .arg(nSubjects * nCars * 6));
 }
 
 // Asked for fewer subjects than the file holds, the session keeps them all.

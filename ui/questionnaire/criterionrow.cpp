@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include <utility>
+
 namespace {
 
 struct Place
@@ -60,7 +62,12 @@ CriterionRow::CriterionRow(int k, QWidget *parent)
         button->setGeometry(tw.rect(place.left, place.top, place.width, place.height));
         group_->addButton(button, choice);
     }
-    connect(group_, &QButtonGroup::idClicked, this, [this] { emit choiceClicked(k_); });
+    connect(group_, &QButtonGroup::idClicked, this, [this](int id) {
+        const int before = std::exchange(shown_, id);
+        if (before != id)
+            emit choiceChanged(k_, before);
+        emit choiceClicked(k_);
+    });
 }
 
 void CriterionRow::setPoles(const QString &left, const QString &right)
@@ -97,6 +104,7 @@ void CriterionRow::setChoice(int choice)
     if (choice >= 1 && choice <= 5)
         option(choice)->setChecked(true);
     group_->setExclusive(true);
+    shown_ = choice >= 1 && choice <= 5 ? choice : 0;
     // The keyboard must not enter the row at an option chosen in the cell
     // shown before: Space there would record that old answer.
     placeFocus(focusOption());
@@ -123,6 +131,12 @@ void CriterionRow::keyPressEvent(QKeyEvent *event)
 {
     const int choice = event->key() - Qt::Key_0;
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace ||
+                  event->key() == Qt::Key_0)) {
+        event->accept();
+        emit clearRequested(k_);
+        return;
+    }
     if (!plain || choice < 1 || choice > 5) {
         QGroupBox::keyPressEvent(event);
         return;

@@ -30,8 +30,13 @@ public:
     QLabel *rightPole() const { return attribDX_; }
 
 signals:
-    // The operator chose an option of this row (mouse or keyboard).
+    // The operator chose an option of this row (mouse or keyboard); when it
+    // differs from the choice the row had, choiceChanged comes first, with
+    // that earlier choice (0 for none).
+    void choiceChanged(int k, int before);
     void choiceClicked(int k);
+    // Delete, Backspace or 0 in the row: the operator takes its answer back.
+    void clearRequested(int k);
     // ... by typing its number; the window moves on to the next row.
     void choiceTyped(int k);
 
@@ -45,4 +50,5 @@ private:
     QLabel *attribSX_;
     QLabel *attribDX_;
     QButtonGroup *group_;
+    int shown_ = 0; // the choice the row had before the operator's latest one
 };

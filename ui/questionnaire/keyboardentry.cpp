@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QShortcut>
 
@@ -47,6 +48,16 @@ void KeyboardEntry::move(QAbstractButton *button)
 
 bool KeyboardEntry::eventFilter(QObject *watched, QEvent *event)
 {
+    // Return on a focused button presses it, as Space does.
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !key->isAutoRepeat()) {
+            static_cast<QAbstractButton *>(watched)->click();
+            return true;
+        }
+    }
     // The toolkit clicks on a mnemonic without moving the focus; a text box
     // that keeps it would store its text at the cell the click moves to.
     if (event->type() == QEvent::Shortcut)

@@ -12,7 +12,8 @@ class QWidget;
 // Page Down and Page Up do what "Next" and "Previous" do from anywhere in the
 // window, leaving the focus in the first row for the next cell's numbers. A
 // button's mnemonic (Alt and its underlined letter) takes the focus to the
-// button before it clicks, as a mouse press would.
+// button before it clicks, as a mouse press would; Return on a focused button
+// presses it.
 class KeyboardEntry : public QObject
 {
     Q_OBJECT

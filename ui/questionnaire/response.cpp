@@ -18,15 +18,25 @@
 #include "ui/questionnaire/carstrip.h"
 #include "ui/questionnaire/closingguard.h"
 #include "ui/questionnaire/criterionrow.h"
+#include "ui/questionnaire/focusmark.h"
+#include "ui/questionnaire/gotobox.h"
 #include "ui/questionnaire/keyboardentry.h"
+#include "ui/questionnaire/statusline.h"
 #include "ui/questionnaire/updown.h"
 #include "ui/questionnaire/yieldguard.h"
 
+#include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QVBoxLayout>
 
 using kelvra::Session;
 
@@ -55,7 +65,7 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, const QRec
 Response::Response(Session &session, const kelvra::SessionSetup &setup, DialogService &dialogs,
                    QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+                          Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint),
       session_(session), setup_(setup), dialogs_(dialogs), steps_(session, *this),
       guard_(new YieldGuard(this)), closing_(new ClosingGuard(this)),
       fieldLeft_(new FieldLeftFilter([this](QObject *field) { lostFocus(field); }, this))
@@ -67,6 +77,25 @@ Response::Response(Session &session, const kelvra::SessionSetup &setup, DialogSe
     setFont(pointFont(font(), 9.6, true));
     const Twips tw = Twips::of(this);
     setGeometry(tw.rect(kClientLeft, kClientTop, kClientWidth, kClientHeight));
+    designedClient_ = size();
+
+    // The controls keep their designed places inside content_; the scroll
+    // area shows it whole at the designed size and beyond, and scrolls only
+    // when the screen leaves the window less room than its design.
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("scrollArea"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setWidgetResizable(true);
+    content_ = new QWidget;
+    content_->setObjectName(QStringLiteral("content"));
+    content_->setMinimumSize(designedClient_);
+    content_->resize(designedClient_);
+    scroll_->setWidget(content_);
+    auto *whole = new QVBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addWidget(scroll_);
+    content_->installEventFilter(this);
 
     buildControls();
     setAccessibleNames(this, {{"Nome", "Name"},
@@ -76,8 +105,14 @@ Response::Response(Session &session, const kelvra::SessionSetup &setup, DialogSe
                               {"Panel3D2", "Car name"},
                               {"Grid1", "Answered cells, cars by subjects"}});
     load();
+    buildStatusLine();
+    recordLayout();
+    focusMark_ = new FocusMark(content_);
     rows_[1]->option(1)->setFocus(Qt::OtherFocusReason);
     InstallHelpKey(this, dialogs_);
+    setMinimumSize(1, 1);
+    resize(designedClient_);
+    showProgress();
 }
 
 Response::~Response() = default;
@@ -108,7 +143,7 @@ QLineEdit *Response::textBox(QWidget *parent, const char *name, int left, int to
 void Response::buildSubjectFrame()
 {
     const Twips tw = Twips::of(this);
-    auto *frame2 = new QGroupBox(QStringLiteral("Subject"), this);
+    auto *frame2 = new QGroupBox(QStringLiteral("Subject"), content_);
     frame2->setObjectName(QStringLiteral("Frame2"));
     frame2->setGeometry(tw.rect(120, 0, 8055, 975));
     frame2->setFont(pointFont(font(), 7.8));
@@ -140,16 +175,16 @@ void Response::buildControls()
     buildSubjectFrame();
 
     QLabel *panel3D1 =
-        label(this, "Panel3D1", QStringLiteral("Car n."), tw.rect(120, 1080, 1215, 375), 12);
+        label(content_, "Panel3D1", QStringLiteral("Car n."), tw.rect(120, 1080, 1215, 375), 12);
     panel3D1->setFrameShape(QFrame::Box);
     panel3D1->setAlignment(Qt::AlignCenter);
     setBackground(panel3D1, QColor(255, 255, 0));
 
-    WaveNumber = label(this, "WaveNumber", QString(), tw.rect(1440, 1080, 735, 375), 12);
+    WaveNumber = label(content_, "WaveNumber", QString(), tw.rect(1440, 1080, 735, 375), 12);
     WaveNumber->setFrameShape(QFrame::Box);
     setBackground(WaveNumber, palette().color(QPalette::HighlightedText));
 
-    carStrip_ = new CarStrip(this);
+    carStrip_ = new CarStrip(content_);
     carButtons_.assign(2, nullptr);
     carButtons_[1] = new CarButton(1, carStrip_->row());
     carButtons_[1]->setGeometry(tw.rect(0, 0, 375, 375));
@@ -157,29 +192,31 @@ void Response::buildControls()
     connect(carButtons_[1], &CarButton::clicked, this, &Response::carButtonClick);
 
     QLabel *label1 =
-        label(this, "Label1", QStringLiteral("Car name"), tw.rect(4800, 1080, 615, 375), 7.8);
+        label(content_, "Label1", QStringLiteral("Car name"), tw.rect(4800, 1080, 615, 375), 7.8);
     growLeftToFit(label1);
-    Panel3D2 = textBox(this, "Panel3D2", 5400, 1080, 2775, 375);
+    Panel3D2 = textBox(content_, "Panel3D2", 5400, 1080, 2775, 375);
     // The car buttons have the room from their first place up to the label.
     const QRect strip = tw.rect(kCarButtonLeft, 1080, 375, 375);
     carStrip_->setGeometry(strip.x(), strip.y(), label1->x() - 1 - strip.x(), strip.height());
 
-    Grid1 = new CellGrid(this);
+    Grid1 = new CellGrid(content_);
     Grid1->setObjectName(QStringLiteral("Grid1"));
     Grid1->setGeometry(tw.rect(120, 1560, 8055, 1215));
     connect(Grid1, &CellGrid::clicked, this, &Response::grid1Click);
 
     rows_.assign(kelvra::kCriteria.size() + 1, nullptr);
     for (std::size_t k = 1; k < rows_.size(); ++k) {
-        auto *row = new CriterionRow(static_cast<int>(k), this);
+        auto *row = new CriterionRow(static_cast<int>(k), content_);
         row->setGeometry(tw.rect(60, 2880 + 600 * (static_cast<int>(k) - 1), 8150, 645));
         row->hide();
         connect(row, &CriterionRow::choiceClicked, this, &Response::optionClick);
+        connect(row, &CriterionRow::choiceChanged, this, &Response::choiceChanged);
+        connect(row, &CriterionRow::clearRequested, this, &Response::clearAnswer);
         rows_[k] = row;
     }
 
     auto button = [&](const char *name, const QString &caption, int left) {
-        auto *b = new QPushButton(caption, this);
+        auto *b = new QPushButton(caption, content_);
         b->setObjectName(QLatin1String(name));
         b->setGeometry(tw.rect(left, 0, 1815, 495));
         b->setFont(pointFont(font(), 7.8));
@@ -218,7 +255,83 @@ void Response::setOuterHeight(int twips)
 {
     outerHeightTwips_ = twips;
     const int frameExtra = frameGeometry().height() - geometry().height();
-    setFixedSize(width(), Twips::of(this).px(twips) - frameExtra);
+    designedClient_.setHeight(Twips::of(this).px(twips) - frameExtra);
+    // The status line sits under the buttons; where the window system's
+    // frame leaves less room there than the design did, the window is made
+    // that much taller rather than cut it off.
+    if (status_)
+        designedClient_.setHeight(
+            std::max(designedClient_.height(), status_->geometry().bottom() + 1));
+    content_->setMinimumSize(designedClient_);
+    resize(designedClient_);
+}
+
+void Response::buildStatusLine()
+{
+    const Twips tw = Twips::of(this);
+    status_ = new StatusLine(content_);
+    status_->setFont(pointFont(font(), 7.8));
+    const int top = Fine->geometry().bottom() + 2;
+    status_->setGeometry(tw.px(120), top, tw.px(8055), status_->sizeHint().height());
+    goTo_ = new GoToBox(content_);
+    goTo_->setFont(status_->font());
+    goTo_->setGeometry(status_->geometry().adjusted(0, -2, 0, 2));
+    connect(goTo_, &GoToBox::goTo, this, &Response::goToSubject);
+    connect(goTo_, &GoToBox::refused, this, [this] { dialogs_.beep(); });
+
+    auto *undoKey = new QShortcut(QKeySequence::Undo, this);
+    undoKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(undoKey, &QShortcut::activated, this, &Response::undo);
+    auto *goToKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
+    goToKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(goToKey, &QShortcut::activated, this, &Response::openGoTo);
+    // A text box takes Ctrl+Z for its own typing; with nothing of its own to
+    // take back it leaves the key to the window.
+    for (QLineEdit *box : {Nome, Cognome, qualifica, eta, Panel3D2})
+        box->installEventFilter(this);
+    if (outerHeightTwips_ > 0)
+        setOuterHeight(outerHeightTwips_);
+}
+
+// Everything that is not the grid or the car strip keeps its designed size;
+// what lies under the grid moves down with its foot, and what lies right of
+// the car strip moves with its end.
+void Response::recordLayout()
+{
+    using Share = GrowingLayout::Share;
+    for (QWidget *child : content_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        Share share = Share::Stay;
+        if (child == Grid1)
+            share = Share::Grow;
+        else if (child == carStrip_)
+            share = Share::GrowAcross;
+        else if (child->y() > Grid1->geometry().bottom())
+            share = Share::MoveDown;
+        else if (child->y() == carStrip_->y() && child->x() > carStrip_->geometry().right())
+            share = Share::MoveAcross;
+        layout_.add(child, share);
+    }
+}
+
+void Response::spreadContent()
+{
+    layout_.spread(content_->width() - designedClient_.width(),
+                   content_->height() - designedClient_.height());
+    if (focusMark_)
+        focusMark_->refresh();
+}
+
+bool Response::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == content_ && event->type() == QEvent::Resize) {
+        spreadContent();
+    } else if (event->type() == QEvent::ShortcutOverride) {
+        auto *box = qobject_cast<QLineEdit *>(watched);
+        if (box && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Undo) &&
+            !box->isUndoAvailable())
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Response::placeButtons()
@@ -242,7 +355,7 @@ void Response::load()
     placeButtons();
     SetupGrid();
     createCarButtons();
-    markCompleteCells();
+    countProgress();
     // The position captions show whole up to the largest numbers.
     shrinkFontToFit(WaveNumber, QString::fromStdString(
                                     kelvra::PositionCaption(session_.nCars, session_.nCars)));
@@ -252,25 +365,6 @@ void Response::load()
     steps_.ShowSubjectCaption(1);
     steps_.ShowAnswers(1, 1);
     steps_.ShowDetails(1);
-}
-
-// "X" on every complete cell: a session begun on a file starts with the
-// cells the file completed. The grid is new, so the others stay empty.
-void Response::markCompleteCells()
-{
-    const QString mark = QStringLiteral("X");
-    for (int s = 1; s <= session_.nSubjects; ++s) {
-        for (int c = 1; c <= session_.nCars; ++c) {
-            bool complete = true;
-            for (int k = 1; k <= session_.nCriteria && complete; ++k)
-                complete = session_.answers(s, c, k) != 0;
-            if (!complete)
-                continue;
-            Grid1->setRow(c);
-            Grid1->setCol(s);
-            Grid1->setText(mark);
-        }
-    }
 }
 
 void Response::SetupGrid()
@@ -337,9 +431,20 @@ void Response::createCarButtons()
 
 void Response::showEvent(QShowEvent *event)
 {
-    // The frame is known only once the window system has the window.
-    if (outerHeightTwips_ > 0)
+    // The frame is known only once the window system has the window; the
+    // window opens at its design unless the screen is smaller than that.
+    if (!event->spontaneous() && outerHeightTwips_ > 0 && !isMaximized()) {
         setOuterHeight(outerHeightTwips_);
+        if (const QScreen *shown = screen()) {
+            const QRect frame = frameGeometry();
+            const QRect fitted = GrowingLayout::fitFrame(frame, shown->availableGeometry());
+            if (fitted != frame) {
+                const QSize extra = frame.size() - size();
+                move(fitted.topLeft());
+                resize(fitted.size() - extra);
+            }
+        }
+    }
     QWidget::showEvent(event);
 }
 

@@ -23,6 +23,8 @@
 #include "model/questionnairescreen.h"
 #include "model/session.h"
 #include "responsefile/sessionlock.h"
+#include "ui/questionnaire/edithistory.h"
+#include "ui/questionnaire/growinglayout.h"
 #include "ui/questionnaire/recoverycopier.h"
 
 #include <QPointer>
@@ -39,9 +41,13 @@ class ClosingGuard;
 class CriterionRow;
 class DialogService;
 class FieldLeftFilter;
+class FocusMark;
+class GoToBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
+class StatusLine;
 class UpDown;
 class YieldGuard;
 
@@ -64,6 +70,22 @@ public:
     CarButton *carButton(int car) const;
     CarStrip *carStrip() const { return carStrip_; }
     int outerHeightTwips() const { return outerHeightTwips_; }
+    StatusLine *statusLine() const { return status_; }
+    GoToBox *goToBox() const { return goTo_; }
+    FocusMark *focusMark() const { return focusMark_; }
+    // The window's controls, inside a scroll area that shows all of them at
+    // the designed size and beyond, and scrolls only on a smaller screen.
+    QScrollArea *scrollArea() const { return scroll_; }
+
+    // The session began on a response file (or a recovery copy of one) that
+    // held this many subjects and cars: the status line tells it.
+    void setFileRead(int subjects, int cars, bool recovered);
+
+    // Ctrl+Z: takes back the latest change of an answer, a subject's detail
+    // or a car's name, going to its cell as a grid click would.
+    void undo();
+    // Ctrl+G: asks for a subject (and car) to go to.
+    void openGoTo();
 
     // The spinner's two arrows.
     void PreviousSubject();
@@ -103,6 +125,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Building (response.cpp)
@@ -111,10 +134,20 @@ private:
     void placeButtons();
     void setOuterHeight(int twips);
     void load();
-    void markCompleteCells();
     void SetupGrid();
     void createCarButtons();
     QLineEdit *textBox(QWidget *parent, const char *name, int left, int top, int width, int height);
+    void buildStatusLine();
+    void recordLayout();
+    void spreadContent();
+
+    // Progress (responseprogress.cpp)
+    void countProgress();
+    void setCellProgress(int c, int s, int given);
+    // The current cell's shown answers into the grid's count, and the status
+    // line; run at the end of every handler that changes what is shown.
+    void showProgress();
+    QString fileStatus() const;
 
     // Editing and navigation (responsenavigation.cpp)
     void optionClick(int k);
@@ -125,6 +158,18 @@ private:
     void risultatiClick();
     void fineClick();
     void lostFocus(QObject *field);
+    // Moves to cell (c, s) as a click on its grid cell does.
+    void goToCell(int c, int s);
+    void goToSubject(int subject, int car);
+    void clearAnswer(int k);
+    void choiceChanged(int k, int before);
+    // The detail fields and the car name, as stores take them: each change
+    // from the session's text is kept for undo first.
+    void storeDetail(int s, Detail field);
+    void storeDetails(int s);
+    void storeCarName(int c);
+    // StoreShownCell, the changes of the texts kept for undo first.
+    std::optional<kelvra::Cell> storeShownCell();
 
     // Closing and saving (responseclosing.cpp)
     // The closing's questions and the save; false when the window stays.
@@ -169,6 +214,25 @@ private:
     QPushButton *Successivo = nullptr;
     QPushButton *Risultati = nullptr;
     QPushButton *Fine = nullptr;
+    QScrollArea *scroll_ = nullptr;
+    QWidget *content_ = nullptr; // the controls' parent
+    GrowingLayout layout_;
+    QSize designedClient_;
+    StatusLine *status_ = nullptr;
+    GoToBox *goTo_ = nullptr;
+    FocusMark *focusMark_ = nullptr;
+    EditHistory history_;
+    bool undoing_ = false;
+    long long answersGiven_ = 0;
+    long long cellsComplete_ = 0;
+    struct FileRead
+    {
+        int subjects = 0;
+        int cars = 0;
+        bool recovered = false;
+        std::string fileName;
+    };
+    std::optional<FileRead> fileRead_;
     std::vector<CriterionRow *> rows_;    // [1..nCriteria]
     std::vector<CarButton *> carButtons_; // [1..nCars]
 };

@@ -121,12 +121,13 @@ bool Response::maybeFinish()
     // screen shows is stored here, the car name included.
     Outcome outcome = Outcome::EndProgram;
     bool save = true;
-    if (const auto gap = steps_.StoreShownCell()) {
+    if (const auto gap = storeShownCell()) {
         if (!askYes(QStringLiteral("Save the partial response without completing the "
                                    "questionnaire ?"),
                     QStringLiteral("Attention - uncomplete responses !!!"), false)) {
             if (!askYes(QStringLiteral(" Exit ?"), QStringLiteral("Attention!"), false)) {
                 steps_.ShowCell(gap->car, gap->subject);
+                showProgress();
                 return false;
             }
             save = false;

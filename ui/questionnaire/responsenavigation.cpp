@@ -6,10 +6,13 @@
 
 #include "ui/grid/cellgrid.h"
 #include "ui/kit/dialogservice.h"
+#include "ui/questionnaire/criterionrow.h"
+#include "ui/questionnaire/gotobox.h"
 #include "ui/questionnaire/yieldguard.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QRadioButton>
 
 namespace {
 
@@ -28,7 +31,7 @@ void Response::highlight(int c, int s, const QColor &color)
 
 void Response::leaveCell(int c, int s)
 {
-    steps_.StoreCarName(c);
+    storeCarName(c);
     highlight(c, s, kWhite);
     steps_.StoreCurrent(c, s);
     sessionChanged();
@@ -40,6 +43,7 @@ void Response::optionClick(int)
         return;
     steps_.MarkCurrent();
     sessionChanged();
+    showProgress();
 }
 
 void Response::carButtonClick(int i)
@@ -53,6 +57,7 @@ void Response::carButtonClick(int i)
     guard_->yieldOnce();
     steps_.ShowAnswers(c, s);
     highlight(c, s, kYellow);
+    showProgress();
 }
 
 void Response::grid1Click()
@@ -65,6 +70,11 @@ void Response::grid1Click()
         dialogs_.beep();
         return;
     }
+    goToCell(r, k);
+}
+
+void Response::goToCell(int r, int k)
+{
     auto [c, s] = steps_.CurrentCell();
     highlight(c, s, kWhite);
     steps_.StoreCurrent(c, s);
@@ -73,6 +83,7 @@ void Response::grid1Click()
     s = k;
     highlight(c, s, kYellow);
     steps_.ShowCell(c, s);
+    showProgress();
 }
 
 void Response::precedenteClick()
@@ -93,6 +104,10 @@ void Response::precedenteClick()
         dialogs_.beep();
     }
     highlight(c, s, kYellow);
+    showProgress();
+    // Whatever pressed the button, the next numbers typed belong to the cell
+    // now shown.
+    rows_[1]->focusOption()->setFocus(Qt::OtherFocusReason);
 }
 
 void Response::successivoClick()
@@ -114,6 +129,8 @@ void Response::successivoClick()
         dialogs_.beep();
     }
     highlight(c, s, kYellow);
+    showProgress();
+    rows_[1]->focusOption()->setFocus(Qt::OtherFocusReason);
 }
 
 void Response::PreviousSubject()
@@ -134,7 +151,7 @@ void Response::moveSubject(int step)
     if ((step < 0 && s == 1) || (step > 0 && s == session_.nSubjects))
         return;
     highlight(c, s, kWhite);
-    steps_.StoreDetails(s);
+    storeDetails(s);
     steps_.StoreCurrent(c, s);
     sessionChanged();
     s += step;
@@ -142,6 +159,7 @@ void Response::moveSubject(int step)
     steps_.ShowAnswers(c, s);
     steps_.ShowDetails(s);
     highlight(c, s, kYellow);
+    showProgress();
 }
 
 void Response::fineClick()
@@ -156,14 +174,146 @@ void Response::lostFocus(QObject *field)
     using D = kelvra::QuestionnaireScreen::Detail;
     const auto [c, s] = steps_.CurrentCell();
     if (field == Nome)
-        steps_.StoreDetail(s, D::Name);
+        storeDetail(s, D::Name);
     else if (field == Cognome)
-        steps_.StoreDetail(s, D::Surname);
+        storeDetail(s, D::Surname);
     else if (field == qualifica)
-        steps_.StoreDetail(s, D::Job);
+        storeDetail(s, D::Job);
     else if (field == eta)
-        steps_.StoreDetail(s, D::Age);
+        storeDetail(s, D::Age);
     else if (field == Panel3D2)
-        steps_.StoreCarName(c);
+        storeCarName(c);
     sessionChanged();
+}
+
+void Response::storeDetail(int s, Detail field)
+{
+    const std::string *stored = nullptr;
+    switch (field) {
+    case Detail::Name:
+        stored = &session_.subjName[s];
+        break;
+    case Detail::Surname:
+        stored = &session_.subjSurname[s];
+        break;
+    case Detail::Job:
+        stored = &session_.subjJob[s];
+        break;
+    case Detail::Age:
+        stored = &session_.subjAge[s];
+        break;
+    }
+    if (!undoing_ && stored && *stored != detailText(field))
+        history_.add({EditHistory::Kind::Detail, 0, s, int(field), 0, *stored});
+    steps_.StoreDetail(s, field);
+}
+
+void Response::storeDetails(int s)
+{
+    for (const Detail field : {Detail::Name, Detail::Surname, Detail::Job, Detail::Age})
+        storeDetail(s, field);
+}
+
+void Response::storeCarName(int c)
+{
+    if (!undoing_ && session_.carName[c] != carNameText())
+        history_.add({EditHistory::Kind::CarName, c, 0, 0, 0, session_.carName[c]});
+    steps_.StoreCarName(c);
+}
+
+std::optional<kelvra::Cell> Response::storeShownCell()
+{
+    const auto [c, s] = steps_.CurrentCell();
+    if (c >= 1 && c <= session_.nCars && s >= 1 && s <= session_.nSubjects) {
+        storeDetails(s);
+        storeCarName(c);
+    }
+    return steps_.StoreShownCell();
+}
+
+void Response::choiceChanged(int k, int before)
+{
+    if (guard_->busy() || undoing_)
+        return;
+    const auto [c, s] = steps_.CurrentCell();
+    history_.add({EditHistory::Kind::Answer, c, s, k, before, {}});
+}
+
+void Response::clearAnswer(int k)
+{
+    if (guard_->busy())
+        return;
+    const auto [c, s] = steps_.CurrentCell();
+    const int before = steps_.RowChoice(k);
+    if (before == 0)
+        return;
+    history_.add({EditHistory::Kind::Answer, c, s, k, before, {}});
+    steps_.SetAnswer(k, 0);
+    sessionChanged();
+    showProgress();
+}
+
+void Response::undo()
+{
+    if (guard_->busy())
+        return;
+    // A text box that has the focus stores its text first, as a move away
+    // would: that is then the latest change.
+    QWidget *focus = focusWidget();
+    if (qobject_cast<QLineEdit *>(focus))
+        rows_[1]->focusOption()->setFocus(Qt::OtherFocusReason);
+    const std::optional<EditHistory::Edit> edit = history_.takeLast();
+    if (!edit) {
+        dialogs_.beep();
+        return;
+    }
+    undoing_ = true;
+    const auto [c, s] = steps_.CurrentCell();
+    switch (edit->kind) {
+    case EditHistory::Kind::Answer:
+        if (edit->car != c || edit->subject != s)
+            goToCell(edit->car, edit->subject);
+        steps_.SetAnswer(edit->item, edit->choice);
+        rows_[edit->item]->focusOption()->setFocus(Qt::OtherFocusReason);
+        break;
+    case EditHistory::Kind::Detail:
+        if (edit->subject != s)
+            goToCell(c, edit->subject);
+        setDetailText(Detail(edit->item), edit->text);
+        steps_.StoreDetail(edit->subject, Detail(edit->item));
+        break;
+    case EditHistory::Kind::CarName:
+        if (edit->car != c)
+            goToCell(edit->car, s);
+        setCarNameText(edit->text);
+        steps_.StoreCarName(edit->car);
+        break;
+    }
+    undoing_ = false;
+    sessionChanged();
+    showProgress();
+}
+
+void Response::openGoTo()
+{
+    if (guard_->busy())
+        return;
+    goTo_->open();
+}
+
+void Response::goToSubject(int subject, int car)
+{
+    if (guard_->busy())
+        return;
+    const int c = car == 0 ? steps_.CurrentCell().car : car;
+    if (subject < 1 || subject > session_.nSubjects || c < 1 || c > session_.nCars) {
+        dialogs_.beep();
+        return;
+    }
+    goTo_->close();
+    // The focus leaves a text box before the move, as a click on the grid
+    // would take it.
+    rows_[1]->focusOption()->setFocus(Qt::OtherFocusReason);
+    goToCell(c, subject);
+    rows_[1]->focusOption()->setFocus(Qt::OtherFocusReason);
 }

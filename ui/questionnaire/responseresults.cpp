@@ -15,7 +15,7 @@ void Response::risultatiClick()
 {
     if (guard_->busy())
         return;
-    if (const auto gap = steps_.StoreShownCell()) {
+    if (const auto gap = storeShownCell()) {
         if (dialogs_.askYesNo(
                 this, QStringLiteral("Show results although the questionnaire is uncompleted ?"),
                 QStringLiteral(
@@ -24,6 +24,7 @@ void Response::risultatiClick()
                 DialogService::Answer::No) == DialogService::Answer::No) {
             // The highlight stays on the cell where the button was pressed.
             steps_.ShowCell(gap->car, gap->subject);
+            showProgress();
             return;
         }
     }

@@ -184,7 +184,9 @@ void SessionStart::tellOutOfRangeAnswers(QWidget *window, const QString &name, c
 void SessionStart::begin(kelvra::Session &session)
 {
     session.Begin(setup_);
+    fileRead_.reset();
     if (file_) {
+        fileRead_ = FileRead{file_->contents.subjects, file_->contents.cars};
         kelvra::ApplyResponseFile(session, std::move(file_->contents), file_->counts);
         file_.reset();
     }

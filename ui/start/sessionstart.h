@@ -18,6 +18,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 class DialogService;
 class QWidget;
@@ -60,6 +61,13 @@ public:
     // Begins the prepared session: Session::Begin, then the contents of the
     // file or copy read, if any.
     void begin(kelvra::Session &session);
+    // The counts of the file or copy the latest begun session was read from.
+    struct FileRead
+    {
+        int subjects = 0;
+        int cars = 0;
+    };
+    std::optional<FileRead> fileRead() const { return fileRead_; }
 
     // Keeps the recovery copy of the open session from now until end(),
     // holding the file's lock as long.
@@ -81,6 +89,7 @@ private:
     kelvra::SessionSetup setup_;
     bool recovered_ = false;
     std::unique_ptr<kelvra::LoadedResponseFile> file_;
+    std::optional<FileRead> fileRead_;
     kelvra::SessionLock lock_;
     std::unique_ptr<RecoveryCopier> copier_;
 };

@@ -1,0 +1,104 @@
+// How far the session is: every grid cell keeps the number of its answers
+// (shown as a bar while it is partly done), the window keeps the totals, and
+// the status line tells them with the file the session came from and writes.
+
+#include "ui/questionnaire/response.h"
+
+#include "ui/grid/cellgrid.h"
+#include "ui/questionnaire/statusline.h"
+#include "ui/questionnaire/yieldguard.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString counted(long long n, const char *one, const char *many)
+{
+    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+}
+
+} // namespace
+
+// "X" on every complete cell and the count of every partly done one: a
+// session begun on a file starts with what the file holds. The grid is new,
+// so the other cells stay empty.
+void Response::countProgress()
+{
+    Grid1->setProgressOf(session_.nCriteria, QStringLiteral("%1 of %2 answers given"));
+    const QString mark = QStringLiteral("X");
+    answersGiven_ = 0;
+    cellsComplete_ = 0;
+    for (int s = 1; s <= session_.nSubjects; ++s) {
+        for (int c = 1; c <= session_.nCars; ++c) {
+            const int given = steps_.StoredAnswerCount(c, s);
+            if (given == 0)
+                continue;
+            Grid1->setRow(c);
+            Grid1->setCol(s);
+            Grid1->setCellProgress(given);
+            answersGiven_ += given;
+            if (given == session_.nCriteria) {
+                ++cellsComplete_;
+                Grid1->setText(mark);
+            }
+        }
+    }
+}
+
+void Response::setCellProgress(int c, int s, int given)
+{
+    selectGridCell(c, s);
+    const int before = Grid1->cellProgress();
+    if (before == given)
+        return;
+    const int whole = session_.nCriteria;
+    answersGiven_ += given - before;
+    cellsComplete_ += (given == whole ? 1 : 0) - (before == whole ? 1 : 0);
+    Grid1->setCellProgress(given);
+}
+
+void Response::showProgress()
+{
+    if (guard_->busy())
+        return;
+    const auto [c, s] = steps_.CurrentCell();
+    if (c >= 1 && c <= session_.nCars && s >= 1 && s <= session_.nSubjects)
+        setCellProgress(c, s, steps_.ShownAnswerCount());
+    const long long cells = static_cast<long long>(session_.nCars) * session_.nSubjects;
+    status_->setProgressText(QStringLiteral("%1 of %2 cells complete, %3 of %4 answers given")
+                                 .arg(cellsComplete_)
+                                 .arg(cells)
+                                 .arg(answersGiven_)
+                                 .arg(cells * session_.nCriteria));
+    status_->setFileText(fileStatus());
+    status_->setToolTip(fileStatus() + QLatin1Char('\n') +
+                        QDir::toNativeSeparators(
+                            QFileInfo(QString::fromStdString(setup_.fileName)).absoluteFilePath()));
+}
+
+void Response::setFileRead(int subjects, int cars, bool recovered)
+{
+    fileRead_ = FileRead{subjects, cars, recovered, setup_.fileName};
+    showProgress();
+}
+
+QString Response::fileStatus() const
+{
+    const QString name = QFileInfo(QString::fromStdString(setup_.fileName)).fileName();
+    if (!fileRead_)
+        return QStringLiteral("Writes ") + name;
+    const QString read = QFileInfo(QString::fromStdString(fileRead_->fileName)).fileName();
+    QString text =
+        (fileRead_->recovered ? QStringLiteral("Recovered %1 x %2 from the copy of %3")
+                              : QStringLiteral("Read %1 x %2 from %3"))
+            .arg(counted(fileRead_->subjects, "subject", "subjects"),
+                 counted(fileRead_->cars, "car", "cars"), read) +
+        QStringLiteral("; the session holds %1 x %2").arg(session_.nSubjects).arg(session_.nCars);
+    if (!fileRead_->recovered)
+        text += setup_.mode == kelvra::FileMode::Append ? QStringLiteral(", Append")
+                                                        : QStringLiteral(", Overwrite");
+    if (setup_.fileName != fileRead_->fileName)
+        text += QStringLiteral("; writes ") + name;
+    return text;
+}
