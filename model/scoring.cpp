@@ -21,12 +21,13 @@ namespace {
 // The cars of one subject are computed side by side, each car in its own
 // lane of a vector: every lane performs exactly the operations a car alone
 // would, in the same order, and an answer that does not count leaves its
-// lane's sums as they were (a selection, not an addition of 0). Vectors of
-// four floats are what every x86-64 and ARM64 processor has.
-using Floats = float __attribute__((vector_size(16)));
-constexpr int kWidth = 4;
-constexpr int kVectors = Session::kMaxCars / kWidth;
-static_assert(Session::kMaxCars % kWidth == 0);
+// lane's sums as they were (a selection, not an addition of 0). A vector
+// holds eight cars: one AVX2 instruction on processors that have it (the
+// scoring is compiled for both, and the loader picks), two SSE instructions
+// on the others. Either way each lane gets the same single IEEE operation.
+using Floats = float __attribute__((vector_size(32)));
+constexpr int kWidth = 8;
+constexpr int kVectors = (Session::kMaxCars + kWidth - 1) / kWidth;
 
 // Where an answer's value is found in a criterion's row of values: answers
 // that do not count (0 and below) at 0, answers 1 to 20 at their own place,
@@ -51,7 +52,13 @@ struct Lanes
 
 } // namespace
 
-Scores ComputeScores(const Session &session)
+#if defined(__x86_64__) && defined(__GNUC__)
+#define KELVRA_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define KELVRA_VECTOR_CLONES
+#endif
+
+KELVRA_VECTOR_CLONES Scores ComputeScores(const Session &session)
 {
     const int nCars = session.nCars;
     const int nSubjects = session.nSubjects;
@@ -98,26 +105,28 @@ Scores ComputeScores(const Session &session)
             v = Floats{} - 1.0f;
 
     const Floats zero = {};
-    const int fullVectors = nCars / kWidth;
+    const int usedVectors = (nCars + kWidth - 1) / kWidth;
+    const std::array<std::int16_t, Session::kFixedSlots> noAnswers = {};
     for (int s = 1; s <= nSubjects; ++s) {
         // Built four cars at a time in registers: writing lanes one by one
         // into memory and reading them back as a vector stalls the
         // processor on every vector.
-        const std::int16_t *cell[Session::kMaxCars];
+        // Built a vector of cars at a time in registers: writing lanes one
+        // by one into memory and reading them back as a vector stalls the
+        // processor on every vector. Lanes past the cars read a cell with
+        // no answers.
+        const std::int16_t *cell[kVectors * kWidth];
         for (int c = 1; c <= nCars; ++c)
             cell[c - 1] = session.cellAnswers(s, c);
-        for (int i = 0; i < fullVectors; ++i) {
+        std::fill(cell + nCars, std::end(cell), noAnswers.data());
+        for (int i = 0; i < usedVectors; ++i) {
             const std::int16_t *const *car = cell + i * kWidth;
             for (int k = 1; k <= nCriteria; ++k) {
                 const float *row = valueOf[k];
-                value[k].v[i] = Floats{row[ValueIndex(car[0][k])], row[ValueIndex(car[1][k])],
-                                       row[ValueIndex(car[2][k])], row[ValueIndex(car[3][k])]};
+                auto at = [&](int j) { return row[ValueIndex(car[j][k])]; };
+                value[k].v[i] = Floats{at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7)};
             }
         }
-        for (int c = fullVectors * kWidth + 1; c <= nCars; ++c)
-            for (int k = 1; k <= nCriteria; ++k)
-                value[k].v[(c - 1) / kWidth][(c - 1) % kWidth] =
-                    valueOf[k][ValueIndex(cell[c - 1][k])];
 
         // How far the subject's overall judgement of each car (the last
         // criterion) agrees with the weighted mean of the other criteria.
