@@ -60,6 +60,66 @@ std::vector<float> ResultTables(const kelvra::Scores &result)
     return tables;
 }
 
+// The scores computed the plainest way, one car at a time and one float
+// operation per statement, in the order the scoring promises: each car's
+// sums receive the subjects in turn, and within a subject the criteria in
+// turn. Answers above 20 count with value 0; answers of 0 and below do not
+// count.
+std::vector<float> OneCarAtATime(const Session &session)
+{
+    const int cars = session.nCars, subjects = session.nSubjects, criteria = session.nCriteria;
+    std::vector<float> totals(cars), scores(std::size_t(cars) * criteria),
+        weights(std::size_t(subjects) * cars);
+    for (int c = 1; c <= cars; ++c) {
+        std::vector<float> sum(criteria + 1, 0.0f), weightSum(criteria + 1, 0.0f);
+        float total = 0.0f, totalWeight = 0.0f;
+        for (int s = 1; s <= subjects; ++s) {
+            auto value = [&](int k) {
+                const int a = session.answers(s, c, k);
+                return a >= 1 && a <= 20 ? session.scaleValue[a][k] : 0.0f;
+            };
+            auto counts = [&](int k) { return session.answers(s, c, k) > 0; };
+            float weighted = 0.0f, weightOfThem = 0.0f, w = 0.0f;
+            for (int k = 1; k < criteria; ++k)
+                if (counts(k)) {
+                    const float term = value(k) * session.criterionWeight[k];
+                    weighted = weighted + term;
+                    weightOfThem = weightOfThem + session.criterionWeight[k];
+                }
+            if (weightOfThem > 0.0f) {
+                const float mean = weighted / weightOfThem;
+                const float difference = mean - value(criteria);
+                w = 5.0f - std::fabs(difference);
+            }
+            weights[std::size_t(s - 1) * cars + (c - 1)] = w;
+            for (int k = 1; k <= criteria; ++k)
+                if (counts(k)) {
+                    const float weightedValue = value(k) * session.criterionWeight[k];
+                    const float totalTerm = weightedValue * w;
+                    total = total + totalTerm;
+                    const float weightTerm = w * session.criterionWeight[k];
+                    totalWeight = totalWeight + weightTerm;
+                    const float scoreTerm = value(k) * w;
+                    sum[k] = sum[k] + scoreTerm;
+                    weightSum[k] = weightSum[k] + w;
+                }
+        }
+        auto stretch = [](float mean) {
+            const float offset = mean - 1.0f;
+            const float stretched = offset * 2.0f;
+            return 1.0f + stretched;
+        };
+        totals[c - 1] = totalWeight > 0.0f ? stretch(total / totalWeight) : total;
+        for (int k = 1; k <= criteria; ++k)
+            scores[std::size_t(c - 1) * criteria + (k - 1)] =
+                totalWeight > 0.0f && weightSum[k] > 0.0f ? stretch(sum[k] / weightSum[k]) : sum[k];
+    }
+    std::vector<float> tables = totals;
+    tables.insert(tables.end(), scores.begin(), scores.end());
+    tables.insert(tables.end(), weights.begin(), weights.end());
+    return tables;
+}
+
 bool Close(double actual, double expected)
 {
     return std::fabs(actual - expected) <= 1e-5 * std::max(1.0, std::fabs(expected));
@@ -76,6 +136,8 @@ private slots:
     void edgeCases_data();
     void edgeCases();
     void repeatedRunsAndWeights();
+    void sameAsOneCarAtATime_data();
+    void sameAsOneCarAtATime();
 };
 
 void TestScoring::workedExample()
@@ -221,6 +283,49 @@ void TestScoring::repeatedRunsAndWeights()
     const float weights[] = {0.2f, 0.1f, 0.1f, 0.15f, 0.25f, 0.2f};
     for (int k = 0; k < Session::kFixedSlots; ++k)
         QCOMPARE(session.criterionWeight[k], k >= 1 && k <= 6 ? weights[k - 1] : 0.0f);
+}
+
+void TestScoring::sameAsOneCarAtATime_data()
+{
+    QTest::addColumn<int>("subjects");
+    QTest::addColumn<int>("cars");
+
+    // Car counts below, at and past whole groups of cars computed together.
+    QTest::newRow("1 x 1") << 1 << 1;
+    QTest::newRow("7 x 3") << 7 << 3;
+    QTest::newRow("40 x 8") << 40 << 8;
+    QTest::newRow("40 x 9") << 40 << 9;
+    QTest::newRow("300 x 17") << 300 << 17;
+    QTest::newRow("300 x 20") << 300 << 20;
+}
+
+// Every bit of every score and weight, with answers of every kind a file
+// can hold: unanswered, 1 to 5, above 5, above 20 (in memory only) and
+// negative.
+void TestScoring::sameAsOneCarAtATime()
+{
+    QFETCH(int, subjects);
+    QFETCH(int, cars);
+    Session session;
+    Prepare(session, subjects, cars);
+    const int kinds[] = {0, 1, 2, 3, 4, 5, 5, 4, 3, 2, 1, 6, 20, 25, -1, -300};
+    unsigned state = 12345u + unsigned(subjects * 31 + cars);
+    for (int s = 1; s <= subjects; ++s)
+        for (int c = 1; c <= cars; ++c)
+            for (int k = 1; k <= 6; ++k) {
+                state = state * 1103515245u + 12345u;
+                session.answers(s, c, k) = static_cast<std::int16_t>(kinds[(state >> 16) % 16]);
+            }
+
+    const std::vector<float> expected = OneCarAtATime(session);
+    const std::vector<float> actual = ResultTables(ComputeScores(session));
+    QCOMPARE(actual.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        if (std::memcmp(&actual[i], &expected[i], sizeof(float)) != 0)
+            QFAIL(qPrintable(QStringLiteral("value %1: %2, expected %3")
+                                 .arg(i)
+                                 .arg(double(actual[i]), 0, 'g', 9)
+                                 .arg(double(expected[i]), 0, 'g', 9)));
 }
 
 QTEST_APPLESS_MAIN(TestScoring)
