@@ -1,10 +1,12 @@
 #include "responsefile/safefile.h"
 
+#include "responsefile/chunkwriter.h"
 #include "responsefile/companions.h"
 #include "responsefile/paths.h"
 
 #include "responsefile/savetarget.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -137,14 +139,13 @@ bool SafeFile::LinkContent()
 
 void SafeFile::Append(std::string_view text)
 {
-    if (fd_ < 0)
-        return;
-    if (buffer_.size() + text.size() > kBufferSize && !Flush())
-        return;
-    if (text.size() >= kBufferSize)
-        WriteAll(text.data(), text.size());
-    else
-        buffer_.append(text);
+    while (fd_ >= 0 && !text.empty()) {
+        if (buffer_.size() == kBufferSize && !Flush())
+            return;
+        const std::size_t room = std::min(text.size(), kBufferSize - buffer_.size());
+        buffer_.append(text.substr(0, room));
+        text.remove_prefix(room);
+    }
 }
 
 bool SafeFile::Commit()
@@ -153,6 +154,12 @@ bool SafeFile::Commit()
         return ok() ? Fail(EBADF) : false;
     if (!Flush())
         return false;
+    if (writer_) {
+        const int failed = writer_->Finish();
+        writer_.reset();
+        if (failed != 0)
+            return Fail(failed);
+    }
     if (ops_.fsync(fd_) != 0)
         return Fail(errno);
     if (tempPath_.empty() && !LinkContent())
@@ -166,8 +173,18 @@ bool SafeFile::Commit()
     return SyncFolder();
 }
 
+// A full buffer goes to the writer thread; a small file, or the last part of
+// one written here alone, is written at once.
 bool SafeFile::Flush()
 {
+    if (buffer_.size() == kBufferSize && !writer_)
+        writer_ = std::make_unique<ChunkWriter>(fd_, ops_.write);
+    if (writer_) {
+        const int failed = writer_->Submit(buffer_);
+        if (buffer_.capacity() < kBufferSize)
+            buffer_.reserve(kBufferSize);
+        return failed == 0 || Fail(failed);
+    }
     const bool written = WriteAll(buffer_.data(), buffer_.size());
     buffer_.clear();
     return written;
@@ -222,6 +239,7 @@ bool SafeFile::Fail(const std::string &reason)
 
 void SafeFile::Discard()
 {
+    writer_.reset(); // before its descriptor is closed
     if (fd_ >= 0)
         ops_.close(std::exchange(fd_, -1));
     if (!tempPath_.empty())

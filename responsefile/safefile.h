@@ -2,11 +2,14 @@
 
 #include "responsefile/fileops.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
 
 namespace kelvra {
+
+class ChunkWriter;
 
 // Replaces a file so that, whatever happens, the file holds either its old
 // content or the whole new one: the new content goes to an unnamed file in
@@ -14,7 +17,8 @@ namespace kelvra {
 // renamed over the target. A crash before that leaves nothing behind. Only
 // where the file system has no unnamed files does the content get a hidden
 // name from the start. Text is gathered in a buffer and written in large
-// pieces. After the first failure every further step does nothing, the
+// pieces; from the second piece on, a thread writes each piece while the
+// next is gathered (ChunkWriter). After the first failure every further step does nothing, the
 // temporary file is removed and error() holds the reason.
 class SafeFile
 {
@@ -57,6 +61,7 @@ private:
     std::string tempPath_;
     int fd_ = -1;
     std::string buffer_;
+    std::unique_ptr<ChunkWriter> writer_; // once the content outgrows one piece
     std::string error_;
 };
 
