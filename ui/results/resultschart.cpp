@@ -6,9 +6,11 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QCursor>
 #include <QFontMetrics>
 #include <QLegend>
 #include <QPainter>
+#include <QToolTip>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -16,18 +18,20 @@
 
 namespace {
 
-// Twenty colours that stay apart from one another, the first ones most.
+// Twenty colours chosen one by one, each as far as possible (in CIELAB) from
+// those before it in normal vision and in simulated protanopia and
+// deuteranopia, and dark enough to stand out on white.
 constexpr QRgb kCarColours[] = {
-    0xF3C300, 0x875692, 0xF38400, 0xA1CAF1, 0xBE0032, 0xC2B280, 0x848482,
-    0x008856, 0xE68FAC, 0x0067A5, 0xF99379, 0x604E97, 0xF6A600, 0xB3446C,
-    0xDCD300, 0x882D17, 0x8DB600, 0x654522, 0xE25822, 0x2B3D26,
+    0x0066AA, 0x00CC00, 0x0000FF, 0x664400, 0x66CCAA, 0xFFAAFF, 0xFF4466,
+    0xFF44FF, 0x884466, 0x668800, 0x0044CC, 0xEEAA66, 0x008844, 0x66AACC,
+    0xAA22FF, 0x882288, 0xEE0088, 0x446644, 0x6688EE, 0xEE8888,
 };
 constexpr int kMargin = 4;
 constexpr int kLegendGap = 8;
 
-QColor carColour(int index)
+QString scoreText(double value, const QString &separator)
 {
-    return QColor(kCarColours[index % std::size(kCarColours)]);
+    return QString::number(value, 'f', 2).replace(QLatin1Char('.'), separator);
 }
 
 // The words of a label in as few lines as fit the width; a word wider than
@@ -54,6 +58,11 @@ QString wrapped(const QString &text, const QFontMetrics &metrics, int width)
 
 } // namespace
 
+QColor ResultsChart::carColour(int index)
+{
+    return QColor(kCarColours[index % std::size(kCarColours)]);
+}
+
 ResultsChart::ResultsChart(QWidget *parent)
     : QChartView(parent), series_(new QBarSeries), categories_(new QBarCategoryAxis),
       values_(new QValueAxis)
@@ -77,7 +86,17 @@ ResultsChart::ResultsChart(QWidget *parent)
     values_->setTickCount(10);
     values_->setLabelFormat(QStringLiteral("%d"));
     values_->setLabelsFont(smallFont_);
+    values_->setTitleFont(smallFont_);
+    values_->setTitleText(QStringLiteral("Score (1 worst, 9 best)"));
     chart->legend()->hide();
+    connect(series_, &QBarSeries::hovered, this, [this](bool status, int row, QBarSet *set) {
+        if (!status) {
+            QToolTip::hideText();
+            return;
+        }
+        const int column = int(series_->barSets().indexOf(set)) + 1;
+        QToolTip::showText(QCursor::pos(), barToolTip(column, row), this);
+    });
     setChart(chart);
     setRenderHint(QPainter::Antialiasing);
     setFrameShape(QFrame::NoFrame);
@@ -189,9 +208,11 @@ void ResultsChart::relayout()
     int textWidth = 0;
     for (int c = 0; c < cars; ++c)
         textWidth = std::max(textWidth, metrics.horizontalAdvance(legendText(c)));
-    // Very long names are cut short rather than squeezing the bars away.
+    // Very long names are cut short rather than squeezing the bars away,
+    // but only when the legend would take more than a third of the width.
     // (Two pixels spare for the rounding of the glyphs' advances.)
-    textWidth = std::min(textWidth + 2, metrics.averageCharWidth() * 20);
+    const int spare = columns == 0 ? 0 : width() / 3 / columns - metrics.height() - 4 - kLegendGap;
+    textWidth = std::min(textWidth + 2, std::max(metrics.averageCharWidth() * 20, spare));
     legendColumnWidth_ = metrics.height() + 4 + textWidth + kLegendGap;
     const int legendWidth = columns * legendColumnWidth_;
     const int shownRows = std::min(cars, legendRows_);
@@ -203,10 +224,11 @@ void ResultsChart::relayout()
         chart()->setMargins(margins);
 
     // The value axis takes its labels and a tick mark off the plot's width.
+    // Its title stands turned beside them.
     const int axisWidth =
         std::max(metrics.horizontalAdvance(QString::number(int(values_->min()))),
                  metrics.horizontalAdvance(QString::number(int(values_->max())))) +
-        16;
+        16 + metrics.height() + 4;
     const int plotWidth = width() - 2 * kMargin - legendWidth - axisWidth;
     const int rows = std::max(int(rowLabels_.size()), 1);
     const int labelWidth = std::max(plotWidth / rows - 6, 1);
@@ -218,11 +240,100 @@ void ResultsChart::relayout()
     viewport()->update();
 }
 
+void ResultsChart::setMarks(const QList<QList<Mark>> &marksByColumn,
+                            const QString &decimalSeparator)
+{
+    marks_ = marksByColumn;
+    decimalSeparator_ = decimalSeparator;
+    viewport()->update();
+}
+
+void ResultsChart::setNote(const QString &note)
+{
+    note_ = note;
+    viewport()->update();
+}
+
+int ResultsChart::markCount() const
+{
+    int count = 0;
+    for (const QList<Mark> &column : marks_)
+        for (const Mark &mark : column)
+            count += mark.known ? 1 : 0;
+    return count;
+}
+
+QString ResultsChart::barToolTip(int column, int row) const
+{
+    const QList<QBarSet *> sets = series_->barSets();
+    if (column < 1 || column > sets.size() || row < 0 || row >= rowLabels_.size())
+        return {};
+    QString tip = QStringLiteral("%1\n%2\nScore: %3")
+                      .arg(legendText(column - 1).trimmed(), rowLabels_.at(row),
+                           scoreText(sets.at(column - 1)->at(row), decimalSeparator_));
+    if (column > marks_.size() || row >= marks_.at(column - 1).size()) {
+        tip += QStringLiteral("\n95 % interval: ") +
+               (note_.isEmpty() ? QStringLiteral("none") : QStringLiteral("computing…"));
+        return tip;
+    }
+    const Mark &mark = marks_.at(column - 1).at(row);
+    if (mark.known)
+        tip += QStringLiteral("\n95 % interval: %1 to %2")
+                   .arg(scoreText(mark.low, decimalSeparator_),
+                        scoreText(mark.high, decimalSeparator_));
+    else
+        tip += QStringLiteral("\n95 % interval: none (fewer than 2 listeners)");
+    tip += QStringLiteral("\nListeners: %1").arg(mark.listeners);
+    return tip;
+}
+
+// Each bar's interval: a line from its low to its high end with short caps,
+// at the bar's middle. Qt Charts has no error bars, so they are drawn over
+// the plot, clipped to it.
+void ResultsChart::drawMarks(QPainter *painter)
+{
+    const int cars = int(series_->count());
+    if (cars == 0 || marks_.isEmpty())
+        return;
+    const QRect plot = mapFromScene(chart()->plotArea()).boundingRect();
+    painter->setClipRect(plot);
+    const qreal groupWidth = series_->barWidth();
+    const qreal barWidth = groupWidth / cars;
+    const QPointF step = chart()->mapToPosition(QPointF(1, 0), series_) -
+                         chart()->mapToPosition(QPointF(0, 0), series_);
+    const int cap = std::clamp(int(step.x() * barWidth * 0.3), 1, 5);
+    painter->setPen(QPen(QColor(0x20, 0x20, 0x20), 1));
+    for (int c = 0; c < cars && c < marks_.size(); ++c)
+        for (int row = 0; row < marks_.at(c).size(); ++row) {
+            const Mark &mark = marks_.at(c).at(row);
+            if (!mark.known)
+                continue;
+            const qreal x = row - groupWidth / 2 + (c + 0.5) * barWidth;
+            const QPoint low = mapFromScene(chart()->mapToPosition(QPointF(x, mark.low), series_));
+            const QPoint high =
+                mapFromScene(chart()->mapToPosition(QPointF(x, mark.high), series_));
+            painter->drawLine(low, high);
+            painter->drawLine(low - QPoint(cap, 0), low + QPoint(cap, 0));
+            painter->drawLine(high - QPoint(cap, 0), high + QPoint(cap, 0));
+        }
+    painter->setClipping(false);
+}
+
 void ResultsChart::drawForeground(QPainter *painter, const QRectF &)
 {
     const int cars = int(series_->count());
     if (cars == 0)
         return;
+    painter->save();
+    painter->setTransform(QTransform());
+    drawMarks(painter);
+    if (!note_.isEmpty()) {
+        painter->setFont(smallFont_);
+        painter->setPen(QColor(0x40, 0x40, 0x40));
+        const QRect plot = mapFromScene(chart()->plotArea()).boundingRect();
+        painter->drawText(plot.adjusted(4, 2, -4, -2), Qt::AlignLeft | Qt::AlignTop, note_);
+    }
+    painter->restore();
     painter->save();
     // The foreground is painted in scene coordinates; the legend is placed in
     // the view's.

@@ -12,8 +12,9 @@ class QValueAxis;
 
 // The results chart: grouped bars, one category per row of the score table
 // (the criteria and the total score) and one bar set per car, on a value
-// axis from 0 to 9 (wider when a score lies outside), with a legend of the
-// cars.
+// axis from 0 to 9 (wider when a score lies outside, titled with its
+// direction), with a legend of the cars and, once the analysis is in, each
+// bar's interval as a whisker and in its tooltip.
 //
 // Up to 20 cars must stay readable in a small window, which Qt's own legend
 // (one column, cut off when too long) and category labels (elided) do not
@@ -34,6 +35,25 @@ public:
     // over the chart.
     void setBottomBand(int pixels);
 
+    // The interval of each bar, drawn as a whisker over it and told in its
+    // tooltip (columns count from 1, rows as the data's, the total last);
+    // the note says in the plot's corner what is pending (empty: nothing).
+    struct Mark
+    {
+        double low = 0, high = 0;
+        bool known = false;
+        int listeners = 0;
+    };
+    void setMarks(const QList<QList<Mark>> &marksByColumn, const QString &decimalSeparator);
+    void setNote(const QString &note);
+    QString note() const { return note_; }
+    int markCount() const;
+    // What the tooltip of a bar says.
+    QString barToolTip(int column, int row) const;
+
+    // The cars' colours, the first ones the most unlike.
+    static QColor carColour(int index);
+
     QBarSeries *series() const { return series_; }
     QBarCategoryAxis *categoryAxis() const { return categories_; }
     QValueAxis *valueAxis() const { return values_; }
@@ -49,6 +69,7 @@ protected:
     void drawForeground(QPainter *painter, const QRectF &rect) override;
 
 private:
+    void drawMarks(QPainter *painter);
     void relayout();
     void fitValueAxis(const kelvra::ScoreTable &table);
     QString legendText(int column) const;
@@ -63,4 +84,7 @@ private:
     int legendRows_ = 1;
     int legendColumnWidth_ = 0;
     bool relayoutQueued_ = false;
+    QList<QList<Mark>> marks_;
+    QString decimalSeparator_ = QStringLiteral(".");
+    QString note_;
 };

@@ -1,5 +1,7 @@
 #include "ui/results/risult.h"
 
+#include "analysis/analysis.h"
+#include "analysis/analysistable.h"
 #include "model/numbers.h"
 #include "model/scores.h"
 #include "model/session.h"
@@ -9,13 +11,17 @@
 #include "ui/kit/programicon.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/widgetlook.h"
+#include "ui/results/analysisjob.h"
+#include "ui/results/analysisviews.h"
 #include "ui/results/imagepage.h"
 #include "ui/results/resultschart.h"
 
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QFrame>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTabBar>
 
 #include <algorithm>
 #include <cmath>
@@ -98,6 +104,37 @@ Risult::Risult(DialogService &dialogs, QWidget *parent) : QDialog(parent), dialo
     // clear of its labels and legend.
     Graph1->setBottomBand(Picture1->geometry().bottom() - Copia->geometry().top() + tw.px(60));
 
+    // The added views take the chart's place when their tab is chosen; the
+    // tabs share the band with the buttons.
+    views_ = new AnalysisViews(Picture1);
+    views_->hide();
+    tabs_ = new QTabBar(Picture1);
+    tabs_->setObjectName(QStringLiteral("viewTabs"));
+    tabs_->setAccessibleName(QStringLiteral("Views"));
+    QFont tabFont = font();
+    tabFont.setBold(false);
+    tabs_->setFont(tabFont);
+    tabs_->setDrawBase(false);
+    tabs_->setExpanding(false);
+    tabs_->setUsesScrollButtons(true);
+    for (const char *name : {"Chart", "Cars", "Comparisons", "Listeners"})
+        tabs_->addTab(QString::fromLatin1(name));
+    connect(tabs_, &QTabBar::currentChanged, this, &Risult::showView);
+    headlineJob_ = new AnalysisJob(this);
+    whatIfJob_ = new AnalysisJob(this);
+    connect(headlineJob_, &AnalysisJob::finished, this, &Risult::headlineReady);
+    connect(whatIfJob_, &AnalysisJob::finished, this,
+            [this](std::shared_ptr<const kelvra::Analysis> analysis) {
+                if (views_->whatIfBox()->isChecked())
+                    views_->showAnalysis(std::move(analysis), table_, decimalSeparator_);
+            });
+    connect(views_, &AnalysisViews::whatIfToggled, this, &Risult::whatIfToggled);
+    // The table is named for assistive technology, its corner heading too,
+    // which the view itself does not report among its cells.
+    Grid1->setAccessibleName(QStringLiteral("Total score of each car"));
+    Grid1->setAccessibleDescription(
+        QStringLiteral("Row headings: Car, Total score. One column per car."));
+
     resize(tw.px(kInnerWidth), tw.px(kInnerHeight));
     setMinimumSize(size());
 }
@@ -134,6 +171,58 @@ void Risult::FillResults(const kelvra::Session &session, const kelvra::Scores &s
     Graph1->setData(table_);
     for (int c = 1; c <= nCars; ++c)
         Graph1->setColumnLabel(c, QString::fromStdString(session.carName[c]));
+
+    // The specified results are in; the analysis follows off this thread.
+    session_ = &session;
+    scores_ = scores;
+    headline_.reset();
+    Graph1->setNote(QStringLiteral("95 % intervals: computing…"));
+    views_->showComputing(false);
+    headlineJob_->start(session, scores, kelvra::AnalysisOptions{});
+}
+
+void Risult::headlineReady(std::shared_ptr<const kelvra::Analysis> analysis)
+{
+    headline_ = std::move(analysis);
+    QList<QList<ResultsChart::Mark>> marks;
+    for (const kelvra::CarAnalysis &car : headline_->cars) {
+        QList<ResultsChart::Mark> column;
+        auto mark = [](const kelvra::Estimate &e) {
+            return ResultsChart::Mark{e.ci.low, e.ci.high, e.ci.known(), e.listeners};
+        };
+        for (const kelvra::Estimate &score : car.scores)
+            column << mark(score);
+        column << mark(car.total);
+        marks << column;
+    }
+    Graph1->setNote(QString());
+    Graph1->setMarks(marks, QString::fromStdString(decimalSeparator_));
+    if (!views_->whatIfBox()->isChecked())
+        views_->showAnalysis(headline_, table_, decimalSeparator_);
+}
+
+void Risult::whatIfToggled(bool on)
+{
+    if (!session_)
+        return;
+    if (!on || !headline_) {
+        if (headline_)
+            views_->showAnalysis(headline_, table_, decimalSeparator_);
+        return;
+    }
+    kelvra::AnalysisOptions options;
+    options.excluded = kelvra::FlaggedListeners(headline_->listeners);
+    views_->showComputing(true);
+    whatIfJob_->start(*session_, scores_, options);
+}
+
+void Risult::showView(int tab)
+{
+    const bool chart = tab <= 0;
+    views_->setVisible(!chart);
+    Graph1->setVisible(chart);
+    if (!chart)
+        views_->setPage(AnalysisViews::Page(tab - 1));
 }
 
 QImage Risult::picture()
@@ -165,6 +254,16 @@ void Risult::layout()
     printfrm->move(tw.px(sw - 2 * kPrintfrm.width - 300), tw.px(buttonTop));
     Esci->move(tw.px(sw - kEsci.width - 200), tw.px(buttonTop));
 
+    // The tabs from the picture's left to the first button, level with the
+    // buttons; the views above them, over the chart's place.
+    const QRect inner = Picture1->contentsRect();
+    const int bandTop = Picture1->mapFrom(this, Copia->geometry().topLeft()).y();
+    const int tabsRight = Picture1->mapFrom(this, Copia->geometry().topLeft()).x() - tw.px(100);
+    tabs_->setGeometry(inner.left() + tw.px(60), bandTop,
+                       std::max(tabsRight - inner.left() - tw.px(60), 0), Copia->height());
+    views_->setGeometry(inner.left(), inner.top(), inner.width(),
+                        std::max(bandTop - tw.px(60) - inner.top(), 0));
+
     // Equal columns, centred; the grid keeps each heading readable however
     // narrow that makes them, and scrolls when they no longer fit.
     const int cols = Grid1->cols();
@@ -180,8 +279,28 @@ void Risult::copiaClick()
 {
     auto mime = std::make_unique<QMimeData>();
     mime->setImageData(Graph1->picture());
-    mime->setText(QString::fromStdString(kelvra::ClipboardTsv(table_, decimalSeparator_)));
-    mime->setHtml(QString::fromStdString(kelvra::ClipboardHtml(table_, decimalSeparator_)));
+    const std::string tsv = kelvra::ClipboardTsv(table_, decimalSeparator_);
+    std::string html = kelvra::ClipboardHtml(table_, decimalSeparator_);
+    mime->setText(QString::fromStdString(tsv));
+    // The added tables come after the specified one, in the spreadsheet's
+    // own format and in the HTML, once the analysis is in; the plain text
+    // stays the table of the scores alone.
+    if (const kelvra::Analysis *shown = views_->shown()) {
+        std::string all = tsv;
+        const char *note = shown->whatIf ? "What-if: flagged listeners left out\r\n" : "";
+        all += std::string("\r\n") + note +
+               kelvra::CarsClipboardTsv(table_, *shown, decimalSeparator_) + "\r\n" +
+               kelvra::ComparisonsClipboardTsv(table_, *shown, decimalSeparator_) + "\r\n" +
+               kelvra::ListenersClipboardTsv(table_, *shown, decimalSeparator_);
+        mime->setData(QStringLiteral("text/tab-separated-values"), QByteArray::fromStdString(all));
+        html += std::string(shown->whatIf ? "<p>What-if: flagged listeners left out</p>\n" : "") +
+                "<p>Cars</p>\n" + kelvra::CarsClipboardHtml(table_, *shown, decimalSeparator_) +
+                "<p>Comparisons</p>\n" +
+                kelvra::ComparisonsClipboardHtml(table_, *shown, decimalSeparator_) +
+                "<p>Listeners</p>\n" +
+                kelvra::ListenersClipboardHtml(table_, *shown, decimalSeparator_);
+    }
+    mime->setHtml(QString::fromStdString(html));
     if (!dialogs_.putOnClipboard(std::move(mime)))
         dialogs_.inform(this, QStringLiteral("The chart could not be put on the clipboard."),
                         kCaption, DialogService::Icon::Exclamation);

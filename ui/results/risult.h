@@ -10,21 +10,33 @@
 // window cannot be made smaller than its first size, at which the chart,
 // the table and the buttons are all readable.
 //
-// May call: the core's score table, ui/grid, ui/kit. Must not touch: the
-// Session (it reads a const one and its Scores), the questionnaire.
+// Around them, never changing them: each bar's interval, and the views
+// Cars, Comparisons and Listeners (tabs in the band beside the buttons),
+// filled by the analysis once it has run off the window's thread; until
+// then the window is drawn and answers input, saying that it is computing.
+//
+// May call: the core's score table, the analysis, ui/grid, ui/kit. Must not
+// touch: the Session (it reads a const one and its Scores, and the session
+// must stay unchanged while the window is open), the questionnaire.
 
+#include "model/scores.h"
 #include "model/scoretable.h"
 
 #include <QDialog>
 
+#include <memory>
+
 namespace kelvra {
 class Session;
-struct Scores;
+struct Analysis;
 } // namespace kelvra
+class AnalysisJob;
+class AnalysisViews;
 class CellGrid;
 class DialogService;
 class QFrame;
 class QPushButton;
+class QTabBar;
 class ResultsChart;
 
 class Risult : public QDialog
@@ -40,6 +52,10 @@ public:
 
     CellGrid *grid() const { return Grid1; }
     ResultsChart *chart() const { return Graph1; }
+    QTabBar *viewTabs() const { return tabs_; }
+    AnalysisViews *analysisViews() const { return views_; }
+    // The analysis of every listener once it is in (null until then).
+    const kelvra::Analysis *analysis() const { return headline_.get(); }
     // The window's inner area as it is on screen.
     QImage picture();
 
@@ -50,10 +66,21 @@ private:
     void layout();
     void copiaClick();
     void printfrmClick();
+    void showView(int tab);
+    void headlineReady(std::shared_ptr<const kelvra::Analysis> analysis);
+    void whatIfToggled(bool on);
 
     DialogService &dialogs_;
     kelvra::ScoreTable table_;
     std::string decimalSeparator_;
+    const kelvra::Session *session_ = nullptr;
+    kelvra::Scores scores_;
+    std::shared_ptr<const kelvra::Analysis> headline_;
+
+    QTabBar *tabs_ = nullptr;
+    AnalysisViews *views_ = nullptr;
+    AnalysisJob *headlineJob_ = nullptr;
+    AnalysisJob *whatIfJob_ = nullptr;
 
     QFrame *Picture1 = nullptr;
     ResultsChart *Graph1 = nullptr;

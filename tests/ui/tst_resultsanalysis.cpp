@@ -1,0 +1,298 @@
+// What the results window adds around the specified chart and table: the
+// intervals on the bars, the Cars, Comparisons and Listeners views, the
+// what-if without the flagged listeners, the colours of 20 cars and the
+// tables' names; filled after the window is drawn, never changing the
+// specified results.
+
+#include "analysis/analysis.h"
+#include "model/scoretable.h"
+#include "model/scoring.h"
+#include "model/session.h"
+#include "support/controls.h"
+#include "support/scripteddialogs.h"
+#include "ui/grid/cellgrid.h"
+#include "ui/results/analysisviews.h"
+#include "ui/results/carstable.h"
+#include "ui/results/comparisonstable.h"
+#include "ui/results/resultschart.h"
+#include "ui/results/risult.h"
+
+#include <QAbstractItemView>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <random>
+
+using kelvra::Session;
+
+namespace {
+
+// Listeners who hear the cars a little differently; listener 1 answers the
+// overall judgement against the other criteria, so it is flagged.
+Session panel(int cars, int subjects)
+{
+    Session session;
+    kelvra::SessionSetup setup;
+    setup.subjects = std::to_string(subjects);
+    setup.cars = std::to_string(cars);
+    session.Begin(setup);
+    std::mt19937 generator(17);
+    std::uniform_int_distribution<int> answer(2, 4);
+    for (int c = 1; c <= cars; ++c)
+        session.carName[c] = "Test car " + std::to_string(c);
+    for (int s = 1; s <= subjects; ++s)
+        for (int c = 1; c <= cars; ++c)
+            for (int k = 1; k <= 6; ++k)
+                session.answers(s, c, k) = std::int16_t(answer(generator));
+    for (int c = 1; c <= cars; ++c) {
+        for (int k = 1; k <= 5; ++k)
+            session.answers(1, c, k) = (k == 2 || k == 5) ? 5 : 1;
+        session.answers(1, c, 6) = 5;
+    }
+    return session;
+}
+
+struct Shown
+{
+    ScriptedDialogs dialogs;
+    kelvra::Scores scores;
+    std::unique_ptr<Risult> window;
+
+    explicit Shown(const Session &session) : scores(kelvra::ComputeScores(session))
+    {
+        window = std::make_unique<Risult>(dialogs);
+        window->FillResults(session, scores, QStringLiteral("."));
+        window->show();
+    }
+    bool analysed() const { return window->analysis() != nullptr; }
+};
+
+QStringList gridRow(CellGrid *grid, int row)
+{
+    QStringList texts;
+    for (int col = 0; col < grid->cols(); ++col) {
+        grid->setRow(row);
+        grid->setCol(col);
+        texts << grid->text();
+    }
+    return texts;
+}
+
+QList<QList<qreal>> chartValues(ResultsChart *chart)
+{
+    QList<QList<qreal>> values;
+    for (const QBarSet *set : chart->series()->barSets()) {
+        QList<qreal> column;
+        for (int row = 0; row < set->count(); ++row)
+            column << set->at(row);
+        values << column;
+    }
+    return values;
+}
+
+// CIELAB of a colour, seen with normal vision or through the simulation of
+// a colour-vision deficiency (Machado, Oliveira and Fernandes 2009, full
+// severity), applied to linear RGB.
+using Matrix = std::array<std::array<double, 3>, 3>;
+constexpr Matrix kNormal{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+constexpr Matrix kProtanopia{{{0.152286, 1.052583, -0.204868},
+                              {0.114503, 0.786281, 0.099216},
+                              {-0.003882, -0.048116, 1.051998}}};
+constexpr Matrix kDeuteranopia{{{0.367322, 0.860646, -0.227968},
+                                {0.280085, 0.672501, 0.047413},
+                                {-0.011820, 0.042940, 0.968881}}};
+
+std::array<double, 3> lab(const QColor &colour, const Matrix &vision)
+{
+    auto linear = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const std::array<double, 3> rgb{linear(colour.redF()), linear(colour.greenF()),
+                                    linear(colour.blueF())};
+    std::array<double, 3> seen{};
+    for (int i = 0; i < 3; ++i)
+        seen[i] = std::clamp(vision[i][0] * rgb[0] + vision[i][1] * rgb[1] + vision[i][2] * rgb[2],
+                             0.0, 1.0);
+    const double x = (0.4124 * seen[0] + 0.3576 * seen[1] + 0.1805 * seen[2]) / 0.95047;
+    const double y = 0.2126 * seen[0] + 0.7152 * seen[1] + 0.0722 * seen[2];
+    const double z = (0.0193 * seen[0] + 0.1192 * seen[1] + 0.9505 * seen[2]) / 1.08883;
+    auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+double closestPair(const QList<QColor> &colours, const Matrix &vision)
+{
+    double closest = 1e9;
+    for (qsizetype i = 0; i < colours.size(); ++i)
+        for (qsizetype j = 0; j < i; ++j) {
+            const auto a = lab(colours[i], vision);
+            const auto b = lab(colours[j], vision);
+            closest = std::min(closest, std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]));
+        }
+    return closest;
+}
+
+} // namespace
+
+class TestResultsAnalysis : public QObject
+{
+    Q_OBJECT
+private slots:
+    void drawnFirstThenFilled_data();
+    void drawnFirstThenFilled();
+    void whatIfLeavesTheHeadlineAlone();
+    void copyAddsTheTables();
+    void twentyColoursStayApart();
+};
+
+void TestResultsAnalysis::drawnFirstThenFilled_data()
+{
+    QTest::addColumn<int>("cars");
+    QTest::addColumn<int>("subjects");
+    QTest::newRow("2 cars") << 2 << 6;
+    QTest::newRow("20 cars") << 20 << 40;
+}
+
+// The specified results are there before the analysis; it says that it is
+// computing, then every view fills in.
+void TestResultsAnalysis::drawnFirstThenFilled()
+{
+    QFETCH(int, cars);
+    QFETCH(int, subjects);
+    const Session session = panel(cars, subjects);
+    Shown shown(session);
+    Risult &window = *shown.window;
+    // The result comes back as a queued call: nothing is in before the
+    // window's thread runs its events.
+    QVERIFY(!shown.analysed());
+    QVERIFY(window.chart()->note().contains(QStringLiteral("computing")));
+    QVERIFY(window.analysisViews()->statusLabel()->text().startsWith(QStringLiteral("Computing")));
+    QCOMPARE(window.chart()->series()->count(), cars);
+    QVERIFY(window.chart()->barToolTip(1, 6).contains(QStringLiteral("computing")));
+
+    QTRY_VERIFY_WITH_TIMEOUT(shown.analysed(), 20000);
+    QVERIFY(window.chart()->note().isEmpty());
+    QCOMPARE(window.chart()->markCount(), cars * 7);
+    const kelvra::Analysis &analysis = *window.analysis();
+    const QString tip = window.chart()->barToolTip(cars, 6);
+    QVERIFY2(tip.contains(QStringLiteral("Total score")), qPrintable(tip));
+    QVERIFY2(tip.contains(QStringLiteral("95 % interval: %1 to ")
+                              .arg(analysis.cars.back().total.ci.low, 0, 'f', 2)),
+             qPrintable(tip));
+    QVERIFY(tip.contains(QStringLiteral("Listeners: %1").arg(subjects)));
+
+    AnalysisViews *views = window.analysisViews();
+    for (int tab = 1; tab <= 3; ++tab) {
+        window.viewTabs()->setCurrentIndex(tab);
+        QVERIFY(views->isVisible());
+        QVERIFY(!window.chart()->isVisible());
+    }
+    QCOMPARE(views->carsTable()->rowCount(), cars);
+    // Ranked: the first row holds the highest total.
+    QCOMPARE(views->carsTable()->item(0, 2)->text(),
+             QStringLiteral("Test car %1").arg(analysis.ranking.front()));
+    QCOMPARE(views->comparisonsTable()->rowCount(), cars);
+    QCOMPARE(views->comparisonsTable()->columnCount(), cars);
+    QCOMPARE(views->listenersTable()->model()->rowCount(), subjects);
+    // Sorted by the flag, the flagged listener comes first.
+    const int flagColumn = views->listenersTable()->model()->columnCount() - 1;
+    views->listenersTable()->sortByColumn(flagColumn, Qt::DescendingOrder);
+    QCOMPARE(views->listenersTable()->model()->index(0, 0).data().toInt(), 1);
+    QVERIFY(views->whatIfBox()->isEnabled());
+    window.viewTabs()->setCurrentIndex(0);
+    QVERIFY(window.chart()->isVisible());
+
+    // Every table is named for assistive technology.
+    for (QAbstractItemView *table : window.findChildren<QAbstractItemView *>())
+        if (qobject_cast<QTableView *>(table))
+            QVERIFY2(!table->accessibleName().isEmpty(), qPrintable(table->objectName()));
+    QVERIFY(window.grid()->accessibleDescription().contains(QStringLiteral("Car")));
+}
+
+// Leaving the flagged listener out changes the views, which say so, and
+// neither the chart, the table, the scores nor the session.
+void TestResultsAnalysis::whatIfLeavesTheHeadlineAlone()
+{
+    const Session session = panel(3, 8);
+    const Session before = session;
+    Shown shown(session);
+    Risult &window = *shown.window;
+    QTRY_VERIFY_WITH_TIMEOUT(shown.analysed(), 20000);
+    const QStringList table = gridRow(window.grid(), 1);
+    const QList<QList<qreal>> chart = chartValues(window.chart());
+    AnalysisViews *views = window.analysisViews();
+    const QString headlineTotal = views->carsTable()->item(0, 3)->text();
+
+    window.viewTabs()->setCurrentIndex(3);
+    QTest::mouseClick(views->whatIfBox(), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(views->whatIfBox()->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(views->shown() && views->shown()->whatIf, 20000);
+    QVERIFY(views->statusLabel()->text().startsWith(QStringLiteral("WHAT-IF")));
+    QCOMPARE(views->shown()->listenersKept, 7);
+    QVERIFY(views->carsTable()->item(0, 3)->text() != headlineTotal);
+
+    QCOMPARE(gridRow(window.grid(), 1), table);
+    QCOMPARE(chartValues(window.chart()), chart);
+    QCOMPARE(window.analysis()->whatIf, false);
+    const kelvra::Scores again = kelvra::ComputeScores(session);
+    QCOMPARE(again.carTotals, shown.scores.carTotals);
+    for (int s = 1; s <= 8; ++s)
+        for (int c = 1; c <= 3; ++c)
+            for (int k = 1; k <= 6; ++k)
+                QCOMPARE(session.answers(s, c, k), before.answers(s, c, k));
+
+    QTest::mouseClick(views->whatIfBox(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTRY_VERIFY_WITH_TIMEOUT(views->shown() && !views->shown()->whatIf, 20000);
+    QCOMPARE(views->carsTable()->item(0, 3)->text(), headlineTotal);
+    QVERIFY(!views->statusLabel()->text().contains(QStringLiteral("WHAT-IF")));
+}
+
+// The plain text stays the table of the scores; the spreadsheet's format
+// and the HTML carry the added tables after it.
+void TestResultsAnalysis::copyAddsTheTables()
+{
+    const Session session = panel(3, 8);
+    Shown shown(session);
+    QTRY_VERIFY_WITH_TIMEOUT(shown.analysed(), 20000);
+    QTest::mouseClick(child<QPushButton>(shown.window.get(), "Copia"), Qt::LeftButton);
+    QVERIFY(shown.dialogs.clipboard);
+    const QMimeData &data = *shown.dialogs.clipboard;
+    const std::string scores =
+        kelvra::ClipboardTsv(kelvra::MakeScoreTable(session, shown.scores), ".");
+    QCOMPARE(data.text(), QString::fromStdString(scores));
+    const QString all = QString::fromUtf8(data.data(QStringLiteral("text/tab-separated-values")));
+    QVERIFY(all.startsWith(QString::fromStdString(scores)));
+    for (const char *heading :
+         {"Car\tRank\tGroup\tTotal score", "Car A\tCar B\tDifference", "Subject\tName\tTest car 1"})
+        QVERIFY2(all.contains(QLatin1String(heading)), heading);
+    QCOMPARE(all.count(QStringLiteral("\r\n")), 8 + 1 + 4 + 1 + 4 + 1 + 9);
+    for (const char *heading : {"<p>Cars</p>", "<p>Comparisons</p>", "<p>Listeners</p>"})
+        QVERIFY2(data.html().contains(QLatin1String(heading)), heading);
+}
+
+// No two of the 20 cars' colours look alike, also to the two common red-green
+// deficiencies as far as 20 colours allow (CIELAB distances).
+void TestResultsAnalysis::twentyColoursStayApart()
+{
+    QList<QColor> colours;
+    for (int c = 0; c < 20; ++c)
+        colours << ResultsChart::carColour(c);
+    QVERIFY(closestPair(colours, kNormal) > 20);
+    QVERIFY(closestPair(colours, kProtanopia) > 10);
+    QVERIFY(closestPair(colours, kDeuteranopia) > 10);
+    // Dark enough to stand out on the white chart.
+    for (const QColor &colour : colours)
+        QVERIFY(lab(colour, kNormal)[0] < 85);
+}
+
+QTEST_MAIN(TestResultsAnalysis)
+#include "tst_resultsanalysis.moc"

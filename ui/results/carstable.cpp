@@ -1,0 +1,73 @@
+#include "ui/results/carstable.h"
+
+#include "analysis/analysis.h"
+#include "model/numbers.h"
+#include "model/scoretable.h"
+#include "model/textfields.h"
+
+#include <QHeaderView>
+
+namespace {
+
+QString Number(double value, const std::string &separator)
+{
+    return QString::fromStdString(kelvra::FormatPicture(value, "##0.00", separator));
+}
+
+QString WithInterval(const kelvra::Estimate &estimate, const std::string &separator)
+{
+    QString text = Number(estimate.value, separator);
+    if (estimate.ci.known())
+        text += QStringLiteral(" (%1 to %2)")
+                    .arg(Number(estimate.ci.low, separator), Number(estimate.ci.high, separator));
+    return text;
+}
+
+QTableWidgetItem *Item(const QString &text, Qt::Alignment alignment = Qt::AlignCenter)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+} // namespace
+
+CarsTable::CarsTable(QWidget *parent) : QTableWidget(parent)
+{
+    setObjectName(QStringLiteral("carsTable"));
+    setAccessibleName(QStringLiteral("Cars ranked by total score, with 95 % intervals"));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    verticalHeader()->hide();
+    setWordWrap(false);
+}
+
+void CarsTable::fill(const kelvra::ScoreTable &table, const kelvra::Analysis &analysis,
+                     const std::string &decimalSeparator)
+{
+    QStringList headings{QStringLiteral("Rank"), QStringLiteral("Group"), QStringLiteral("Car"),
+                         QStringLiteral("Total score")};
+    for (const std::string &criterion : table.criterionNames)
+        headings << QString::fromStdString(criterion);
+    headings << QStringLiteral("Listeners");
+    clear();
+    setColumnCount(int(headings.size()));
+    setHorizontalHeaderLabels(headings);
+    setRowCount(int(analysis.ranking.size()));
+    for (int row = 0; row < int(analysis.ranking.size()); ++row) {
+        const int c = analysis.ranking[std::size_t(row)];
+        const kelvra::CarAnalysis &car = analysis.cars[std::size_t(c - 1)];
+        int col = 0;
+        setItem(row, col++, Item(QString::number(car.rank)));
+        setItem(row, col++, Item(QString::fromStdString(car.group)));
+        setItem(
+            row, col++,
+            Item(QString::fromUtf8(kelvra::WithoutBlanksAround(table.carNames[std::size_t(c - 1)])),
+                 Qt::AlignLeft));
+        setItem(row, col++, Item(WithInterval(car.total, decimalSeparator)));
+        for (const kelvra::Estimate &score : car.scores)
+            setItem(row, col++, Item(WithInterval(score, decimalSeparator)));
+        setItem(row, col++, Item(QString::number(car.total.listeners)));
+    }
+    resizeColumnsToContents();
+}

@@ -1,0 +1,92 @@
+#include "ui/results/comparisonstable.h"
+
+#include "analysis/analysis.h"
+#include "model/numbers.h"
+#include "model/scoretable.h"
+#include "model/textfields.h"
+
+#include <QHeaderView>
+
+namespace {
+
+QString Number(double value, const std::string &separator)
+{
+    return QString::fromStdString(kelvra::FormatPicture(value, "##0.00", separator));
+}
+
+QString Probability(double p, const std::string &separator)
+{
+    QString text = QString::number(p, 'g', 3);
+    text.replace(QLatin1Char('.'), QString::fromStdString(separator));
+    return text;
+}
+
+} // namespace
+
+ComparisonsTable::ComparisonsTable(QWidget *parent) : QTableWidget(parent)
+{
+    setObjectName(QStringLiteral("comparisonsTable"));
+    setAccessibleName(QStringLiteral("Differences of the total scores, row car minus column car"));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+}
+
+void ComparisonsTable::fill(const kelvra::ScoreTable &table, const kelvra::Analysis &analysis,
+                            const std::string &decimalSeparator)
+{
+    const int cars = int(analysis.cars.size());
+    QStringList names;
+    for (int c = 1; c <= cars; ++c)
+        names << QString::fromUtf8(kelvra::WithoutBlanksAround(table.carNames[std::size_t(c - 1)]));
+    clear();
+    setRowCount(cars);
+    setColumnCount(cars);
+    setHorizontalHeaderLabels(names);
+    setVerticalHeaderLabels(names);
+    for (int row = 1; row <= cars; ++row)
+        for (int col = 1; col <= cars; ++col) {
+            auto *item = new QTableWidgetItem;
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            item->setTextAlignment(Qt::AlignCenter);
+            const kelvra::Comparison *pair = analysis.comparison(row, col);
+            if (pair) {
+                // The pair is stored once, as a - b with a < b.
+                const double sign = pair->a == row ? 1.0 : -1.0;
+                const double difference = sign * pair->difference;
+                const bool holds = pair->decision != kelvra::Decision::NoClearDifference;
+                // The mark is in the text, not in a colour alone.
+                item->setText(Number(difference, decimalSeparator) +
+                              (holds ? (difference > 0 ? QStringLiteral(" \u25B2")
+                                                       : QStringLiteral(" \u25BC"))
+                                     : QString()));
+                if (holds) {
+                    QFont bold = font();
+                    bold.setBold(true);
+                    item->setFont(bold);
+                    item->setBackground(difference > 0 ? QColor(0xCC, 0xE5, 0xFF)
+                                                       : QColor(0xFF, 0xE0, 0xB2));
+                }
+                QString tip =
+                    QStringLiteral("%1 minus %2: %3")
+                        .arg(names[row - 1], names[col - 1], Number(difference, decimalSeparator));
+                if (pair->ci.known()) {
+                    const double low = sign > 0 ? pair->ci.low : -pair->ci.high;
+                    const double high = sign > 0 ? pair->ci.high : -pair->ci.low;
+                    tip += QStringLiteral("\n95 % interval: %1 to %2")
+                               .arg(Number(low, decimalSeparator), Number(high, decimalSeparator));
+                }
+                tip += QStringLiteral("\np = %1, after Holm's correction %2\n%3")
+                           .arg(Probability(pair->p, decimalSeparator),
+                                Probability(pair->pHolm, decimalSeparator),
+                                holds ? (difference > 0 ? names[row - 1] : names[col - 1]) +
+                                            QStringLiteral(" better")
+                                      : QStringLiteral("No clear difference"));
+                tip += QStringLiteral("\nListeners: %1").arg(pair->listeners);
+                item->setToolTip(tip);
+            } else {
+                item->setText(QStringLiteral("\u2014"));
+            }
+            setItem(row - 1, col - 1, item);
+        }
+    resizeColumnsToContents();
+}
