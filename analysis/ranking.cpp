@@ -22,7 +22,7 @@ std::string LetterName(std::size_t index)
 }
 
 // Bron-Kerbosch with pivoting over at most 20 cars.
-void MaximalCliques(const std::vector<std::vector<bool>> &together, std::vector<int> clique,
+void MaximalCliques(const std::vector<std::vector<bool>> &together, const std::vector<int> &clique,
                     std::vector<int> candidates, std::vector<int> excluded,
                     std::vector<std::vector<int>> &cliques)
 {
@@ -55,8 +55,8 @@ void MaximalCliques(const std::vector<std::vector<bool>> &together, std::vector<
                 nextExcluded.push_back(u);
         std::vector<int> grown = clique;
         grown.push_back(v);
-        MaximalCliques(together, std::move(grown), std::move(nextCandidates),
-                       std::move(nextExcluded), cliques);
+        MaximalCliques(together, grown, std::move(nextCandidates), std::move(nextExcluded),
+                       cliques);
         candidates.erase(std::find(candidates.begin(), candidates.end(), v));
         excluded.push_back(v);
     }
