@@ -12,7 +12,10 @@
 #include "support/workingfolder.h"
 #include "ui/grid/cellgrid.h"
 #include "ui/questionnaire/criterionrow.h"
+#include "ui/questionnaire/focusmark.h"
+#include "ui/questionnaire/gotobox.h"
 #include "ui/questionnaire/response.h"
+#include "ui/questionnaire/statusline.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -34,6 +37,31 @@ SessionSetup setupFor(const char *subjects, const char *cars, const QString &fil
     return Questionnaire::setupFor(subjects, cars, fileName);
 }
 
+// The file the program writes for a 2 x 2 session with these answers
+// [subject][car][criterion], written straight from a session.
+QByteArray writtenFile(const int (&answers)[2][2][6])
+{
+    Session expected;
+    expected.SetupCriteria();
+    const SessionSetup same = setupFor("2", "2", QStringLiteral("written.txt"));
+    expected.CountsFromSetup(same);
+    expected.AllocateTables();
+    expected.SetDefaultCarNames();
+    for (int s = 1; s <= 2; ++s)
+        for (int c = 1; c <= 2; ++c)
+            for (int k = 1; k <= 6; ++k)
+                expected.answers(s, c, k) = std::int16_t(answers[s - 1][c - 1][k - 1]);
+    const std::string separator = QLocale::system().decimalPoint().toStdString();
+    if (!kelvra::SaveResponses(expected, same, separator).ok)
+        qFatal("cannot write the expected file");
+    return readFile(QStringLiteral("written.txt"));
+}
+
+QList<int> rowsOf(const Questionnaire &q)
+{
+    return q.rowChoices();
+}
+
 } // namespace
 
 class TestKeyboard : public QObject
@@ -52,6 +80,14 @@ private slots:
     void mnemonics_data();
     void mnemonics();
     void focusEntersEachRowAtItsChoice();
+    void numbersAfterAMoveLandInTheNewCell_data();
+    void numbersAfterAMoveLandInTheNewCell();
+    void clearingKeysTakeAnAnswerBack_data();
+    void clearingKeysTakeAnAnswerBack();
+    void undoTakesBackEachChangeInTurn();
+    void goToReachesTheCellAsAGridClick_data();
+    void goToReachesTheCellAsAGridClick();
+    void everyFocusedControlIsMarked();
 
 private:
     std::unique_ptr<WorkingFolder> dir_;
@@ -92,22 +128,9 @@ void TestKeyboard::typedSessionSavesLikeTheSameAnswersWritten()
     QVERIFY(q.window->close());
     QVERIFY(q.dialogs.questions.size() == 1); // only "saved", no gaps
 
-    Session expected;
-    expected.SetupCriteria();
-    const SessionSetup same = setupFor("2", "2", QStringLiteral("written.txt"));
-    expected.CountsFromSetup(same);
-    expected.AllocateTables();
-    expected.SetDefaultCarNames();
-    for (int s = 1; s <= 2; ++s)
-        for (int c = 1; c <= 2; ++c)
-            for (int k = 1; k <= 6; ++k)
-                expected.answers(s, c, k) = std::int16_t(answers[s - 1][c - 1][k - 1]);
-    const std::string separator = QLocale::system().decimalPoint().toStdString();
-    QVERIFY(kelvra::SaveResponses(expected, same, separator).ok);
-
     const QByteArray typed = readFile(QStringLiteral("typed.txt"));
     QVERIFY(!typed.isEmpty());
-    QCOMPARE(typed, readFile(QStringLiteral("written.txt")));
+    QCOMPARE(typed, writtenFile(answers));
 }
 
 void TestKeyboard::numberChoosesAndMovesOn_data()
@@ -316,6 +339,234 @@ void TestKeyboard::focusEntersEachRowAtItsChoice()
     QTest::mouseClick(child<QPushButton>(q.window.get(), "Successivo"), Qt::LeftButton);
     QCOMPARE(q.stored(1, 2), (QList<int>{1, 0, 0, 2, 0, 1}));
     QCOMPARE(q.stored(1, 1), (QList<int>{1, 2, 3, 4, 5, 1}));
+}
+
+void TestKeyboard::numbersAfterAMoveLandInTheNewCell_data()
+{
+    // How "Next" is pressed once the sixth number has taken the focus to it.
+    QTest::addColumn<QString>("press");
+    QTest::newRow("Space") << QStringLiteral("Space");
+    QTest::newRow("Return") << QStringLiteral("Return");
+    QTest::newRow("keypad Enter") << QStringLiteral("Enter");
+    QTest::newRow("mnemonic") << QStringLiteral("Alt+N");
+    QTest::newRow("mouse") << QStringLiteral("click");
+}
+
+void TestKeyboard::numbersAfterAMoveLandInTheNewCell()
+{
+    QFETCH(QString, press);
+    const int answers[2][2][6] = {{{1, 2, 3, 4, 5, 1}, {5, 4, 3, 2, 1, 5}},
+                                  {{2, 2, 2, 2, 2, 2}, {3, 1, 4, 1, 5, 2}}};
+    Questionnaire q(setupFor("2", "2", QStringLiteral("typed.txt")));
+    auto *next = child<QPushButton>(q.window.get(), "Successivo");
+    for (int s = 1; s <= 2; ++s) {
+        for (int c = 1; c <= 2; ++c) {
+            QCOMPARE(q.caption(), QStringLiteral(" %1 / 2| %2 / 2").arg(c).arg(s));
+            for (int k = 1; k <= 6; ++k)
+                q.press(Qt::Key_0 + answers[s - 1][c - 1][k - 1]);
+            if (s == 2 && c == 2)
+                break;
+            QCOMPARE(QApplication::focusWidget(), next);
+            if (press == QLatin1String("Space"))
+                q.press(Qt::Key_Space);
+            else if (press == QLatin1String("Return"))
+                q.press(Qt::Key_Return);
+            else if (press == QLatin1String("Enter"))
+                q.press(Qt::Key_Enter, Qt::KeypadModifier);
+            else if (press == QLatin1String("Alt+N"))
+                q.press(Qt::Key_N, Qt::AltModifier);
+            else
+                QTest::mouseClick(next, Qt::LeftButton);
+            QTRY_COMPARE(q.focusRow(), q.window->criterionRow(1));
+        }
+    }
+    QCOMPARE(q.dialogs.beeps, 0);
+    q.dialogs.answers << DialogService::Answer::No; // no further session
+    QVERIFY(q.window->close());
+    QCOMPARE(q.dialogs.questions.size(), 1); // only "saved": no gaps
+    const QByteArray typed = readFile(QStringLiteral("typed.txt"));
+    QVERIFY(!typed.isEmpty());
+    QCOMPARE(typed, writtenFile(answers));
+}
+
+void TestKeyboard::clearingKeysTakeAnAnswerBack_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << 0;
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 0;
+    QTest::newRow("0") << int(Qt::Key_0) << 0;
+    QTest::newRow("keypad 0") << int(Qt::Key_0) << int(Qt::KeypadModifier);
+}
+
+void TestKeyboard::clearingKeysTakeAnAnswerBack()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Questionnaire q("3", "2");
+    for (int k = 1; k <= 6; ++k)
+        q.press(Qt::Key_0 + (k % 5 + 1));
+    QCOMPARE(q.gridText(1, 1), QStringLiteral("X"));
+    q.press(Qt::Key_PageDown);
+    q.press(Qt::Key_PageUp);
+    QCOMPARE(q.stored(1, 1), (QList<int>{2, 3, 4, 5, 1, 2}));
+
+    q.window->criterionRow(4)->focusOption()->setFocus(Qt::TabFocusReason);
+    q.press(key, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(rowsOf(q), (QList<int>{2, 3, 4, 0, 1, 2}));
+    // Stored at once, and no longer complete: no "X", five of six given.
+    QCOMPARE(q.stored(1, 1), (QList<int>{2, 3, 4, 0, 1, 2}));
+    QCOMPARE(q.gridText(1, 1), QString());
+    QCOMPARE(q.grid()->model()->data(q.grid()->model()->index(0, 0), Qt::ToolTipRole).toString(),
+             QStringLiteral("5 of 6 answers given"));
+    QCOMPARE(q.window->statusLine()->progressText(),
+             QStringLiteral("0 of 6 cells complete, 5 of 36 answers given"));
+    QCOMPARE(q.focusRow(), q.window->criterionRow(4));
+    // A row that has no answer has nothing to clear.
+    q.press(key, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(q.stored(1, 1), (QList<int>{2, 3, 4, 0, 1, 2}));
+
+    q.press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(rowsOf(q), (QList<int>{2, 3, 4, 5, 1, 2}));
+    QCOMPARE(q.stored(1, 1), (QList<int>{2, 3, 4, 5, 1, 2}));
+    QCOMPARE(q.gridText(1, 1), QStringLiteral("X"));
+    QCOMPARE(q.window->statusLine()->progressText(),
+             QStringLiteral("1 of 6 cells complete, 6 of 36 answers given"));
+}
+
+void TestKeyboard::undoTakesBackEachChangeInTurn()
+{
+    Questionnaire q("3", "2");
+    for (int choice : {1, 2, 3, 4, 5, 1})
+        q.press(Qt::Key_0 + choice);
+    q.window->criterionRow(2)->focusOption()->setFocus(Qt::TabFocusReason);
+    q.press(Qt::Key_5);
+    auto *name = child<QLineEdit>(q.window.get(), "Nome");
+    name->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(name, QStringLiteral("Ada"));
+    q.press(Qt::Key_PageDown); // stores the name, then car 2
+    for (int choice : {4, 4, 4})
+        q.press(Qt::Key_0 + choice);
+    QCOMPARE(q.session.subjName[1], std::string("Ada"));
+
+    // Each Ctrl+Z, newest first: where the window then stands, what the
+    // rows show, what the session holds.
+    struct Step
+    {
+        const char *caption;
+        QList<int> rows;
+        QList<int> car1;
+        const char *name;
+        const char *mark11;
+    };
+    const Step steps[] = {
+        {" 2 / 2| 1 / 3", {4, 4, 0, 0, 0, 0}, {1, 5, 3, 4, 5, 1}, "Ada", "X"},
+        {" 2 / 2| 1 / 3", {4, 0, 0, 0, 0, 0}, {1, 5, 3, 4, 5, 1}, "Ada", "X"},
+        {" 2 / 2| 1 / 3", {0, 0, 0, 0, 0, 0}, {1, 5, 3, 4, 5, 1}, "Ada", "X"},
+        {" 2 / 2| 1 / 3", {0, 0, 0, 0, 0, 0}, {1, 5, 3, 4, 5, 1}, "", "X"},
+        {" 1 / 2| 1 / 3", {1, 2, 3, 4, 5, 1}, {1, 2, 3, 4, 5, 1}, "", "X"},
+        {" 1 / 2| 1 / 3", {1, 2, 3, 4, 5, 0}, {1, 2, 3, 4, 5, 0}, "", ""},
+    };
+    for (const Step &step : steps) {
+        q.press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(q.caption(), QString::fromLatin1(step.caption));
+        QCOMPARE(rowsOf(q), step.rows);
+        QCOMPARE(q.stored(1, 1), step.car1);
+        QCOMPARE(q.session.subjName[1], std::string(step.name));
+        QCOMPARE(name->text(), QString::fromLatin1(step.name));
+        QCOMPARE(q.gridText(1, 1), QString::fromLatin1(step.mark11));
+        // What the recovery journal records is what the window now shows.
+        const auto record = q.window->recoveryRecord();
+        QVERIFY(record);
+        QCOMPARE(QList<int>(record->answers.begin(), record->answers.end()), step.rows);
+        QCOMPARE(record->name, std::string(step.name));
+    }
+    // The highlight followed the moves back.
+    QCOMPARE(q.gridColor(1, 1), QColor(255, 255, 0));
+    QCOMPARE(q.gridColor(2, 1), QColor(255, 255, 255));
+    const int beeps = q.dialogs.beeps;
+    for (int i = 0; i < 5; ++i) // the first five numbers typed
+        q.press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(rowsOf(q), QList<int>(6, 0));
+    QCOMPARE(q.dialogs.beeps, beeps);
+    q.press(Qt::Key_Z, Qt::ControlModifier); // nothing left to take back
+    QCOMPARE(q.dialogs.beeps, beeps + 1);
+}
+
+void TestKeyboard::goToReachesTheCellAsAGridClick_data()
+{
+    QTest::addColumn<QByteArray>("subjects");
+    QTest::addColumn<QByteArray>("cars");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("car"); // 0: refused
+    QTest::addColumn<int>("subject");
+    QTest::newRow("last subject of the widest session")
+        << QByteArray("32767") << QByteArray("20") << "32767" << 1 << 32767;
+    QTest::newRow("subject and car")
+        << QByteArray("32767") << QByteArray("20") << "16000 20" << 20 << 16000;
+    QTest::newRow("comma between") << QByteArray("40") << QByteArray("3") << "12, 3" << 3 << 12;
+    QTest::newRow("no such subject") << QByteArray("40") << QByteArray("3") << "41" << 0 << 0;
+    QTest::newRow("subject 0") << QByteArray("40") << QByteArray("3") << "0" << 0 << 0;
+    QTest::newRow("no such car") << QByteArray("40") << QByteArray("3") << "5 4" << 0 << 0;
+    QTest::newRow("not a number") << QByteArray("40") << QByteArray("3") << "five" << 0 << 0;
+}
+
+void TestKeyboard::goToReachesTheCellAsAGridClick()
+{
+    QFETCH(QByteArray, subjects);
+    QFETCH(QByteArray, cars);
+    QFETCH(QString, typed);
+    QFETCH(int, car);
+    QFETCH(int, subject);
+    Questionnaire q(subjects.constData(), cars.constData());
+    q.press(Qt::Key_3); // an answer in the cell being left
+    const QString before = q.caption();
+    q.press(Qt::Key_G, Qt::ControlModifier);
+    QTRY_VERIFY(q.window->goToBox()->isVisible());
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    q.press(Qt::Key_Return);
+    if (car == 0) {
+        QCOMPARE(q.dialogs.beeps, 1);
+        QCOMPARE(q.caption(), before);
+        QVERIFY(q.window->goToBox()->isVisible());
+        q.press(Qt::Key_Escape);
+        QVERIFY(!q.window->goToBox()->isVisible());
+        QCOMPARE(q.focusRow(), q.window->criterionRow(2));
+        return;
+    }
+    QCOMPARE(q.caption(), QStringLiteral(" %1 / %2| %3 / %4")
+                              .arg(car)
+                              .arg(cars.constData())
+                              .arg(subject)
+                              .arg(subjects.constData()));
+    QVERIFY(!q.window->goToBox()->isVisible());
+    QCOMPARE(q.stored(1, 1), (QList<int>{3, 0, 0, 0, 0, 0}));
+    QCOMPARE(q.gridColor(1, 1), QColor(255, 255, 255));
+    QCOMPARE(q.gridColor(car, subject), QColor(255, 255, 0));
+    CellGrid *grid = q.grid();
+    const QRect shown = grid->visualRect(grid->model()->index(car - 1, subject - 1));
+    QVERIFY(grid->viewport()->rect().contains(shown.center()));
+    QCOMPARE(q.focusRow(), q.window->criterionRow(1));
+}
+
+void TestKeyboard::everyFocusedControlIsMarked()
+{
+    Questionnaire q("3", "2");
+    FocusMark *mark = q.window->focusMark();
+    // From the start, and at every stop of the keyboard order.
+    for (int i = 0; i < 18; ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QCOMPARE(mark->marked(), focus);
+        QVERIFY(mark->isVisible());
+        const QRect around(focus->mapTo(mark->parentWidget(), QPoint()), focus->size());
+        QVERIFY2(mark->geometry().contains(around) && mark->geometry() != around,
+                 qPrintable(focus->objectName()));
+        // Drawn: the frame's pixels differ from the window behind it.
+        const QImage shot = mark->grab().toImage();
+        QCOMPARE(shot.pixelColor(0, shot.height() / 2), mark->palette().color(QPalette::Highlight));
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
 }
 
 QTEST_MAIN(TestKeyboard)

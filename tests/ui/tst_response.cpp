@@ -6,7 +6,10 @@
 #include "ui/questionnaire/carbutton.h"
 #include "ui/questionnaire/carstrip.h"
 #include "ui/questionnaire/criterionrow.h"
+#include "ui/questionnaire/focusmark.h"
+#include "ui/questionnaire/growinglayout.h"
 #include "ui/questionnaire/response.h"
+#include "ui/questionnaire/statusline.h"
 #include "ui/questionnaire/updown.h"
 
 #include <QApplication>
@@ -16,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QtTest>
@@ -64,6 +69,13 @@ private slots:
     void everyHeadingClickBeeps();
     void carsBeyondFiveScrollAndCoverNothing_data();
     void carsBeyondFiveScrollAndCoverNothing();
+    void growsIntoTheRoomItIsGiven_data();
+    void growsIntoTheRoomItIsGiven();
+    void maximisedTakesTheScreen();
+    void smallWindowScrollsToEveryControl_data();
+    void smallWindowScrollsToEveryControl();
+    void opensFittedToTheScreen_data();
+    void opensFittedToTheScreen();
 };
 
 void TestResponse::loadsWithTheDefaults()
@@ -529,6 +541,159 @@ void TestResponse::carsBeyondFiveScrollAndCoverNothing()
     QCOMPARE(shown(1).width(), w->carButton(1)->width());
     q.clickGrid(cars, 2);
     QCOMPARE(shown(cars).width(), w->carButton(cars)->width());
+}
+
+void TestResponse::growsIntoTheRoomItIsGiven_data()
+{
+    // Client sizes in pixels; the design is 552 x 503 here.
+    QTest::addColumn<int>("cars");
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<int>("carRowsShown"); // at least
+    QTest::newRow("20 cars, full HD maximised") << 20 << QSize(1920, 1040) << 20;
+    QTest::newRow("20 cars, 1280 x 1024 maximised") << 20 << QSize(1280, 984) << 20;
+    QTest::newRow("12 cars, taller only") << 12 << QSize(552, 800) << 12;
+    QTest::newRow("6 cars, wider only") << 6 << QSize(1400, 503) << 2;
+    QTest::newRow("1 car, full HD") << 1 << QSize(1920, 1040) << 1;
+}
+
+void TestResponse::growsIntoTheRoomItIsGiven()
+{
+    QFETCH(int, cars);
+    QFETCH(QSize, client);
+    QFETCH(int, carRowsShown);
+    Questionnaire q("300", qPrintable(QString::number(cars)));
+    Response *w = q.window.get();
+    QWidget *content = q.child<QPushButton>("Fine")->parentWidget();
+    QHash<QWidget *, QRect> designed;
+    for (QWidget *control : content->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        designed.insert(control, control->geometry());
+    const QSize design = w->size();
+
+    w->resize(client);
+    QTRY_COMPARE(content->size(), client);
+    const int dx = client.width() - design.width(), dy = client.height() - design.height();
+    CellGrid *g = q.grid();
+    QCOMPARE(g->geometry(), designed.value(g).adjusted(0, 0, dx, dy));
+    // The rows stay together under the grid, the buttons under them, the
+    // status line under the buttons; nothing else changes size.
+    for (int k = 1; k <= 6; ++k) {
+        QCOMPARE(w->criterionRow(k)->geometry(),
+                 designed.value(w->criterionRow(k)).translated(0, dy));
+        QVERIFY(w->criterionRow(k)->y() > g->geometry().bottom());
+    }
+    for (const char *name : {"Precedente", "Successivo", "Risultati", "Fine"}) {
+        QCOMPARE(q.child<QPushButton>(name)->y(), px(6640) + dy);
+        QVERIFY(q.child<QPushButton>(name)->y() > w->criterionRow(6)->geometry().bottom() - px(60));
+    }
+    QVERIFY(w->statusLine()->y() > q.child<QPushButton>("Fine")->geometry().bottom());
+    QVERIFY(w->statusLine()->geometry().bottom() < content->height());
+    for (const char *name : {"Label1", "Panel3D2"})
+        QCOMPARE(q.child<QWidget>(name)->geometry(),
+                 designed.value(q.child<QWidget>(name)).translated(dx, 0));
+    QCOMPARE(w->carStrip()->width(), designed.value(w->carStrip()).width() + dx);
+
+    QCoreApplication::processEvents();
+    int shown = 0;
+    for (int car = 1; car <= cars; ++car) {
+        const QRect row = g->visualRect(g->model()->index(car - 1, 0));
+        shown += g->viewport()->rect().contains(row) ? 1 : 0;
+    }
+    QVERIFY2(shown >= carRowsShown, qPrintable(QString::number(shown)));
+    if (cars * px(480) <= w->carStrip()->width())
+        QVERIFY(!w->carStrip()->laterArrow()->isVisible());
+
+    // Back at the designed size, every control is where it was designed.
+    w->resize(design);
+    QTRY_COMPARE(content->size(), design);
+    for (auto it = designed.cbegin(); it != designed.cend(); ++it)
+        if (it.key() != w->focusMark())
+            QCOMPARE(it.key()->geometry(), it.value());
+}
+
+void TestResponse::maximisedTakesTheScreen()
+{
+    Questionnaire q("32767", "20");
+    Response *w = q.window.get();
+    const int gridHeight = q.grid()->height();
+    const int designedHeight = w->height();
+    w->showMaximized();
+    QTRY_VERIFY(w->isMaximized());
+    QTRY_COMPARE(w->frameGeometry(), w->screen()->availableGeometry());
+    QVERIFY(q.grid()->height() > gridHeight);
+    QCOMPARE(q.grid()->height() - gridHeight, w->height() - designedHeight);
+}
+
+void TestResponse::smallWindowScrollsToEveryControl_data()
+{
+    // Client sizes in pixels, 0 for the designed one.
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("lower than designed") << 0 << 300;
+    QTest::newRow("narrower than designed") << 300 << 0;
+    QTest::newRow("smaller both ways") << 320 << 240;
+}
+
+void TestResponse::smallWindowScrollsToEveryControl()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    Questionnaire q("10", "6");
+    Response *w = q.window.get();
+    const QSize client(width ? width : w->width(), height ? height : w->height());
+    w->resize(client);
+    QTRY_COMPARE(w->size(), client);
+    QScrollArea *scroll = w->scrollArea();
+    QWidget *viewport = scroll->viewport();
+    // The controls keep their designed sizes and places in the scrolled
+    // content; each one the focus reaches is brought into view whole.
+    QCOMPARE(q.child<QPushButton>("Fine")->y(), px(6640));
+    QStringList reached;
+    for (int i = 0; i < 18; ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        const QRect onViewport(focus->mapTo(viewport, QPoint()), focus->size());
+        // Whole, or as much as the window has room for beside the focus
+        // mark's margins (the grid).
+        const QSize room = viewport->size() - 4 * QSize(FocusMark::kWidth, FocusMark::kWidth);
+        const QSize seen = onViewport.intersected(viewport->rect()).size();
+        QVERIFY2(seen.width() >= std::min(onViewport.width(), room.width()) &&
+                     seen.height() >= std::min(onViewport.height(), room.height()),
+                 qPrintable(focus->objectName()));
+        reached << focus->objectName();
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    for (const char *name : {"Precedente", "Successivo", "Risultati", "Fine", "spin1", "Grid1"})
+        QVERIFY2(reached.contains(QLatin1String(name)), name);
+    // "Next" pressed at the foot of the window: the first row comes back into view.
+    auto *next = q.child<QPushButton>("Successivo");
+    next->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(next, Qt::Key_Space);
+    QWidget *row1 = w->criterionRow(1)->focusOption();
+    QCOMPARE(QApplication::focusWidget(), row1);
+    QVERIFY(viewport->rect().contains(QRect(row1->mapTo(viewport, QPoint()), row1->size())));
+}
+
+void TestResponse::opensFittedToTheScreen_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("opened");
+    const QRect design(32, 56, 552, 530);
+    QTest::newRow("fits as designed") << design << QRect(0, 0, 1280, 984) << design;
+    QTest::newRow("twice the scale on 1280 x 1024")
+        << QRect(64, 112, 1104, 1060) << QRect(0, 0, 1280, 984) << QRect(64, 0, 1104, 984);
+    QTest::newRow("small screen") << design << QRect(0, 0, 640, 450) << QRect(32, 0, 552, 450);
+    QTest::newRow("second screen to the right")
+        << design << QRect(1280, 0, 800, 600) << QRect(1280, 56, 552, 530);
+    QTest::newRow("too wide and too high")
+        << QRect(100, 100, 2000, 1200) << QRect(0, 30, 1920, 1050) << QRect(0, 30, 1920, 1050);
+}
+
+void TestResponse::opensFittedToTheScreen()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, available);
+    QFETCH(QRect, opened);
+    QCOMPARE(GrowingLayout::fitFrame(frame, available), opened);
 }
 
 QTEST_MAIN(TestResponse)

@@ -25,6 +25,7 @@
 #include "ui/questionnaire/updown.h"
 #include "ui/questionnaire/yieldguard.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -108,6 +109,18 @@ Response::Response(Session &session, const kelvra::SessionSetup &setup, DialogSe
     buildStatusLine();
     recordLayout();
     focusMark_ = new FocusMark(content_);
+    // On a screen smaller than the design, the control that takes the focus
+    // (by Tab, or by a move that puts it in the first row) is scrolled into view.
+    // The whole control, mark included: the scroll area's own keeping in view
+    // would show only a text box's cursor.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (!now || !content_->isAncestorOf(now))
+            return;
+        const QPoint centre = now->mapTo(content_, now->rect().center());
+        const int margin = 2 * FocusMark::kWidth;
+        scroll_->ensureVisible(centre.x(), centre.y(), now->width() / 2 + margin,
+                               now->height() / 2 + margin);
+    });
     rows_[1]->option(1)->setFocus(Qt::OtherFocusReason);
     InstallHelpKey(this, dialogs_);
     setMinimumSize(1, 1);
