@@ -11,6 +11,7 @@
 #include "support/controls.h"
 #include "support/scripteddialogs.h"
 #include "ui/grid/cellgrid.h"
+#include "ui/kit/helpbrowser.h"
 #include "ui/results/analysisviews.h"
 #include "ui/results/carstable.h"
 #include "ui/results/comparisonstable.h"
@@ -152,6 +153,7 @@ private slots:
     void whatIfLeavesTheHeadlineAlone();
     void copyAddsTheTables();
     void twentyColoursStayApart();
+    void helpExplainsEveryControlAndTheMethod();
 };
 
 void TestResultsAnalysis::drawnFirstThenFilled_data()
@@ -292,6 +294,37 @@ void TestResultsAnalysis::twentyColoursStayApart()
     // Dark enough to stand out on the white chart.
     for (const QColor &colour : colours)
         QVERIFY(lab(colour, kNormal)[0] < 85);
+}
+
+// Every control of the window that takes the focus has its topic, and the
+// page on the method is one link away.
+void TestResultsAnalysis::helpExplainsEveryControlAndTheMethod()
+{
+    HelpBrowser help;
+    QFile page(QStringLiteral(":/help/kelvra.html"));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    const Session session = panel(2, 4);
+    Shown shown(session);
+    QTRY_VERIFY_WITH_TIMEOUT(shown.analysed(), 20000);
+    QStringList missing;
+    for (QWidget *control : shown.window->findChildren<QWidget *>()) {
+        // The tab bar's own scroll buttons share its topic.
+        if (control->focusPolicy() == Qt::NoFocus || control->objectName().isEmpty() ||
+            qobject_cast<QTabBar *>(control->parentWidget()))
+            continue;
+        if (!html.contains(
+                QStringLiteral("name=\"%1\"").arg(HelpBrowser::anchorFor(control->objectName()))))
+            missing << control->objectName();
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+
+    help.showTopic(QStringLiteral("whatIf"));
+    QVERIFY(html.contains(QStringLiteral("href=\"analysis.html\"")));
+    help.setSource(QUrl(QStringLiteral("analysis.html")));
+    const QString method = help.toPlainText();
+    for (const char *fact : {"2,000", "fixed seed", "Holm", "200 listeners", "below 2.5"})
+        QVERIFY2(method.contains(QLatin1String(fact)), fact);
 }
 
 QTEST_MAIN(TestResultsAnalysis)
