@@ -2,9 +2,11 @@
 // subjects) next to the default one (2 x 10), measured in the same run with
 // the two sizes taking turns: loading to shown, and each move an operator
 // makes ("Next", "Previous", a car button, a number typed into a criterion
-// row, a grid click at the width the grid really gives its columns). Medians
-// of all runs. Run under the offscreen platform (QT_QPA_PLATFORM=offscreen)
-// or a virtual X server.
+// row, a grid click at the width the grid really gives its columns), loading
+// a session whose every cell is complete (every grid cell marked "X"), and a
+// step of an operator's resize of the window (16 pixels each way, repainted).
+// Medians of all runs. Run under the offscreen platform
+// (QT_QPA_PLATFORM=offscreen) or a virtual X server.
 
 #include "bench/silentdialogs.h"
 #include "model/numbers.h"
@@ -21,13 +23,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <malloc.h>
 #include <vector>
 
 namespace {
 
 constexpr int kRounds = 7;        // windows opened per size
 constexpr int kMovesPerRound = 5; // of each kind, per window
+constexpr int kResizeSteps = 20;  // out, then as many back, per window
 
 double msSince(const QElapsedTimer &timer)
 {
@@ -54,7 +59,8 @@ void typeKey(QWidget *target, int key)
 
 struct Figures
 {
-    std::vector<double> load, next, previous, carButton, digit, gridClick;
+    std::vector<double> load, next, previous, carButton, digit, gridClick, loadComplete, resize;
+    qsizetype texts = 0; // distinct texts the grid stores once every cell is marked
 };
 
 // Runs fn, lets the window repaint, and records how long both took.
@@ -109,6 +115,89 @@ void round(const char *subjects, const char *cars, Figures &f)
     }
 }
 
+// A session whose every answer is given, loaded as a reopened file leaves it,
+// then the window dragged larger and back in steps.
+void completeRound(const char *subjects, const char *cars, Figures &f)
+{
+    SilentDialogs dialogs;
+    kelvra::Session session;
+    kelvra::SessionSetup setup;
+    setup.subjects = subjects;
+    setup.cars = cars;
+    setup.fileName = "bench-no-such-file.txt";
+    session.Begin(setup);
+    for (int s = 1; s <= session.nSubjects; ++s)
+        for (int c = 1; c <= session.nCars; ++c)
+            for (int k = 1; k <= session.nCriteria; ++k)
+                session.answers(s, c, k) = std::int16_t((s + c + k) % 5 + 1);
+
+    QElapsedTimer timer;
+    timer.start();
+    Response window(session, setup, dialogs);
+    window.show();
+    QApplication::processEvents();
+    f.loadComplete.push_back(msSince(timer));
+    f.texts = window.grid()->storedTexts();
+
+    const QSize designed = window.size();
+    for (int step = 1; step <= 2 * kResizeSteps; ++step) {
+        const int out = step <= kResizeSteps ? step : 2 * kResizeSteps - step;
+        timed(f.resize, [&] { window.resize(designed + QSize(16, 16) * out); });
+    }
+}
+
+// Heap bytes in use, in kilobytes (the structures measured are alive).
+double heapKilobytes()
+{
+    return double(mallinfo2().uordblks) / 1024;
+}
+
+struct Marking
+{
+    std::vector<double> grid, perCell;
+    std::vector<double> gridKb, perCellKb;
+};
+
+// Every data cell of the widest grid marked "X" through the grid, next to the
+// same marks kept as one QString per cell beside the same 8-byte slots (what
+// the grid stored before its texts were shared).
+void markingRound(Marking &m)
+{
+    constexpr int rows = 21, cols = 32768;
+    {
+        const double before = heapKilobytes();
+        QElapsedTimer timer;
+        timer.start();
+        CellGrid grid;
+        grid.setRows(rows);
+        grid.setCols(cols);
+        const QString mark = QStringLiteral("X");
+        for (int s = 1; s < cols; ++s)
+            for (int c = 1; c < rows; ++c) {
+                grid.setRow(c);
+                grid.setCol(s);
+                grid.setText(mark);
+            }
+        QApplication::processEvents();
+        m.grid.push_back(msSince(timer));
+        m.gridKb.push_back(heapKilobytes() - before);
+    }
+    {
+        const double before = heapKilobytes();
+        QElapsedTimer timer;
+        timer.start();
+        std::vector<std::uint64_t> cells(std::size_t(rows) * cols);
+        QList<QString> texts;
+        for (int s = 1; s < cols; ++s)
+            for (int c = 1; c < rows; ++c) {
+                texts.append(QString(QLatin1Char('X')));
+                cells[std::size_t(c) * cols + s] = std::uint64_t(texts.size());
+            }
+        m.perCell.push_back(msSince(timer));
+        m.perCellKb.push_back(heapKilobytes() - before);
+    }
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -123,9 +212,13 @@ int main(int argc, char *argv[])
     // The offscreen platform warns about fixed-size windows; not a figure.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     Figures small, large;
+    Marking marking;
     for (int r = 0; r < kRounds; ++r) {
+        markingRound(marking);
         round("10", "2", small);
         round("32767", "20", large);
+        completeRound("10", "2", small);
+        completeRound("32767", "20", large);
     }
     std::printf("questionnaire window (%s), medians of %d windows and %d moves of each kind\n",
                 qPrintable(QGuiApplication::platformName()), kRounds, kRounds * kMovesPerRound);
@@ -141,8 +234,18 @@ int main(int argc, char *argv[])
         {"car button", small.carButton, large.carButton},
         {"number typed in a row", small.digit, large.digit},
         {"grid click at the drawn width", small.gridClick, large.gridClick},
+        {"loading, every cell complete", small.loadComplete, large.loadComplete},
+        {"resize step of 16 px, repainted", small.resize, large.resize},
     };
     for (const auto &row : rows)
         std::printf("%-34s %11.2f ms %15.2f ms\n", row.name, median(row.a), median(row.b));
+    std::printf("%-34s %14lld %18lld\n", "grid texts stored, every cell X",
+                static_cast<long long>(small.texts), static_cast<long long>(large.texts));
+    std::printf("\nmarking 655,340 cells \"X\" (21 x 32768 grid)   %10s %18s\n", "shared text",
+                "a QString a cell");
+    std::printf("%-44s %7.2f ms %15.2f ms\n", "time, cells written and views told",
+                median(marking.grid), median(marking.perCell));
+    std::printf("%-44s %7.0f kB %15.0f kB\n", "heap in use while they stand",
+                median(marking.gridKb), median(marking.perCellKb));
     return 0;
 }
