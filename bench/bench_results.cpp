@@ -48,6 +48,8 @@ int main(int argc, char *argv[])
 
     QElapsedTimer timer;
     double shownAt = -1;
+    double analysedAt = -1;
+    double longestPass = 0;
     QTimer closer;
     closer.setInterval(0);
     QObject::connect(&closer, &QTimer::timeout, [&] {
@@ -57,11 +59,22 @@ int main(int argc, char *argv[])
         closer.stop();
         risult->repaint();
         shownAt = timer.nsecsElapsed() / 1e6;
+        // The analysis fills in after: how long until it is in, and the
+        // longest the window's thread was busy meanwhile (the operator's
+        // input waits at most that long).
+        longestPass = 0;
+        while (!risult->analysis() && timer.nsecsElapsed() < 60'000'000'000LL) {
+            QElapsedTimer pass;
+            pass.start();
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+            longestPass = std::max(longestPass, pass.nsecsElapsed() / 1e6);
+        }
+        analysedAt = timer.nsecsElapsed() / 1e6;
         risult->close();
     });
 
     constexpr int kRuns = 11;
-    std::vector<double> scoring, alone, click;
+    std::vector<double> scoring, alone, click, analysed, passes;
     for (int run = 0; run < kRuns; ++run) {
         timer.start();
         const kelvra::Scores scores = kelvra::ComputeScores(session);
@@ -87,6 +100,8 @@ int main(int argc, char *argv[])
             return 1;
         }
         click.push_back(shownAt);
+        analysed.push_back(analysedAt);
+        passes.push_back(longestPass);
     }
 
     std::printf("\"Show results\" at 20 cars x 32767 subjects, all answered; median of %d "
@@ -95,5 +110,7 @@ int main(int argc, char *argv[])
     std::printf("%-44s %10.2f ms\n", "baseline: scoring alone", Median(scoring));
     std::printf("%-44s %10.2f ms\n", "results window alone (built to painted)", Median(alone));
     std::printf("%-44s %10.2f ms\n", "click to results window shown", Median(click));
+    std::printf("%-44s %10.2f ms\n", "click to intervals and views filled in", Median(analysed));
+    std::printf("%-44s %10.2f ms\n", "longest busy spell of the window meanwhile", Median(passes));
     return 0;
 }
