@@ -1,5 +1,6 @@
 #include "responsefile/companions.h"
 
+#include "responsefile/contenthash.h"
 #include "responsefile/paths.h"
 #include "responsefile/savetarget.h"
 
@@ -43,7 +44,7 @@ std::int64_t Nanoseconds(const struct timespec &time)
 std::optional<std::uint64_t> HashOf(int fd)
 {
     std::vector<char> buffer(1 << 20);
-    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    ContentHash hash;
     for (;;) {
         const ssize_t got = ::read(fd, buffer.data(), buffer.size());
         if (got < 0 && errno == EINTR)
@@ -51,10 +52,8 @@ std::optional<std::uint64_t> HashOf(int fd)
         if (got < 0)
             return std::nullopt;
         if (got == 0)
-            return hash;
-        const std::size_t block =
-            std::hash<std::string_view>{}(std::string_view(buffer.data(), std::size_t(got)));
-        hash = (hash ^ block) * 0x100000001b3ULL;
+            return hash.Value();
+        hash.Add(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
     }
 }
 
@@ -110,12 +109,18 @@ std::optional<FileIdentity> IdentifyFile(const std::string &path)
     ::close(fd);
     if (!hash)
         return std::nullopt;
+    return IdentityOf(info, *hash);
+}
+
+FileIdentity IdentityOf(const struct stat &info, std::uint64_t contentHash)
+{
+    FileIdentity identity;
     identity.exists = true;
     identity.device = static_cast<std::uint64_t>(info.st_dev);
     identity.inode = static_cast<std::uint64_t>(info.st_ino);
     identity.size = static_cast<std::int64_t>(info.st_size);
     identity.modifiedNs = Nanoseconds(info.st_mtim);
-    identity.contentHash = *hash;
+    identity.contentHash = contentHash;
     return identity;
 }
 
@@ -129,7 +134,7 @@ std::string WriteOrigin(const std::string &originPath, const FileIdentity &ident
 {
     if (EntryAt(originPath) == Entry::Other)
         return originPath + " is not an ordinary file; it has been left alone";
-    const std::string text = "kelvra-origin 1\n" + std::to_string(identity.exists ? 1 : 0) + ' ' +
+    const std::string text = "kelvra-origin 2\n" + std::to_string(identity.exists ? 1 : 0) + ' ' +
                              std::to_string(identity.device) + ' ' +
                              std::to_string(identity.inode) + ' ' + std::to_string(identity.size) +
                              ' ' + std::to_string(identity.modifiedNs) + ' ' +
@@ -159,7 +164,7 @@ std::optional<FileIdentity> ReadOrigin(const std::string &originPath)
     int exists = 0;
     unsigned long long device = 0, inode = 0, hash = 0;
     long long size = 0, modified = 0;
-    if (std::sscanf(buffer, "kelvra-origin 1\n%d %llu %llu %lld %lld %llu", &exists, &device,
+    if (std::sscanf(buffer, "kelvra-origin 2\n%d %llu %llu %lld %lld %llu", &exists, &device,
                     &inode, &size, &modified, &hash) != 6)
         return std::nullopt;
     FileIdentity identity;

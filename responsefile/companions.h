@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+struct stat;
+
 namespace kelvra {
 
 // The one name of the file a response file name leads to: the folder with
@@ -46,6 +48,9 @@ struct FileIdentity
 // follows them). Empty when it cannot be read; exists is false when there is
 // no file.
 std::optional<FileIdentity> IdentifyFile(const std::string &path);
+// The identity of a file from its status and the ContentHash of its bytes
+// (a reader that went through them all has it at no further cost).
+FileIdentity IdentityOf(const struct stat &info, std::uint64_t contentHash);
 
 // ".NAME.kelvra-origin": where the session on NAME began.
 std::string OriginPath(const std::string &responseFile);

@@ -2,6 +2,7 @@
 
 #include "model/criteria.h"
 #include "model/session.h"
+#include "responsefile/contenthash.h"
 #include "responsefile/cp1252.h"
 #include "responsefile/responselayout.h"
 
@@ -76,6 +77,10 @@ public:
     void setFileSize(std::size_t size) { remainingInFile_ = size; }
     long long lineNumber() const { return lineNumber_; }
     int readError() const { return readError_; }
+    // Of every byte read from the descriptor so far.
+    std::uint64_t contentHash() const { return hash_.Value(); }
+    // Whether the descriptor has been read to its end.
+    bool atEnd() const { return eof_; }
 
 private:
     bool fill()
@@ -96,6 +101,7 @@ private:
             }
             if (got == 0)
                 eof_ = true;
+            hash_.Add(std::string_view(buffer_.data() + end_, static_cast<std::size_t>(got)));
             end_ += static_cast<std::size_t>(got);
             remainingInFile_ -= std::min(remainingInFile_, static_cast<std::size_t>(got));
             return true;
@@ -111,6 +117,7 @@ private:
     std::size_t remainingInFile_ = 0;
     long long lineNumber_ = 0;
     int readError_ = 0;
+    ContentHash hash_;
 };
 
 // A short, printable account of a text found where something else belonged.
@@ -722,6 +729,10 @@ ReadResult ReadResponseFile(const std::string &fileName)
     if (::fstat(fd, &info) == 0 && info.st_size > 0)
         source.setFileSize(static_cast<std::size_t>(info.st_size));
     result = Reader(source).Read();
+    // Read to its end, the file's identity comes with it; it is taken from
+    // the descriptor read, so it is of the very bytes the session holds.
+    if (result.ok && source.atEnd() && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+        result.contents.identity = IdentityOf(info, source.contentHash());
     ::close(fd);
     return result;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "model/session.h"
+#include "responsefile/companions.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +63,10 @@ struct ResponseFileContents
     static constexpr std::size_t kOutOfRangeKept = 5;
     long long outOfRangeCount = 0;
     std::vector<OutOfRange> firstOutOfRange;
+
+    // The file as it was read, hashed on the way (see IdentifyFile); none
+    // for bytes read from memory.
+    std::optional<FileIdentity> identity;
 };
 
 // Why a file could not be read. line is the number (from 1) of the line where

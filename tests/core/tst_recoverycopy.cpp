@@ -1,9 +1,11 @@
 #include "model/mergecounts.h"
 #include "model/session.h"
 #include "responsefile/companions.h"
+#include "responsefile/contenthash.h"
 #include "responsefile/recoverycopy.h"
 #include "responsefile/recoveryjournal.h"
 #include "responsefile/responseload.h"
+#include "responsefile/responsereader.h"
 #include "responsefile/responsewriter.h"
 #include "responsefile/sessionlock.h"
 
@@ -93,6 +95,8 @@ private slots:
     void everyAliasMeetsTheSameLock();
     void longNamesNeitherHangNorGoUncopied();
     void identityTellsARewrittenFile();
+    void readingIdentifiesTheFile();
+    void contentHashIgnoresCuts();
     void staleTemporariesGoLiveOnesStay();
     void journalReplaysEveryChangeOverTheSnapshot();
     void journalStopsAtTheFirstLineThatDoesNotCheck_data();
@@ -433,6 +437,58 @@ void TestRecoveryCopy::identityTellsARewrittenFile()
     const std::string origin = kelvra::OriginPath(path.toStdString());
     QCOMPARE(kelvra::WriteOrigin(origin, *before), std::string());
     QCOMPARE(kelvra::ReadOrigin(origin), before);
+}
+
+// Reading a response file identifies it on the way exactly as IdentifyFile
+// does: the origin a session records then matches the file later, and a
+// file changed after it does not.
+void TestRecoveryCopy::readingIdentifiesTheFile()
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("run.txt").toStdString();
+    kelvra::Session session;
+    kelvra::SessionSetup setup;
+    setup.subjects = "300";
+    setup.cars = "7";
+    setup.fileName = path;
+    session.Begin(setup);
+    session.answers(300, 7, 6) = 4;
+    QVERIFY(kelvra::SaveResponses(session, setup, ".").ok);
+
+    const kelvra::ReadResult read = kelvra::ReadResponseFile(path);
+    QVERIFY(read.ok);
+    QVERIFY(read.contents.identity.has_value());
+    QCOMPARE(read.contents.identity, kelvra::IdentifyFile(path));
+
+    session.answers(1, 1, 1) = 2;
+    QVERIFY(kelvra::SaveResponses(session, setup, ".").ok);
+    QVERIFY(!(read.contents.identity == kelvra::IdentifyFile(path)));
+    QVERIFY(!kelvra::ReadResponseBytes("").contents.identity.has_value());
+}
+
+// The same bytes give the same hash however they arrive; a change of one
+// byte anywhere, or one byte more, gives another.
+void TestRecoveryCopy::contentHashIgnoresCuts()
+{
+    std::string bytes;
+    for (int i = 0; i < 1000; ++i)
+        bytes += static_cast<char>(i * 37 % 251);
+    auto hashOf = [](std::string_view text, std::size_t piece) {
+        kelvra::ContentHash hash;
+        for (std::size_t at = 0; at < text.size(); at += piece)
+            hash.Add(text.substr(at, piece));
+        return hash.Value();
+    };
+    const std::uint64_t whole = hashOf(bytes, bytes.size());
+    for (const std::size_t piece : {1, 7, 31, 32, 33, 64, 999})
+        QCOMPARE(hashOf(bytes, piece), whole);
+    for (const std::size_t at : {0, 31, 32, 500, 998, 999}) {
+        std::string changed = bytes;
+        changed[at] = static_cast<char>(changed[at] ^ 1);
+        QVERIFY2(hashOf(changed, 64) != whole, qPrintable(QString::number(at)));
+    }
+    QVERIFY(hashOf(bytes + '\0', 64) != whole);
+    QVERIFY(hashOf(bytes.substr(0, 999), 64) != whole);
 }
 
 // Temporaries a killed save left behind go at the next start; a fresh one,

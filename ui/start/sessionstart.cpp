@@ -87,8 +87,14 @@ SessionStart::Check SessionStart::prepare(QWidget *window, const kelvra::Session
         tellOutOfRangeAnswers(window, name, title);
     lock_ = std::move(recovery.lock);
     // What the file is now, so that a recovery copy this session may leave
-    // can later tell whether the file was written after it.
-    if (const auto identity = kelvra::IdentifyFile(lock_.responseFile()))
+    // can later tell whether the file was written after it. A file just read
+    // was identified on the way.
+    std::optional<kelvra::FileIdentity> identity;
+    if (file_)
+        identity = file_->contents.identity;
+    if (!identity)
+        identity = kelvra::IdentifyFile(lock_.responseFile());
+    if (identity)
         kelvra::WriteOrigin(kelvra::OriginPath(lock_.responseFile()), *identity);
     check.ok = true;
     check.focus = Field::None;

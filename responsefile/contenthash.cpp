@@ -1,0 +1,69 @@
+#include "responsefile/contenthash.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace kelvra {
+
+namespace {
+
+constexpr std::uint64_t kPrime1 = 0x9e3779b185ebca87ULL;
+constexpr std::uint64_t kPrime2 = 0xc2b2ae3d27d4eb4fULL;
+
+std::uint64_t Rotate(std::uint64_t value, int bits)
+{
+    return (value << bits) | (value >> (64 - bits));
+}
+
+std::uint64_t Mix(std::uint64_t lane, std::uint64_t word)
+{
+    return Rotate(lane + word * kPrime2, 31) * kPrime1;
+}
+
+} // namespace
+
+void ContentHash::Block(const unsigned char *block)
+{
+    for (std::size_t i = 0; i < lanes_.size(); ++i) {
+        std::uint64_t word;
+        std::memcpy(&word, block + 8 * i, 8);
+        lanes_[i] = Mix(lanes_[i], word);
+    }
+}
+
+void ContentHash::Add(std::string_view bytes)
+{
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
+    std::size_t size = bytes.size();
+    total_ += size;
+    if (pendingSize_ > 0) {
+        const std::size_t taken = std::min(size, pending_.size() - pendingSize_);
+        std::memcpy(pending_.data() + pendingSize_, data, taken);
+        pendingSize_ += taken;
+        data += taken;
+        size -= taken;
+        if (pendingSize_ < pending_.size())
+            return;
+        Block(pending_.data());
+        pendingSize_ = 0;
+    }
+    for (; size >= pending_.size(); data += pending_.size(), size -= pending_.size())
+        Block(data);
+    std::memcpy(pending_.data(), data, size);
+    pendingSize_ = size;
+}
+
+std::uint64_t ContentHash::Value() const
+{
+    std::uint64_t value = total_ * kPrime1;
+    for (const std::uint64_t lane : lanes_)
+        value = Mix(value, lane);
+    for (std::size_t i = 0; i < pendingSize_; ++i)
+        value = Mix(value, pending_[i]);
+    value ^= value >> 33;
+    value *= kPrime2;
+    value ^= value >> 29;
+    return value;
+}
+
+} // namespace kelvra

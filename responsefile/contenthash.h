@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace kelvra {
+
+// A 64-bit hash of a file's bytes that tells a file rewritten in place from
+// the one it was, fed in pieces of any size (the same bytes give the same
+// value however they are cut). Four independent lanes take turns over 8-byte
+// words, so a large file is hashed at several bytes per cycle: reading a
+// response file and hashing it cost little more than reading it. Not for
+// security: it only has to notice an ordinary change.
+class ContentHash
+{
+public:
+    void Add(std::string_view bytes);
+    std::uint64_t Value() const;
+
+private:
+    void Block(const unsigned char *block);
+
+    std::array<std::uint64_t, 4> lanes_ = {0x9e3779b97f4a7c15ULL, 0xc2b2ae3d27d4eb4fULL,
+                                           0x165667b19e3779f9ULL, 0x27d4eb2f165667c5ULL};
+    std::array<unsigned char, 32> pending_ = {}; // the start of a block cut between pieces
+    std::size_t pendingSize_ = 0;
+    std::uint64_t total_ = 0;
+};
+
+} // namespace kelvra
