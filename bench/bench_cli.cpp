@@ -7,6 +7,7 @@
 // peak resident memory of each process are reported.
 
 #include "bench/largestsession.h"
+#include "bench/spawn.h"
 #include "model/session.h"
 #include "responsefile/responsewriter.h"
 
@@ -23,10 +24,7 @@
 #include <unistd.h>
 #include <vector>
 
-extern char **environ;
-
 using namespace kelvra;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -58,49 +56,6 @@ void WriteLargestFile(const std::string &fileName)
     }
 }
 
-struct Run
-{
-    double milliseconds = 0;
-    double cpuMilliseconds = 0; // user and system: what the wall time is when no other process
-                                // wants the CPU
-    double peakMegabytes = 0;
-};
-
-// Runs a program with its standard output going to outputFile, and returns
-// its wall time and peak resident memory.
-Run RunProgram(const std::vector<std::string> &arguments, const char *outputFile)
-{
-    std::vector<char *> argv;
-    for (const std::string &a : arguments)
-        argv.push_back(const_cast<char *>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile,
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-
-    const auto start = Clock::now();
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-        std::perror(argv[0]);
-        std::exit(1);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    Run run;
-    run.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    run.peakMegabytes = usage.ru_maxrss / 1024.0;
-    auto ms = [](const timeval &t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
-    run.cpuMilliseconds = ms(usage.ru_utime) + ms(usage.ru_stime);
-    posix_spawn_file_actions_destroy(&actions);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s failed with status %d\n", arguments[0].c_str(), status);
-        std::exit(1);
-    }
-    return run;
-}
-
 long long CountLines(const std::string &fileName)
 {
     FILE *file = std::fopen(fileName.c_str(), "rb");
@@ -122,7 +77,7 @@ long long CountLines(const std::string &fileName)
 int main(int argc, char **argv)
 {
     const std::string program = argc > 1 ? argv[1] : KELVRA_PROGRAM;
-    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
 
     char folder[] = "/tmp/kelvra-bench-cli-XXXXXX";
     if (!mkdtemp(folder)) {
@@ -151,7 +106,8 @@ int main(int argc, char **argv)
     std::printf("file: %s, %.1f MB\n", file.c_str(), info.st_size / 1e6);
 
     // Once for the page cache, and once to see the export whole.
-    RunProgram({program, "--export", file}, exported.c_str());
+    if (!RunProcess({program, "--export", file}, exported.c_str()).ok)
+        return 1;
     const long long rows = CountLines(exported) - 1;
     std::printf("export: %lld rows (%d for the largest file)\n", rows, 32767 * 20 * 6);
     std::remove(exported.c_str());
@@ -172,7 +128,9 @@ int main(int argc, char **argv)
     for (int round = 0; round < rounds; ++round) {
         for (std::size_t i = 0; i < commands.size(); ++i) {
             Command &command = commands[(i + round) % commands.size()];
-            const Run run = RunProgram(command.arguments, "/dev/null");
+            const ProcessRun run = RunProcess(command.arguments, "/dev/null");
+            if (!run.ok)
+                return 1;
             command.times.push_back(run.milliseconds);
             command.cpuTimes.push_back(run.cpuMilliseconds);
             command.peak = std::max(command.peak, run.peakMegabytes);
@@ -187,12 +145,8 @@ int main(int argc, char **argv)
         std::printf("  %-18s wall %7.1f ms (%5.2f x wc -l)  cpu %7.1f ms  peak %6.1f MB\n",
                     command.name, Median(command.times), Median(command.times) / baseline,
                     Median(command.cpuTimes), command.peak);
-    double load[3] = {};
-    if (getloadavg(load, 3) > 0)
-        std::printf("load average during the run: %.2f (wall times stretch when it exceeds the "
-                    "cores)\n",
-                    load[0]);
-    std::printf("goals: scores under 300 ms, export under 3000 ms, memory under 100 MB\n");
+    PrintLoad();
+    std::printf("goals: --scores and --export each within 3.5 x wc -l, memory under 100 MB\n");
 
     if (!keep)
         std::remove(file.c_str());

@@ -1,87 +1,68 @@
 // Reopening the largest response file (20 cars x 32767 subjects, every answer
-// given, about 127 MB), as "OK - Begin!" does it: from the start of reading
-// to the questionnaire window shown, next to the least any reader does with
-// the same bytes, counting their line ends with memchr (file in the page
-// cache). Runs alternate and medians are reported; the baseline's buffer is
-// allocated once.
+// given, about 127 MB) as an operator meets it: a fresh process of the
+// program, its identification window filled in, "OK - Begin!" clicked and
+// the question about the existing file answered at once; timed from the
+// click to the questionnaire painted. Next to it, in the same rounds, `wc -l`
+// on the same file as a whole process (the plainest program that reads every
+// byte), and a fresh process that begins a session of the same size without
+// a file. Each process also reports its peak resident memory. The rounds
+// alternate after one that brings the file into the page cache; medians are
+// reported.
 //
-// Then whole processes of this program that each begin one session, with the
-// file and without one (the same 20 x 32767 session begun empty), each
-// reporting its time (cold: first use of memory and windows) and its own peak
-// resident size. Run under the offscreen
-// platform: QT_QPA_PLATFORM=offscreen.
+// Run under the platform the operator has (make bench runs it on a virtual X
+// display) or offscreen: QT_QPA_PLATFORM=offscreen.
 
+#include "app/sessionflow.h"
 #include "bench/largestsession.h"
-#include "bench/linecount.h"
 #include "bench/silentdialogs.h"
+#include "bench/spawn.h"
 #include "model/session.h"
-#include "responsefile/responseload.h"
 #include "responsefile/responsewriter.h"
-#include "ui/kit/dialogservice.h"
+#include "ui/identify/identify.h"
 #include "ui/questionnaire/response.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
-#include <QImage>
-#include <QMimeData>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-bool WriteLargestFile(const std::string &fileName)
+// Every question answered "Yes": the existing file is read.
+class YesDialogs : public SilentDialogs
 {
-    kelvra::Session session;
-    FillLargestSession(session);
-    kelvra::SessionSetup setup;
-    setup.site = "Benchmark hall";
-    setup.date = "01-01-2000";
-    setup.fileName = fileName;
-    return kelvra::SaveResponses(session, setup, ".").ok;
-}
-
-// One session begun as "OK - Begin!" begins it, up to the questionnaire
-// shown: with the file in Overwrite mode and the default request (10 x 2),
-// or, without a file, with the whole 32767 x 20 requested. Milliseconds, or
-// -1 when the file could not be read.
-double BeginSession(const std::string &fileName)
-{
-    SilentDialogs dialogs;
-    kelvra::Session session;
-    kelvra::SessionSetup setup;
-    setup.fileName = fileName.empty() ? "bench-no-such-file.txt" : fileName;
-    setup.subjects = fileName.empty() ? "32767" : "10";
-    setup.cars = fileName.empty() ? "20" : "2";
-
-    QElapsedTimer timer;
-    timer.start();
-    std::unique_ptr<kelvra::LoadedResponseFile> file;
-    if (!fileName.empty()) {
-        kelvra::PreparedResponseFile prepared =
-            kelvra::PrepareResponseFile(fileName, kelvra::FileMode::Overwrite, 10, 2);
-        if (!prepared.ok)
-            return -1;
-        file = std::make_unique<kelvra::LoadedResponseFile>(std::move(prepared.file));
+public:
+    Answer askYesNo(QWidget *, const QString &, const QString &, Icon, Answer) override
+    {
+        ++questions;
+        return Answer::Yes;
     }
-    session.Begin(setup);
-    if (file)
-        kelvra::ApplyResponseFile(session, std::move(file->contents), file->counts);
-    Response window(session, setup, dialogs);
-    window.show();
-    QApplication::processEvents();
-    const double elapsed = timer.nsecsElapsed() / 1e6;
-    return session.nSubjects == kelvra::Session::kMaxSubjects ? elapsed : -1;
-}
+};
 
-// The peak resident size of this process so far, in kB. (Taken from the
-// process itself: the system's figure for a child started with posix_spawn
-// would include the parent's size at the start.)
+// Notes the first paint of anything in a window.
+class PaintWatch : public QObject
+{
+public:
+    QWidget *window = nullptr;
+    bool painted = false;
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && object->isWidgetType() &&
+            static_cast<QWidget *>(object)->window() == window)
+            painted = true;
+        return false;
+    }
+};
+
 long PeakKilobytes()
 {
     FILE *status = std::fopen("/proc/self/status", "r");
@@ -96,27 +77,83 @@ long PeakKilobytes()
     return peak;
 }
 
-struct ChildFigures
+// The child: one session begun through the program's own windows, on the
+// file or (no file) as a new 32767 x 20 session. Prints milliseconds from
+// the click to the questionnaire painted, and the peak resident size in kB.
+int BeginOnce(int argc, char *argv[], const QString &fileName)
 {
-    double milliseconds = -1; // the session begun, in a process that had begun none
+    QApplication app(argc, argv);
+    YesDialogs dialogs;
+    double milliseconds = -1;
+    {
+        SessionFlow flow(dialogs);
+        flow.start();
+        Identify *identify = flow.identify();
+        QApplication::setActiveWindow(identify);
+        if (!QTest::qWaitForWindowExposed(identify))
+            return 1;
+        const bool withFile = !fileName.isEmpty();
+        identify->findChild<QLineEdit *>("Nsubjects")->setText(withFile ? "10" : "32767");
+        identify->findChild<QLineEdit *>("Nauto")->setText(withFile ? "2" : "20");
+        identify->findChild<QLineEdit *>("filename")
+            ->setText(withFile ? fileName : QDir::current().filePath("bench-new.txt"));
+        QApplication::processEvents();
+
+        PaintWatch watch;
+        app.installEventFilter(&watch);
+        QElapsedTimer timer;
+        timer.start();
+        QTest::mouseClick(identify->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+        Response *response = flow.response();
+        if (response == nullptr) {
+            std::fprintf(stderr, "the questionnaire did not open\n");
+            return 1;
+        }
+        watch.window = response;
+        while (!watch.painted && timer.elapsed() < 20000)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        milliseconds = timer.nsecsElapsed() / 1e6;
+        app.removeEventFilter(&watch);
+        if (!watch.painted || flow.session().nSubjects != kelvra::Session::kMaxSubjects) {
+            std::fprintf(stderr, "the questionnaire was not painted, or has %d subjects\n",
+                         flow.session().nSubjects);
+            return 1;
+        }
+    }
+    std::printf("%.2f %ld\n", milliseconds, PeakKilobytes());
+    return 0;
+}
+
+struct ChildRun
+{
+    double milliseconds = -1;
     double peakMegabytes = -1;
 };
 
-// This program run once with the arguments: its one session, timed as above
-// but cold (first use of memory and of the windows), and its peak memory.
-ChildFigures RunChild(const char *self, const std::string &arguments)
+ChildRun RunChild(const std::string &self, const std::string &folder, const std::string &file)
 {
-    const std::string command = '"' + std::string(self) + "\" --once " + arguments;
-    FILE *child = ::popen(command.c_str(), "r");
-    if (child == nullptr)
+    const std::string output = folder + "/child.out";
+    std::vector<std::string> arguments{self, "--once"};
+    if (!file.empty())
+        arguments.push_back(file);
+    if (!RunProcess(arguments, output.c_str()).ok)
         return {};
-    double milliseconds = -1;
+    ChildRun run;
     long peak = -1;
-    if (std::fscanf(child, "%lf %ld", &milliseconds, &peak) != 2)
-        peak = -1;
-    if (::pclose(child) != 0 || peak <= 0 || milliseconds < 0)
-        return {};
-    return {milliseconds, peak / 1024.0};
+    FILE *in = std::fopen(output.c_str(), "r");
+    if (in == nullptr || std::fscanf(in, "%lf %ld", &run.milliseconds, &peak) != 2)
+        run.milliseconds = -1;
+    if (in != nullptr)
+        std::fclose(in);
+    run.peakMegabytes = peak / 1024.0;
+    // What the session left beside the file (its lock, recovery copy and
+    // journal) goes, so the next process starts the same way.
+    QDir dir(QString::fromStdString(folder));
+    for (const QString &name :
+         dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        if (name.startsWith('.') || name == "bench-new.txt")
+            dir.remove(name);
+    return run;
 }
 
 } // namespace
@@ -126,84 +163,76 @@ int main(int argc, char *argv[])
     // The offscreen platform warns about fixed-size windows; not a figure.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
 
-    // A child of the memory figures: one session, then out.
-    if (argc >= 2 && std::strcmp(argv[1], "--once") == 0) {
-        double milliseconds = -1;
-        {
-            QApplication app(argc, argv);
-            milliseconds = BeginSession(argc >= 3 ? argv[2] : "");
-        }
-        std::printf("%.1f %ld\n", milliseconds, PeakKilobytes());
-        return milliseconds >= 0 ? 0 : 1;
-    }
+    if (argc >= 2 && std::strcmp(argv[1], "--once") == 0)
+        return BeginOnce(argc, argv, argc >= 3 ? QString::fromLocal8Bit(argv[2]) : QString());
 
+    const std::string self =
+        QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath().toStdString();
     char folderPattern[] = "/tmp/kelvra-bench-XXXXXX";
-    const char *folder = ::mkdtemp(folderPattern);
-    if (folder == nullptr) {
+    const char *made = ::mkdtemp(folderPattern);
+    if (made == nullptr) {
         std::perror("mkdtemp");
         return 1;
     }
-    const std::string file = std::string(folder) + "/largest.txt";
-    if (!WriteLargestFile(file)) {
-        std::fprintf(stderr, "cannot write %s\n", file.c_str());
-        return 1;
+    const std::string folder = made;
+    const std::string file = folder + "/largest.txt";
+    {
+        kelvra::Session session;
+        FillLargestSession(session);
+        kelvra::SessionSetup setup;
+        setup.site = "Benchmark hall";
+        setup.date = "01-01-2000";
+        setup.fileName = file;
+        if (!kelvra::SaveResponses(session, setup, ".").ok) {
+            std::fprintf(stderr, "cannot write %s\n", file.c_str());
+            return 1;
+        }
     }
+    // The children begin their sessions in this folder.
+    if (::chdir(folder.c_str()) != 0)
+        return 1;
 
     int status = 0;
-    {
-        QApplication app(argc, argv);
-        std::vector<char> buffer(256 * 1024);
-        long long lines = 0;
-        LineCountMilliseconds(file, buffer, lines); // the file is in the page cache for both
-        BeginSession(file);                         // and the windows' first-use costs are paid
-        constexpr int kRuns = 7;
-        std::vector<double> reopen, count, empty;
-        for (int run = 0; run < kRuns && status == 0; ++run) {
-            reopen.push_back(BeginSession(file));
-            const double counted = LineCountMilliseconds(file, buffer, lines);
-            count.push_back(lines > 0 ? counted : -1);
-            empty.push_back(BeginSession({}));
-            if (reopen.back() < 0 || count.back() < 0 || empty.back() < 0)
-                status = 1;
-        }
-        if (status == 0) {
-            std::printf("largest file, 20 cars x 32767 subjects (medians of %d alternating runs)\n",
-                        kRuns);
-            std::printf("  reading to questionnaire shown:   %8.1f ms (goal under 300 ms)\n",
-                        Median(reopen));
-            std::printf("  baseline, memchr over its lines:   %8.1f ms\n", Median(count));
-            std::printf("  ratio:                             %8.2f (goal at most 10)\n",
-                        Median(reopen) / Median(count));
-            std::printf("  same session begun without a file: %8.1f ms\n", Median(empty));
-        }
-    }
+    RunProcess({"wc", "-l", file}, "/dev/null"); // the file in the page cache for all
+    RunChild(self, folder, file);
 
+    constexpr int kRounds = 9;
+    std::vector<double> reopen, count, fresh, reopenPeak, freshPeak;
+    for (int round = 0; round < kRounds && status == 0; ++round) {
+        const ChildRun withFile = RunChild(self, folder, file);
+        const ProcessRun lines = RunProcess({"wc", "-l", file}, "/dev/null");
+        const ChildRun without = RunChild(self, folder, {});
+        if (withFile.milliseconds < 0 || without.milliseconds < 0 || !lines.ok) {
+            std::fprintf(stderr, "a measuring process failed\n");
+            status = 1;
+            break;
+        }
+        reopen.push_back(withFile.milliseconds);
+        reopenPeak.push_back(withFile.peakMegabytes);
+        count.push_back(lines.milliseconds);
+        fresh.push_back(without.milliseconds);
+        freshPeak.push_back(without.peakMegabytes);
+    }
     if (status == 0) {
-        std::vector<double> withFile, without, coldWithFile, coldWithout;
-        for (int run = 0; run < 3 && status == 0; ++run) {
-            const ChildFigures with = RunChild(argv[0], '"' + file + '"');
-            const ChildFigures empty = RunChild(argv[0], {});
-            if (with.milliseconds < 0 || empty.milliseconds < 0) {
-                std::fprintf(stderr, "a measuring process failed\n");
-                status = 1;
-            }
-            withFile.push_back(with.peakMegabytes);
-            without.push_back(empty.peakMegabytes);
-            coldWithFile.push_back(with.milliseconds);
-            coldWithout.push_back(empty.milliseconds);
-        }
-        if (status == 0) {
-            std::printf("one whole process that begins one session (medians of 3)\n");
-            std::printf("  %-34s %8s %10s\n", "", "time", "peak RSS");
-            std::printf("  %-34s %5.1f ms %7.1f MB\n",
-                        "begun on the largest file:", Median(coldWithFile), Median(withFile));
-            std::printf("  %-34s %5.1f ms %7.1f MB\n",
-                        "same session begun without a file:", Median(coldWithout), Median(without));
-            std::printf("  peak memory difference: %.1f MB (goal at most 50 MB)\n",
-                        Median(withFile) - Median(without));
-        }
+        std::printf("reopening the largest file, 20 cars x 32767 subjects (%s platform); each "
+                    "a fresh process, medians of %d alternating rounds\n",
+                    qEnvironmentVariable("QT_QPA_PLATFORM", "default").toUtf8().constData(),
+                    kRounds);
+        std::printf("  %-44s %8.1f ms\n",
+                    "\"OK - Begin!\" to questionnaire painted:", Median(reopen));
+        std::printf("  %-44s %8.1f ms\n",
+                    "baseline, wc -l on the file (whole process):", Median(count));
+        std::printf("  %-44s %8.2f (goal at most 4)\n", "ratio:", Median(reopen) / Median(count));
+        std::printf("  %-44s %8.1f ms\n", "same session begun without a file:", Median(fresh));
+        std::printf("  peak memory: %.1f MB reopened, %.1f MB begun without a file; difference "
+                    "%.1f MB (goal at most 10.5 MB, 10 MiB)\n",
+                    Median(reopenPeak), Median(freshPeak), Median(reopenPeak) - Median(freshPeak));
+        PrintLoad();
     }
     ::unlink(file.c_str());
-    ::rmdir(folder);
+    ::unlink((folder + "/child.out").c_str());
+    if (::chdir("/") != 0)
+        status = 1;
+    ::rmdir(folder.c_str());
     return status;
 }
