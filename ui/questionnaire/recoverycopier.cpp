@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kRetryMs = 50;
+constexpr int kFirstSnapshotMs = 150;
 constexpr int kLongestRetryMs = 30000;
 
 QString Reason(int error)
@@ -52,7 +53,11 @@ RecoveryCopier::RecoveryCopier(kelvra::SessionLock lock, SnapshotSource snapshot
     syncing_.setInterval(kDelayMs);
     connect(&syncing_, &QTimer::timeout, this, &RecoveryCopier::syncNow);
     worker_.setMaxThreadCount(1);
-    QTimer::singleShot(0, this, &RecoveryCopier::snapshotNow);
+    // The first snapshot waits until the questionnaire is on screen: copying
+    // a large session takes tens of milliseconds that would otherwise come
+    // before its first paint. Nothing can have been typed by then that a
+    // recovery would need.
+    QTimer::singleShot(kFirstSnapshotMs, this, &RecoveryCopier::snapshotNow);
 }
 
 RecoveryCopier::~RecoveryCopier()
