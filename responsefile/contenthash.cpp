@@ -22,12 +22,15 @@ std::uint64_t Mix(std::uint64_t lane, std::uint64_t word)
 
 } // namespace
 
+// An addition and a rotation per word: each step is one-to-one in the lane
+// and in the word, so a change confined to one word always changes the
+// value, and the lanes keep pace with the memory that feeds them.
 void ContentHash::Block(const unsigned char *block)
 {
     for (std::size_t i = 0; i < lanes_.size(); ++i) {
         std::uint64_t word;
         std::memcpy(&word, block + 8 * i, 8);
-        lanes_[i] = Mix(lanes_[i], word);
+        lanes_[i] = Rotate(lanes_[i] + word, 29);
     }
 }
 

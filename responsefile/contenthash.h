@@ -10,7 +10,7 @@ namespace kelvra {
 // A 64-bit hash of a file's bytes that tells a file rewritten in place from
 // the one it was, fed in pieces of any size (the same bytes give the same
 // value however they are cut). Four independent lanes take turns over 8-byte
-// words, so a large file is hashed at several bytes per cycle: reading a
+// words, so a large file is hashed at about as fast as memory gives it: reading a
 // response file and hashing it cost little more than reading it. Not for
 // security: it only has to notice an ordinary change.
 class ContentHash
