@@ -20,17 +20,22 @@ std::uint64_t Mix(std::uint64_t lane, std::uint64_t word)
     return Rotate(lane + word * kPrime2, 31) * kPrime1;
 }
 
-} // namespace
-
 // An addition and a rotation per word: each step is one-to-one in the lane
 // and in the word, so a change confined to one word always changes the
 // value, and the lanes keep pace with the memory that feeds them.
+std::uint64_t Step(std::uint64_t lane, std::uint64_t word)
+{
+    return Rotate(lane + word, 29);
+}
+
+} // namespace
+
 void ContentHash::Block(const unsigned char *block)
 {
     for (std::size_t i = 0; i < lanes_.size(); ++i) {
         std::uint64_t word;
         std::memcpy(&word, block + 8 * i, 8);
-        lanes_[i] = Rotate(lanes_[i] + word, 29);
+        lanes_[i] = Step(lanes_[i], word);
     }
 }
 
@@ -50,8 +55,18 @@ void ContentHash::Add(std::string_view bytes)
         Block(pending_.data());
         pendingSize_ = 0;
     }
-    for (; size >= pending_.size(); data += pending_.size(), size -= pending_.size())
-        Block(data);
+    // The lanes in locals: the bytes may alias anything, so lanes kept in
+    // the object would go through memory at every word.
+    std::uint64_t a = lanes_[0], b = lanes_[1], c = lanes_[2], d = lanes_[3];
+    for (; size >= pending_.size(); data += pending_.size(), size -= pending_.size()) {
+        std::uint64_t words[4];
+        std::memcpy(words, data, sizeof words);
+        a = Step(a, words[0]);
+        b = Step(b, words[1]);
+        c = Step(c, words[2]);
+        d = Step(d, words[3]);
+    }
+    lanes_ = {a, b, c, d};
     std::memcpy(pending_.data(), data, size);
     pendingSize_ = size;
 }

@@ -467,6 +467,8 @@ private:
     bool ReadAnswers(int s)
     {
         const int p = contents_.cars;
+        const std::size_t stride = static_cast<std::size_t>(contents_.criteria) + 1;
+        RoomForSubject(s);
         for (int k = 1; k <= contents_.criteria; ++k) {
             auto row = [&] {
                 return "answer row " + std::to_string(k) + " of subject " + std::to_string(s);
@@ -478,15 +480,16 @@ private:
             };
             if (!NextLine(row) || !Label(row, [&] { return answerWhat(1); }))
                 return false;
-            for (int c = 1; c <= p; ++c) {
+            // The file's rows run by criterion, the table by car.
+            std::int16_t *cell = contents_.answers.data() + contents_.answerIndex(s, 1, k);
+            for (int c = 1; c <= p; ++c, cell += stride) {
                 std::int16_t answer = 0;
                 if (WriterCell(answer, c == p))
                     ;
                 else if (!Answer(answer, [&] { return answerWhat(c); }) ||
                          !(c < p ? Comma([&] { return answerWhat(c + 1); }) : LineEnd()))
                     return false;
-                // The file's rows run by criterion, the table by car.
-                answerAt(s, c, k) = answer;
+                *cell = answer;
                 if (answer < 0 || answer > 5)
                     NoteOutOfRange(s, c, k, answer);
             }
@@ -657,14 +660,13 @@ private:
                static_cast<std::size_t>(contents_.criteria + 1);
     }
 
-    std::int16_t &answerAt(int s, int c, int k)
+    // The table holds subject s, grown (doubled) when a count claimed more
+    // subjects than the bytes first seemed to hold.
+    void RoomForSubject(int s)
     {
-        const std::size_t index = contents_.answerIndex(s, c, k);
-        if (index >= contents_.answers.size())
-            contents_.answers.resize(
-                std::max(contents_.answers.size() * 2, static_cast<std::size_t>(s) * perSubject()),
-                0);
-        return contents_.answers[index];
+        const std::size_t needed = static_cast<std::size_t>(s) * perSubject();
+        if (needed > contents_.answers.size())
+            contents_.answers.resize(std::max(contents_.answers.size() * 2, needed), 0);
     }
 
     template <typename What> bool Answer(std::int16_t &answer, const What &what)
