@@ -65,14 +65,10 @@ FUZZ_SECONDS ?= 600
 fuzz: build
 	tests/fuzz/run.sh build/fuzz/fuzz_responsereader $(FUZZ_SECONDS) build/fuzz tests/fixtures
 
+# The benchmarks, each figure beside its baseline; the window benchmarks on a
+# virtual X display (BENCH_PLATFORM=offscreen runs them without one).
 bench: build
-	./build/bench/kelvra_bench_core
-	./build/bench/kelvra_bench_analysis
-	QT_QPA_PLATFORM=offscreen ./build/bench/kelvra_bench_ui
-	QT_QPA_PLATFORM=offscreen ./build/bench/kelvra_bench_reopen
-	./build/bench/kelvra_bench_cli
-	QT_QPA_PLATFORM=offscreen ./build/bench/kelvra_bench_results
-	QT_QPA_PLATFORM=offscreen ./build/bench/kelvra_bench_recovery
+	bench/run.sh build
 
 deps:
 	@missing=""; \

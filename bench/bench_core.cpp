@@ -7,6 +7,7 @@
 
 #include "bench/largestsession.h"
 #include "bench/linecount.h"
+#include "bench/plainpass.h"
 #include "model/scoring.h"
 #include "model/session.h"
 #include "responsefile/responsereader.h"
@@ -99,14 +100,7 @@ int main()
         const kelvra::Scores scores = ComputeScores(session);
         scoring.push_back(MillisecondsSince(start));
         checksum += static_cast<long long>(scores.carTotal(1));
-        start = Clock::now();
-        long long sum = 0;
-        for (int s = 1; s <= session.nSubjects; ++s)
-            for (int c = 1; c <= session.nCars; ++c)
-                for (int k = 1; k <= session.nCriteria; ++k)
-                    sum += session.answers(s, c, k);
-        passing.push_back(MillisecondsSince(start));
-        checksum += sum;
+        passing.push_back(PlainPassMilliseconds(session, checksum));
     }
     std::printf("ComputeScores: %.2f ms (median of 11; goal under 20 ms)\n", Median(scoring));
     std::printf(
@@ -146,7 +140,7 @@ int main()
     std::printf("baseline, one write() + fsync + rename + folder fsync of as many bytes: %.1f ms "
                 "(median of %d)\n",
                 Median(writing), kRuns);
-    std::printf("saving / baseline: %.2f (goal at most 5)\n", Median(saving) / Median(writing));
+    std::printf("saving / baseline: %.2f (goal at most 1.15)\n", Median(saving) / Median(writing));
 
     // Reading the file just written (in the page cache), against counting its
     // lines.

@@ -1,9 +1,14 @@
 // Speed of "Show results" at the largest session (20 cars x 32767 subjects,
 // every question answered): from the click to the results window shown and
 // painted, next to the scoring alone on the same session, in interleaved
-// runs. Run under the offscreen platform: QT_QPA_PLATFORM=offscreen.
+// runs. Beside them, in the same runs: one plain pass over the answers (the
+// least any scoring could cost, in this window process too) and Qt's hello
+// world built, shown and painted on the same platform. make bench runs it
+// on a virtual X display; QT_QPA_PLATFORM=offscreen works too.
 
+#include "bench/helloworld.h"
 #include "bench/largestsession.h"
+#include "bench/plainpass.h"
 #include "bench/silentdialogs.h"
 #include "model/scoring.h"
 #include "model/session.h"
@@ -74,11 +79,14 @@ int main(int argc, char *argv[])
     });
 
     constexpr int kRuns = 11;
-    std::vector<double> scoring, alone, click, analysed, passes;
+    std::vector<double> scoring, plain, hello, alone, click, analysed, passes;
+    long long checksum = 0;
     for (int run = 0; run < kRuns; ++run) {
         timer.start();
         const kelvra::Scores scores = kelvra::ComputeScores(session);
         scoring.push_back(timer.nsecsElapsed() / 1e6);
+        plain.push_back(PlainPassMilliseconds(session, checksum));
+        hello.push_back(HelloWorldMilliseconds());
 
         // The results window alone: built, filled, shown and painted.
         timer.start();
@@ -105,11 +113,17 @@ int main(int argc, char *argv[])
     }
 
     std::printf("\"Show results\" at 20 cars x 32767 subjects, all answered; median of %d "
-                "interleaved runs (offscreen)\n",
-                kRuns);
-    std::printf("%-44s %10.2f ms\n", "baseline: scoring alone", Median(scoring));
+                "interleaved runs (%s platform)\n",
+                kRuns, qPrintable(QApplication::platformName()));
+    std::printf("%-44s %10.2f ms\n", "scoring in this window process", Median(scoring));
+    std::printf("%-44s %10.2f ms (checksum %lld)\n", "baseline: one plain pass over the answers",
+                Median(plain), checksum);
+    std::printf("%-44s %10.2f (goal at most 3)\n", "scoring / plain pass",
+                Median(scoring) / Median(plain));
+    std::printf("%-44s %10.2f ms\n", "baseline: Qt's hello world built to painted", Median(hello));
     std::printf("%-44s %10.2f ms\n", "results window alone (built to painted)", Median(alone));
-    std::printf("%-44s %10.2f ms\n", "click to results window shown", Median(click));
+    std::printf("%-44s %10.2f ms (goal under 40 ms; %.1f x hello world)\n",
+                "click to results window shown", Median(click), Median(click) / Median(hello));
     std::printf("%-44s %10.2f ms\n", "click to intervals and views filled in", Median(analysed));
     std::printf("%-44s %10.2f ms\n", "longest busy spell of the window meanwhile", Median(passes));
     return 0;
