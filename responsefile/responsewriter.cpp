@@ -7,6 +7,7 @@
 #include "responsefile/responselayout.h"
 #include "responsefile/safefile.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -52,10 +53,29 @@ std::string NameCell(std::string_view name)
     return ',' + Quoted(Filled(name, kNameWidth));
 }
 
-// A record of a label and one operator text, such as "Name:","Listener".
+// A record of a label and one operator text, such as "Name:","Listener",
+// added to out. Texts in plain ASCII, the usual case, are the same in
+// Windows-1252 and go in as they are.
+void AppendTextRecord(std::string &out, std::string_view label, std::string_view utf8Text)
+{
+    out += '"';
+    out += label;
+    out += "\",\"";
+    const bool ascii = std::all_of(utf8Text.begin(), utf8Text.end(),
+                                   [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+    if (ascii)
+        out += utf8Text;
+    else
+        out += Utf8ToCp1252(utf8Text);
+    out += '"';
+    out += kLineEnd;
+}
+
 std::string TextRecord(std::string_view label, std::string_view utf8Text)
 {
-    return Quoted(label) + ',' + Quoted(Utf8ToCp1252(utf8Text)) + std::string(kLineEnd);
+    std::string record;
+    AppendTextRecord(record, label, utf8Text);
+    return record;
 }
 
 bool CountsFitTables(const Session &session)
@@ -83,6 +103,8 @@ public:
         }
         namesRow_ = names + std::string(kLineEnd);
         carNumbers_ = numbers + std::string(kLineEnd);
+        responsesLine_ = Quoted(layout::kResponsesRecord) + std::string(kLineEnd) +
+                         LabelCell(layout::kHeadingLabel);
         for (int k = 1; k <= session.nCriteria; ++k)
             criterionLabels_.push_back(LabelCell(Utf8ToCp1252(session.criterionName[k])));
         for (int answer = 0; answer < kCachedAnswers; ++answer)
@@ -102,24 +124,27 @@ public:
         file_.Append(kLineEnd);
     }
 
+    // A block is composed whole in one reused buffer, then handed on: no
+    // allocation per record, one hand-over per subject.
     void SubjectBlock(int s)
     {
-        file_.Append(TextRecord(layout::kDetailLabels[0], session_.subjName[s]));
-        file_.Append(TextRecord(layout::kDetailLabels[1], session_.subjSurname[s]));
-        file_.Append(TextRecord(layout::kDetailLabels[2], session_.subjJob[s]));
-        file_.Append(TextRecord(layout::kDetailLabels[3], session_.subjAge[s]));
-        file_.Append(Quoted(layout::kResponsesRecord));
-        file_.Append(kLineEnd);
-        file_.Append(LabelCell(layout::kHeadingLabel));
-        file_.Append(carNumbers_);
-        file_.Append(namesRow_);
+        std::string &block = block_;
+        block.clear();
+        AppendTextRecord(block, layout::kDetailLabels[0], session_.subjName[s]);
+        AppendTextRecord(block, layout::kDetailLabels[1], session_.subjSurname[s]);
+        AppendTextRecord(block, layout::kDetailLabels[2], session_.subjJob[s]);
+        AppendTextRecord(block, layout::kDetailLabels[3], session_.subjAge[s]);
+        block += responsesLine_;
+        block += carNumbers_;
+        block += namesRow_;
         for (int k = 1; k <= session_.nCriteria; ++k) {
-            file_.Append(criterionLabels_[k - 1]);
+            block += criterionLabels_[k - 1];
             for (int c = 1; c <= session_.nCars; ++c)
-                file_.Append(AnswerCell(session_.answers(s, c, k)));
-            file_.Append(kLineEnd);
+                block += AnswerCell(session_.answers(s, c, k));
+            block += kLineEnd;
         }
-        file_.Append(kLineEnd);
+        block += kLineEnd;
+        file_.Append(block);
     }
 
     // The last line ends the file.
@@ -161,6 +186,8 @@ private:
     std::vector<std::string> criterionLabels_;
     std::array<std::string, kCachedAnswers> answerCells_;
     std::string otherAnswer_;
+    std::string responsesLine_; // the "Subjective responses" line and the heading's label
+    std::string block_;
 };
 
 SaveResult Save(const Session &session, const SessionSetup &setup,
