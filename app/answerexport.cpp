@@ -4,6 +4,7 @@
 #include "model/textfields.h"
 
 #include <charconv>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -22,27 +23,41 @@ void AppendNumber(std::string &out, long value)
 
 } // namespace
 
+// Four million rows for the largest session: each is put together from
+// parts composed beforehand (the subject's, and the car's with the
+// criterion's) by plain copies into one block, which goes out when full.
 void ExportAnswers(std::ostream &out, const Session &session)
 {
-    std::string block =
-        "subject,name,surname,job,age,car,car_name,criterion,criterion_name,answer\r\n";
-    block.reserve(kBlock + 1024);
+    const int cars = session.nCars;
+    const int criteria = session.nCriteria;
+    // Car c with criterion k: "c,car name,k,criterion name,".
+    std::vector<std::string> carCriterion(static_cast<std::size_t>(cars) * criteria);
+    for (int c = 1; c <= cars; ++c)
+        for (int k = 1; k <= criteria; ++k) {
+            std::string &part = carCriterion[static_cast<std::size_t>(c - 1) * criteria + (k - 1)];
+            AppendNumber(part, c);
+            part += ',';
+            AppendCsvField(part, WithoutFillingBlanks(session.carName[c]));
+            part += ',';
+            AppendNumber(part, k);
+            part += ',';
+            AppendCsvField(part, session.criterionName[k]);
+            part += ',';
+        }
 
-    // The parts of a row that repeat are composed once.
-    std::vector<std::string> carPart(session.nCars + 1);
-    for (int c = 1; c <= session.nCars; ++c) {
-        AppendNumber(carPart[c], c);
-        carPart[c] += ',';
-        AppendCsvField(carPart[c], WithoutFillingBlanks(session.carName[c]));
-        carPart[c] += ',';
-    }
-    std::vector<std::string> criterionPart(session.nCriteria + 1);
-    for (int k = 1; k <= session.nCriteria; ++k) {
-        AppendNumber(criterionPart[k], k);
-        criterionPart[k] += ',';
-        AppendCsvField(criterionPart[k], session.criterionName[k]);
-        criterionPart[k] += ',';
-    }
+    std::vector<char> block(kBlock);
+    std::size_t used = 0;
+    auto put = [&](std::string_view text) {
+        if (used + text.size() > block.size()) {
+            out.write(block.data(), static_cast<std::streamsize>(used));
+            used = 0;
+            if (text.size() > block.size())
+                block.resize(text.size());
+        }
+        std::memcpy(block.data() + used, text.data(), text.size());
+        used += text.size();
+    };
+    put("subject,name,surname,job,age,car,car_name,criterion,criterion_name,answer\r\n");
 
     std::string subjectPart;
     for (int s = 1; s <= session.nSubjects; ++s) {
@@ -54,21 +69,21 @@ void ExportAnswers(std::ostream &out, const Session &session)
             AppendCsvField(subjectPart, (*detail)[s]);
         }
         subjectPart += ',';
-        for (int c = 1; c <= session.nCars; ++c) {
-            for (int k = 1; k <= session.nCriteria; ++k) {
-                block += subjectPart;
-                block += carPart[c];
-                block += criterionPart[k];
-                AppendNumber(block, session.answers(s, c, k));
-                block += "\r\n";
-            }
-            if (block.size() >= kBlock) {
-                out.write(block.data(), static_cast<std::streamsize>(block.size()));
-                block.clear();
+        const std::string *part = carCriterion.data();
+        for (int c = 1; c <= cars; ++c) {
+            const std::int16_t *answers = session.cellAnswers(s, c);
+            for (int k = 1; k <= criteria; ++k, ++part) {
+                char answer[24];
+                char *end = std::to_chars(answer, answer + sizeof answer, long{answers[k]}).ptr;
+                *end++ = '\r';
+                *end++ = '\n';
+                put(subjectPart);
+                put(*part);
+                put(std::string_view(answer, static_cast<std::size_t>(end - answer)));
             }
         }
     }
-    out.write(block.data(), static_cast<std::streamsize>(block.size()));
+    out.write(block.data(), static_cast<std::streamsize>(used));
     out.flush();
 }
 
