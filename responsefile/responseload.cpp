@@ -44,7 +44,8 @@ PreparedResponseFile PrepareResponseFile(const std::string &fileName, FileMode m
                                          int requestedSubjects, int requestedCars)
 {
     PreparedResponseFile prepared;
-    ReadResult read = ReadResponseFile(fileName);
+    // The session started on it records what the file was (its origin).
+    ReadResult read = ReadResponseFile(fileName, Identify::Yes);
     if (!read.ok) {
         prepared.error = std::move(read.error);
         return prepared;

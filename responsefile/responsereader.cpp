@@ -41,7 +41,10 @@ public:
         : data_(bytes.data()), end_(bytes.size()), eof_(true)
     {
     }
-    explicit LineSource(int fd) : fd_(fd), buffer_(kChunk) { data_ = buffer_.data(); }
+    LineSource(int fd, bool hashing) : fd_(fd), buffer_(kChunk), hashing_(hashing)
+    {
+        data_ = buffer_.data();
+    }
 
     Status next(std::string_view &line)
     {
@@ -101,7 +104,8 @@ private:
             }
             if (got == 0)
                 eof_ = true;
-            hash_.Add(std::string_view(buffer_.data() + end_, static_cast<std::size_t>(got)));
+            if (hashing_)
+                hash_.Add(std::string_view(buffer_.data() + end_, static_cast<std::size_t>(got)));
             end_ += static_cast<std::size_t>(got);
             remainingInFile_ -= std::min(remainingInFile_, static_cast<std::size_t>(got));
             return true;
@@ -117,6 +121,7 @@ private:
     std::size_t remainingInFile_ = 0;
     long long lineNumber_ = 0;
     int readError_ = 0;
+    bool hashing_ = false;
     ContentHash hash_;
 };
 
@@ -715,7 +720,7 @@ ReadResult ReadResponseBytes(std::string_view bytes)
     return Reader(source).Read();
 }
 
-ReadResult ReadResponseFile(const std::string &fileName)
+ReadResult ReadResponseFile(const std::string &fileName, Identify identify)
 {
     ReadResult result;
     int fd;
@@ -726,14 +731,15 @@ ReadResult ReadResponseFile(const std::string &fileName)
         result.error.systemReason = std::strerror(errno);
         return result;
     }
-    LineSource source(fd);
+    LineSource source(fd, identify == Identify::Yes);
     struct stat info = {};
     if (::fstat(fd, &info) == 0 && info.st_size > 0)
         source.setFileSize(static_cast<std::size_t>(info.st_size));
     result = Reader(source).Read();
     // Read to its end, the file's identity comes with it; it is taken from
     // the descriptor read, so it is of the very bytes the session holds.
-    if (result.ok && source.atEnd() && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+    if (identify == Identify::Yes && result.ok && source.atEnd() && ::fstat(fd, &info) == 0 &&
+        S_ISREG(info.st_mode))
         result.contents.identity = IdentityOf(info, source.contentHash());
     ::close(fd);
     return result;

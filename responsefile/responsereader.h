@@ -64,8 +64,8 @@ struct ResponseFileContents
     long long outOfRangeCount = 0;
     std::vector<OutOfRange> firstOutOfRange;
 
-    // The file as it was read, hashed on the way (see IdentifyFile); none
-    // for bytes read from memory.
+    // The file as it was read, hashed on the way (see IdentifyFile), when
+    // asked for; none for bytes read from memory.
     std::optional<FileIdentity> identity;
 };
 
@@ -104,7 +104,10 @@ struct ReadResult
 // a result section of the writer's shape follow (labels and values unread);
 // anything else there is refused, since it means that the last block was
 // read out of step.
-ReadResult ReadResponseFile(const std::string &fileName);
+// With Identify::Yes the file's identity (see IdentifyFile) is taken on the
+// way, at the cost of hashing every byte once more.
+enum class Identify { No, Yes };
+ReadResult ReadResponseFile(const std::string &fileName, Identify identify = Identify::No);
 
 // The same for a file already in memory.
 ReadResult ReadResponseBytes(std::string_view bytes);

@@ -455,7 +455,8 @@ void TestRecoveryCopy::readingIdentifiesTheFile()
     session.answers(300, 7, 6) = 4;
     QVERIFY(kelvra::SaveResponses(session, setup, ".").ok);
 
-    const kelvra::ReadResult read = kelvra::ReadResponseFile(path);
+    QVERIFY(!kelvra::ReadResponseFile(path).contents.identity.has_value());
+    const kelvra::ReadResult read = kelvra::ReadResponseFile(path, kelvra::Identify::Yes);
     QVERIFY(read.ok);
     QVERIFY(read.contents.identity.has_value());
     QCOMPARE(read.contents.identity, kelvra::IdentifyFile(path));
