@@ -160,8 +160,11 @@ void TestResultsAnalysis::drawnFirstThenFilled_data()
 {
     QTest::addColumn<int>("cars");
     QTest::addColumn<int>("subjects");
-    QTest::newRow("2 cars") << 2 << 6;
-    QTest::newRow("20 cars") << 20 << 40;
+    QTest::addColumn<bool>("intervals");
+    QTest::newRow("2 cars") << 2 << 6 << true;
+    QTest::newRow("20 cars") << 20 << 40 << true;
+    // One listener gives no spread to estimate.
+    QTest::newRow("1 car, 1 listener") << 1 << 1 << false;
 }
 
 // The specified results are there before the analysis; it says that it is
@@ -170,6 +173,7 @@ void TestResultsAnalysis::drawnFirstThenFilled()
 {
     QFETCH(int, cars);
     QFETCH(int, subjects);
+    QFETCH(bool, intervals);
     const Session session = panel(cars, subjects);
     Shown shown(session);
     Risult &window = *shown.window;
@@ -183,13 +187,14 @@ void TestResultsAnalysis::drawnFirstThenFilled()
 
     QTRY_VERIFY_WITH_TIMEOUT(shown.analysed(), 20000);
     QVERIFY(window.chart()->note().isEmpty());
-    QCOMPARE(window.chart()->markCount(), cars * 7);
+    QCOMPARE(window.chart()->markCount(), intervals ? cars * 7 : 0);
     const kelvra::Analysis &analysis = *window.analysis();
     const QString tip = window.chart()->barToolTip(cars, 6);
     QVERIFY2(tip.contains(QStringLiteral("Total score")), qPrintable(tip));
-    QVERIFY2(tip.contains(QStringLiteral("95 % interval: %1 to ")
-                              .arg(analysis.cars.back().total.ci.low, 0, 'f', 2)),
-             qPrintable(tip));
+    const QString interval = intervals ? QStringLiteral("95 % interval: %1 to ")
+                                             .arg(analysis.cars.back().total.ci.low, 0, 'f', 2)
+                                       : QStringLiteral("95 % interval: none");
+    QVERIFY2(tip.contains(interval), qPrintable(tip));
     QVERIFY(tip.contains(QStringLiteral("Listeners: %1").arg(subjects)));
 
     AnalysisViews *views = window.analysisViews();
