@@ -13,6 +13,8 @@ PACKAGES += clang-14 libclang-rt-14-dev libfuzzer-14-dev
 PACKAGES += dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
 # The checks of make test besides the tests: formatting and clang-tidy.
 PACKAGES += clang-format clang-tidy
+# The report tests read the PDF's text with pdftotext.
+PACKAGES += poppler-utils
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: run test build deps lint tidy-all check-all asan-test bench package fuzz
