@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/largetable.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -28,9 +30,11 @@ struct Scores
         return consistency[static_cast<std::size_t>(s - 1) * cars + (c - 1)];
     }
 
-    std::vector<float> carScores;   // cars x criteria
-    std::vector<float> carTotals;   // cars
-    std::vector<float> consistency; // subjects x cars
+    std::vector<float> carScores; // cars x criteria
+    std::vector<float> carTotals; // cars
+    // subjects x cars: 2.6 MB at the largest, fresh for every scoring, so
+    // on huge pages (see LargeTableAllocator).
+    std::vector<float, LargeTableAllocator<float>> consistency;
 };
 
 } // namespace kelvra
