@@ -2,6 +2,7 @@
 
 #include "model/criteria.h"
 #include "model/session.h"
+#include "model/targetclones.h"
 
 #include <algorithm>
 #include <array>
@@ -52,13 +53,7 @@ struct Lanes
 
 } // namespace
 
-#if defined(__x86_64__) && defined(__GNUC__)
-#define KELVRA_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define KELVRA_VECTOR_CLONES
-#endif
-
-KELVRA_VECTOR_CLONES Scores ComputeScores(const Session &session)
+KELVRA_TARGET_CLONES Scores ComputeScores(const Session &session)
 {
     const int nCars = session.nCars;
     const int nSubjects = session.nSubjects;

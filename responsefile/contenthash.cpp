@@ -1,5 +1,7 @@
 #include "responsefile/contenthash.h"
 
+#include "model/targetclones.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -39,7 +41,7 @@ void ContentHash::Block(const unsigned char *block)
     }
 }
 
-void ContentHash::Add(std::string_view bytes)
+KELVRA_TARGET_CLONES void ContentHash::Add(std::string_view bytes)
 {
     const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
     std::size_t size = bytes.size();
