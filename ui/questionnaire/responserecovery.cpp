@@ -94,8 +94,8 @@ std::optional<kelvra::CellRecord> Response::recoveryRecord() const
 
 void Response::showRecoveryFailure(const QString &reason)
 {
-    // The title tells it: the window's design has no room for a status line,
-    // and a message box for every change would stop the operator's work.
+    // The title tells it, in sight however the window is scrolled; a message
+    // box for every change would stop the operator's work.
     const QString title = QStringLiteral("Questionnaires");
     setWindowTitle(reason.isEmpty()
                        ? title
