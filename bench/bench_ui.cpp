@@ -5,9 +5,11 @@
 // row, a grid click at the width the grid really gives its columns), loading
 // a session whose every cell is complete (every grid cell marked "X"), and a
 // step of an operator's resize of the window (16 pixels each way, repainted).
-// Medians of all runs. Run under the offscreen platform
-// (QT_QPA_PLATFORM=offscreen) or a virtual X server.
+// Medians of all runs, beside Qt's hello world built, shown and painted in
+// the same rounds. make bench runs it on a virtual X display; the offscreen
+// platform (QT_QPA_PLATFORM=offscreen) works too.
 
+#include "bench/helloworld.h"
 #include "bench/silentdialogs.h"
 #include "model/numbers.h"
 #include "model/session.h"
@@ -213,7 +215,9 @@ int main(int argc, char *argv[])
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     Figures small, large;
     Marking marking;
+    std::vector<double> hello;
     for (int r = 0; r < kRounds; ++r) {
+        hello.push_back(HelloWorldMilliseconds());
         markingRound(marking);
         round("10", "2", small);
         round("32767", "20", large);
@@ -222,6 +226,8 @@ int main(int argc, char *argv[])
     }
     std::printf("questionnaire window (%s), medians of %d windows and %d moves of each kind\n",
                 qPrintable(QGuiApplication::platformName()), kRounds, kRounds * kMovesPerRound);
+    std::printf("%-34s %11.2f ms (the same platform, the same rounds)\n",
+                "baseline: Qt's hello world shown", median(hello));
     std::printf("%-34s %14s %18s\n", "", "2 cars x 10", "20 cars x 32767");
     const struct
     {
