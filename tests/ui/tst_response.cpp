@@ -76,6 +76,7 @@ private slots:
     void smallWindowScrollsToEveryControl();
     void opensFittedToTheScreen_data();
     void opensFittedToTheScreen();
+    void opensWholeOnItsScreen();
 };
 
 void TestResponse::loadsWithTheDefaults()
@@ -694,6 +695,34 @@ void TestResponse::opensFittedToTheScreen()
     QFETCH(QRect, available);
     QFETCH(QRect, opened);
     QCOMPARE(GrowingLayout::fitFrame(frame, available), opened);
+}
+
+// Also run on a screen smaller than the design (see tests/CMakeLists.txt).
+void TestResponse::opensWholeOnItsScreen()
+{
+    Questionnaire q("10", "20");
+    Response *w = q.window.get();
+    const QRect available = w->screen()->availableGeometry();
+    QVERIFY(available.contains(w->frameGeometry()));
+    const QSize designedFrame(px(8280) + w->frameGeometry().width() - w->width(), px(7540));
+    if (designedFrame.width() <= available.width() &&
+        designedFrame.height() <= available.height()) {
+        QCOMPARE(w->width(), px(8280));
+        QCOMPARE(w->frameGeometry().height(), px(7540));
+        return;
+    }
+    QCOMPARE(w->frameGeometry().size(), designedFrame.boundedTo(available.size()));
+    // Every button is reached from the keyboard and shown when it has the focus.
+    QWidget *viewport = w->scrollArea()->viewport();
+    QStringList shown;
+    for (int i = 0; i < 18; ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        if (qobject_cast<QPushButton *>(focus) &&
+            viewport->rect().contains(QRect(focus->mapTo(viewport, QPoint()), focus->size())))
+            shown << focus->objectName();
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QCOMPARE(shown, (QStringList{"Precedente", "Successivo", "Risultati", "Fine"}));
 }
 
 QTEST_MAIN(TestResponse)

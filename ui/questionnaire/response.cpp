@@ -111,16 +111,7 @@ Response::Response(Session &session, const kelvra::SessionSetup &setup, DialogSe
     focusMark_ = new FocusMark(content_);
     // On a screen smaller than the design, the control that takes the focus
     // (by Tab, or by a move that puts it in the first row) is scrolled into view.
-    // The whole control, mark included: the scroll area's own keeping in view
-    // would show only a text box's cursor.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (!now || !content_->isAncestorOf(now))
-            return;
-        const QPoint centre = now->mapTo(content_, now->rect().center());
-        const int margin = 2 * FocusMark::kWidth;
-        scroll_->ensureVisible(centre.x(), centre.y(), now->width() / 2 + margin,
-                               now->height() / 2 + margin);
-    });
+    connect(qApp, &QApplication::focusChanged, this, &Response::keepFocusInView);
     rows_[1]->option(1)->setFocus(Qt::OtherFocusReason);
     InstallHelpKey(this, dialogs_);
     setMinimumSize(1, 1);
@@ -324,6 +315,27 @@ void Response::recordLayout()
             share = Share::MoveAcross;
         layout_.add(child, share);
     }
+}
+
+// On a screen smaller than the design, the control that has the focus (by
+// Tab, by a move that puts it in the first row, or as the window shrinks) is
+// kept in view whole, its mark included: the scroll area's own keeping in
+// view would show only a text box's cursor.
+void Response::keepFocusInView()
+{
+    QWidget *now = QApplication::focusWidget();
+    if (!now || !content_->isAncestorOf(now))
+        return;
+    const QPoint centre = now->mapTo(content_, now->rect().center());
+    const int margin = 2 * FocusMark::kWidth;
+    scroll_->ensureVisible(centre.x(), centre.y(), now->width() / 2 + margin,
+                           now->height() / 2 + margin);
+}
+
+void Response::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    keepFocusInView();
 }
 
 void Response::spreadContent()

@@ -131,6 +131,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // Building (response.cpp)
@@ -145,6 +146,7 @@ private:
     void buildStatusLine();
     void recordLayout();
     void spreadContent();
+    void keepFocusInView();
 
     // Progress (responseprogress.cpp)
     void countProgress();
