@@ -489,7 +489,14 @@ void TestKeyboard::undoTakesBackEachChangeInTurn()
         q.press(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(rowsOf(q), QList<int>(6, 0));
     QCOMPARE(q.dialogs.beeps, beeps);
-    q.press(Qt::Key_Z, Qt::ControlModifier); // nothing left to take back
+    // In a text box, Ctrl+Z first takes back the box's own typing; with none
+    // it is the window's, which has nothing left to take back.
+    name->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(name, QStringLiteral("Bo"));
+    q.press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(name->text(), QString());
+    QCOMPARE(q.dialogs.beeps, beeps);
+    q.press(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(q.dialogs.beeps, beeps + 1);
 }
 
