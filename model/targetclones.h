@@ -4,8 +4,9 @@
 // for processors with AVX2 and once for all others, and the loader picks the
 // one the processor runs. Only for loops of plain arithmetic whose results do
 // not depend on the vector width (the core is compiled without contraction,
-// so no product and sum ever fuse).
-#if defined(__x86_64__) && defined(__GNUC__)
+// so no product and sum ever fuse). GCC only: clang 14 names the dispatcher
+// so that calls from other files do not find it.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define KELVRA_TARGET_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define KELVRA_TARGET_CLONES
