@@ -588,6 +588,7 @@ void TestResponse::growsIntoTheRoomItIsGiven()
     }
     QVERIFY(w->statusLine()->y() > q.child<QPushButton>("Fine")->geometry().bottom());
     QVERIFY(w->statusLine()->geometry().bottom() < content->height());
+    QCOMPARE(w->statusLine()->width(), designed.value(w->statusLine()).width() + dx);
     for (const char *name : {"Label1", "Panel3D2"})
         QCOMPARE(q.child<QWidget>(name)->geometry(),
                  designed.value(q.child<QWidget>(name)).translated(dx, 0));

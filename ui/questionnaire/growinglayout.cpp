@@ -30,6 +30,10 @@ void GrowingLayout::spread(int spareWidth, int spareHeight) const
         case Share::MoveDown:
             place.translate(0, dy);
             break;
+        case Share::MoveDownGrowAcross:
+            place.translate(0, dy);
+            place.setWidth(place.width() + dx);
+            break;
         }
         if (item.widget->geometry() != place)
             item.widget->setGeometry(place);

@@ -13,11 +13,12 @@ class GrowingLayout
 {
 public:
     enum class Share {
-        Stay,       // keeps its designed place
-        Grow,       // takes the spare width and height
-        GrowAcross, // takes the spare width
-        MoveAcross, // moves right by the spare width
-        MoveDown,   // moves down by the spare height
+        Stay,               // keeps its designed place
+        Grow,               // takes the spare width and height
+        GrowAcross,         // takes the spare width
+        MoveAcross,         // moves right by the spare width
+        MoveDown,           // moves down by the spare height
+        MoveDownGrowAcross, // moves down and takes the spare width (the status line)
     };
 
     // Records the widget's present geometry as its designed one.

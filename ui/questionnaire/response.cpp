@@ -307,6 +307,8 @@ void Response::recordLayout()
         Share share = Share::Stay;
         if (child == Grid1)
             share = Share::Grow;
+        else if (child == status_ || child == goTo_)
+            share = Share::MoveDownGrowAcross;
         else if (child == carStrip_)
             share = Share::GrowAcross;
         else if (child->y() > Grid1->geometry().bottom())

@@ -48,7 +48,9 @@ void StatusLine::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(QPalette::WindowText));
     const QFontMetrics metrics(font());
     const QRect area = rect().adjusted(2, 0, -2, 0);
-    const int progressWidth = std::min(metrics.horizontalAdvance(progress_), area.width());
+    // A pixel to spare: the advance is rounded, and the text must not be cut
+    // for the want of it.
+    const int progressWidth = std::min(metrics.horizontalAdvance(progress_) + 1, area.width());
     painter.drawText(area, Qt::AlignRight | Qt::AlignVCenter,
                      metrics.elidedText(progress_, Qt::ElideRight, progressWidth));
     const int fileWidth = area.width() - progressWidth - kGap;
