@@ -68,10 +68,11 @@ struct Shown
     kelvra::Scores scores;
     std::unique_ptr<Risult> window;
 
-    explicit Shown(const Session &session) : scores(kelvra::ComputeScores(session))
+    explicit Shown(const Session &session, const QString &separator = QStringLiteral("."))
+        : scores(kelvra::ComputeScores(session))
     {
         window = std::make_unique<Risult>(dialogs);
-        window->FillResults(session, scores, QStringLiteral("."));
+        window->FillResults(session, scores, separator);
         window->show();
     }
     bool analysed() const { return window->analysis() != nullptr; }
@@ -151,6 +152,7 @@ private slots:
     void drawnFirstThenFilled_data();
     void drawnFirstThenFilled();
     void whatIfLeavesTheHeadlineAlone();
+    void copyAddsTheTables_data();
     void copyAddsTheTables();
     void twentyColoursStayApart();
     void helpExplainsEveryControlAndTheMethod();
@@ -265,16 +267,24 @@ void TestResultsAnalysis::whatIfLeavesTheHeadlineAlone()
 
 // The plain text stays the table of the scores; the spreadsheet's format
 // and the HTML carry the added tables after it.
+void TestResultsAnalysis::copyAddsTheTables_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("decimal point") << ".";
+    QTest::newRow("decimal comma") << ",";
+}
+
 void TestResultsAnalysis::copyAddsTheTables()
 {
+    QFETCH(QString, separator);
     const Session session = panel(3, 8);
-    Shown shown(session);
+    Shown shown(session, separator);
     QTRY_VERIFY_WITH_TIMEOUT(shown.analysed(), 20000);
     QTest::mouseClick(child<QPushButton>(shown.window.get(), "Copia"), Qt::LeftButton);
     QVERIFY(shown.dialogs.clipboard);
     const QMimeData &data = *shown.dialogs.clipboard;
-    const std::string scores =
-        kelvra::ClipboardTsv(kelvra::MakeScoreTable(session, shown.scores), ".");
+    const std::string scores = kelvra::ClipboardTsv(kelvra::MakeScoreTable(session, shown.scores),
+                                                    separator.toStdString());
     QCOMPARE(data.text(), QString::fromStdString(scores));
     const QString all = QString::fromUtf8(data.data(QStringLiteral("text/tab-separated-values")));
     QVERIFY(all.startsWith(QString::fromStdString(scores)));
@@ -282,6 +292,12 @@ void TestResultsAnalysis::copyAddsTheTables()
          {"Car\tRank\tGroup\tTotal score", "Car A\tCar B\tDifference", "Subject\tName\tTest car 1"})
         QVERIFY2(all.contains(QLatin1String(heading)), heading);
     QCOMPARE(all.count(QStringLiteral("\r\n")), 8 + 1 + 4 + 1 + 4 + 1 + 9);
+    // The best car's row, its total with the window's separator.
+    const kelvra::CarAnalysis &best =
+        shown.window->analysis()->cars[std::size_t(shown.window->analysis()->ranking.front() - 1)];
+    const QString total = QString::number(best.total.value, 'f', 2).replace('.', separator);
+    QVERIFY2(all.contains(QStringLiteral("Test car %1\t1\t").arg(best.car)), qPrintable(all));
+    QVERIFY(all.contains(QStringLiteral("\t%1\t").arg(total)));
     for (const char *heading : {"<p>Cars</p>", "<p>Comparisons</p>", "<p>Listeners</p>"})
         QVERIFY2(data.html().contains(QLatin1String(heading)), heading);
 }
