@@ -52,8 +52,8 @@ AnalysisViews::AnalysisViews(QWidget *parent)
     plain.setBold(false);
     pages_->setFont(plain);
     const int rowHeight = QFontMetrics(plain).height() + 6;
-    for (QTableView *table : {static_cast<QTableView *>(cars_),
-                              static_cast<QTableView *>(comparisons_), listeners_})
+    for (QTableView *table :
+         {static_cast<QTableView *>(cars_), static_cast<QTableView *>(comparisons_), listeners_})
         table->verticalHeader()->setDefaultSectionSize(rowHeight);
 
     auto *column = new QVBoxLayout(this);
