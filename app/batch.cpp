@@ -41,7 +41,7 @@ bool Load(const std::string &fileName, Session &session, std::ostream &err)
 } // namespace
 
 bool LoadForOutput(const std::string &fileName, Session &session, std::string &error,
-                   std::string &notice)
+                   std::string &notice, FileHeader *header)
 {
     ReadResult read = ReadResponseFile(fileName);
     if (!read.ok) {
@@ -56,6 +56,10 @@ bool LoadForOutput(const std::string &fileName, Session &session, std::string &e
         return false;
     }
     notice = OutOfRangeNotice(file);
+    if (header) {
+        header->site = file.site;
+        header->date = file.date;
+    }
     // The tables come from the file; a session begun at its smallest has
     // none of its own to allocate first.
     SessionSetup setup;

@@ -17,9 +17,15 @@ class Session;
 // would hold it (the file's own counts, nothing requested on top). On
 // failure returns the explanation: the file's name, the line and what was
 // expected there. notice tells of answers outside 1 to 5 that the file
-// holds (empty when there are none).
+// holds (empty when there are none). header, when given, takes the site
+// and date records of the file's header.
+struct FileHeader
+{
+    std::string site;
+    std::string date;
+};
 bool LoadForOutput(const std::string &fileName, Session &session, std::string &error,
-                   std::string &notice);
+                   std::string &notice, FileHeader *header = nullptr);
 
 // `--scores`: the file's scores, computed as the results window computes
 // them. Returns the exit status: 0, or 1 when the file cannot be read (the

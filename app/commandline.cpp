@@ -32,6 +32,15 @@ struct Options
         QStringLiteral("export"),
         QStringLiteral("Print every answer of FILE as CSV, one row per subject, car and "
                        "criterion, and exit. Needs no display.")};
+    QCommandLineOption report{
+        QStringLiteral("report"),
+        QStringLiteral("Write the report of FILE to the file given with -o: its header, the "
+                       "chart with its 95 % intervals, the cars, their comparisons, the "
+                       "listeners and the method. PDF, or HTML when OUT ends in .html. Needs no "
+                       "display.")};
+    QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
+                              QStringLiteral("The file --report writes (.pdf or .html)."),
+                              QStringLiteral("OUT")};
     QCommandLineOption format{
         QStringLiteral("format"),
         QStringLiteral("The form of the --scores, --compare or --listeners table: csv (the "
@@ -49,7 +58,8 @@ void setUp(QCommandLineParser &parser, const Options &options)
     // spells its own.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions({options.help, options.version, options.scores, options.compare,
-                       options.listeners, options.exportAnswers, options.format});
+                       options.listeners, options.exportAnswers, options.report, options.output,
+                       options.format});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A response file."),
                                  QStringLiteral("[FILE]"));
 }
@@ -113,10 +123,10 @@ CommandLine ParseCommandLine(const QStringList &arguments)
                 ? QStringLiteral("Unknown option '%1'.").arg(unknown.constFirst())
                 : QStringLiteral("Unknown options: %1.").arg(unknown.join(QStringLiteral(", "))));
         // Printing forms never open windows, so nothing there takes them.
-        line.onlyWindowSystemOptions = any && unknown.isEmpty() && !parser.isSet(options.scores) &&
-                                       !parser.isSet(options.compare) &&
-                                       !parser.isSet(options.listeners) &&
-                                       !parser.isSet(options.exportAnswers);
+        line.onlyWindowSystemOptions =
+            any && unknown.isEmpty() && !parser.isSet(options.scores) &&
+            !parser.isSet(options.compare) && !parser.isSet(options.listeners) &&
+            !parser.isSet(options.exportAnswers) && !parser.isSet(options.report);
         return line;
     }
 
@@ -138,6 +148,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         {&options.compare, CommandLine::Action::PrintComparisons},
         {&options.listeners, CommandLine::Action::PrintListeners},
         {&options.exportAnswers, CommandLine::Action::ExportAnswers},
+        {&options.report, CommandLine::Action::WriteReport},
     };
     QStringList chosen;
     CommandLine::Action action = CommandLine::Action::OpenWindows;
@@ -168,6 +179,21 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             return usageError(
                 QStringLiteral("Unknown form '%1' for --format: use csv, tsv or json.").arg(form));
     }
+    if (parser.isSet(options.output) != (action == CommandLine::Action::WriteReport))
+        return usageError(action == CommandLine::Action::WriteReport
+                              ? QStringLiteral("--report needs the file to write: -o OUT.pdf or "
+                                               "-o OUT.html.")
+                              : QStringLiteral("-o is for --report only."));
+    if (action == CommandLine::Action::WriteReport) {
+        line.outputName = parser.value(options.output);
+        const QString suffix = line.outputName.section(QLatin1Char('.'), -1).toLower();
+        if (!line.outputName.contains(QLatin1Char('.')) ||
+            (suffix != QLatin1String("pdf") && suffix != QLatin1String("html") &&
+             suffix != QLatin1String("htm")))
+            return usageError(QStringLiteral("The report is written as .pdf or .html, not as "
+                                             "'%1'.")
+                                  .arg(line.outputName));
+    }
     if (action != CommandLine::Action::OpenWindows) {
         if (files.isEmpty())
             return usageError(QStringLiteral("%1 needs a response file.").arg(chosen.constFirst()));
@@ -186,8 +212,9 @@ QString CommandLineHelp()
     const QString placeholder = QStringLiteral("<executable_name>");
     if (text.contains(placeholder))
         text.replace(placeholder, QStringLiteral("kelvra"));
-    return text + QStringLiteral(
-                      "\nOutput goes to standard output. Exit status: 0 on success; 1 when FILE\n"
-                      "cannot be read or breaks the response file format (the reason goes to\n"
-                      "standard error) or the output cannot be written; 2 on a usage error.\n");
+    return text +
+           QStringLiteral("\nOutput goes to standard output (--report: to OUT). Exit status: 0 on\n"
+                          "success; 1 when FILE cannot be read or breaks the response file format\n"
+                          "(the reason goes to standard error) or the output cannot be written; 2\n"
+                          "on a usage error.\n");
 }

@@ -17,11 +17,13 @@ struct CommandLine
         PrintComparisons, // --compare FILE
         PrintListeners,   // --listeners FILE
         ExportAnswers,    // --export FILE
+        WriteReport,      // --report FILE -o OUT.pdf|OUT.html
         UsageError,
     };
 
     Action action = Action::OpenWindows;
     QString fileName;
+    QString outputName; // of --report
     enum class Format { Csv, Tsv, Json };
     Format format = Format::Csv; // of --scores, --compare, --listeners
     QString error;               // for UsageError, one line

@@ -1,6 +1,7 @@
 #include "app/analysisbatch.h"
 #include "app/batch.h"
 #include "app/commandline.h"
+#include "app/reportcommand.h"
 #include "app/sessionflow.h"
 #include "ui/kit/qtdialogservice.h"
 
@@ -51,6 +52,18 @@ int printFromFile(const CommandLine &line)
     return kelvra::RunExport(file, std::cout, std::cerr);
 }
 
+// The report draws the chart as a widget, so it needs an application, but
+// never a display: the offscreen platform serves on a server or in a
+// script, whatever the environment names.
+int writeReport(int argc, char *argv[], const CommandLine &line)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kelvra"));
+    QApplication::setApplicationVersion(QStringLiteral(KELVRA_VERSION));
+    return RunReport(line.fileName, line.outputName, std::cerr);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -73,6 +86,8 @@ int main(int argc, char *argv[])
     case CommandLine::Action::PrintListeners:
     case CommandLine::Action::ExportAnswers:
         return printFromFile(line);
+    case CommandLine::Action::WriteReport:
+        return writeReport(argc, argv, line);
     case CommandLine::Action::UsageError:
         if (!line.onlyWindowSystemOptions)
             return usageError(line.error);

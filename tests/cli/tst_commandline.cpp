@@ -92,6 +92,23 @@ void TestCommandLine::parses_data()
         << false << Format::Csv;
     QTest::newRow("listeners without a file")
         << QStringList{"--listeners"} << Action::UsageError << QString() << false << Format::Csv;
+    QTest::newRow("report") << QStringList{"--report", "a.txt", "-o", "out.pdf"}
+                            << Action::WriteReport << "a.txt" << false << Format::Csv;
+    QTest::newRow("report as html, output first")
+        << QStringList{"--output=out.HTML", "--report", "a.txt"} << Action::WriteReport << "a.txt"
+        << false << Format::Csv;
+    QTest::newRow("report without its output")
+        << QStringList{"--report", "a.txt"} << Action::UsageError << QString() << false
+        << Format::Csv;
+    QTest::newRow("output without report")
+        << QStringList{"-o", "out.pdf", "a.txt"} << Action::UsageError << QString() << false
+        << Format::Csv;
+    QTest::newRow("report as another kind of file")
+        << QStringList{"--report", "a.txt", "-o", "out.txt"} << Action::UsageError << QString()
+        << false << Format::Csv;
+    QTest::newRow("report with a window system option")
+        << QStringList{"--report", "a.txt", "-o", "out.pdf", "-platform", "xcb"}
+        << Action::UsageError << QString() << false << Format::Csv;
     QTest::newRow("scores with a window system option")
         << QStringList{"--scores", "-platform", "xcb", "a.txt"} << Action::UsageError << QString()
         << false << Format::Csv;
@@ -111,6 +128,7 @@ void TestCommandLine::parses()
     QCOMPARE(line.onlyWindowSystemOptions, onlyWindowSystemOptions);
     QCOMPARE(line.format, format);
     QCOMPARE(line.error.isEmpty(), action != Action::UsageError);
+    QCOMPARE(line.outputName.isEmpty(), action != Action::WriteReport);
 }
 
 void TestCommandLine::programWithoutDisplay_data()
@@ -167,6 +185,17 @@ void TestCommandLine::programWithoutDisplay_data()
     QTest::newRow("compare of a broken file")
         << QStringList{"--compare", broken} << 1 << QString()
         << QStringLiteral("kelvra: %1: Line 4: expected ").arg(broken);
+    QTest::newRow("report of a broken file")
+        << QStringList{"--report", broken, "-o", QDir::temp().filePath("kelvra-broken.pdf")} << 1
+        << QString() << QStringLiteral("kelvra: %1: Line 4: expected ").arg(broken);
+    QTest::newRow("report into a missing folder")
+        << QStringList{"--report", example, "-o", "/nonexistent-kelvra-folder/report.pdf"} << 1
+        << QString()
+        << QStringLiteral("kelvra: the report could not be written to "
+                          "/nonexistent-kelvra-folder/report.pdf: ");
+    QTest::newRow("report without its output")
+        << QStringList{"--report", example} << 2 << QString()
+        << QStringLiteral("--report needs the file to write");
     QTest::newRow("compare and export")
         << QStringList{"--compare", "--export", example} << 2 << QString()
         << QStringLiteral("--compare and --export cannot be used together");

@@ -531,16 +531,18 @@ void TestRisult::printWithoutPrinterSavesOnePagePdf_data()
     QTest::addColumn<QString>("written"); // the file that must hold the page, if any
     QTest::addColumn<bool>("existing");   // written is there before, and is not replaced
     QTest::addColumn<int>("extraHeight"); // twips added to the window's height
-    QTest::addColumn<bool>("reported");
+    QTest::addColumn<QString>("told");    // how the message the operator reads begins
 
+    const QString saved = QStringLiteral("The results were saved to\n");
     QTest::newRow("extension added") << "results"
-                                     << "results.pdf" << false << 0 << false;
+                                     << "results.pdf" << false << 0 << saved;
     QTest::newRow("taller than wide") << "tall.pdf"
-                                      << "tall.pdf" << false << 6000 << false;
+                                      << "tall.pdf" << false << 6000 << saved;
     QTest::newRow("existing file kept") << "old.pdf"
-                                        << "" << true << 0 << false;
-    QTest::newRow("missing folder") << "missing/results.pdf"
-                                    << "" << false << 0 << true;
+                                        << "" << true << 0 << QString();
+    QTest::newRow("missing folder")
+        << "missing/results.pdf"
+        << "" << false << 0 << QStringLiteral("The results could not be saved to\n");
 }
 
 void TestRisult::printWithoutPrinterSavesOnePagePdf()
@@ -549,7 +551,7 @@ void TestRisult::printWithoutPrinterSavesOnePagePdf()
     QFETCH(QString, written);
     QFETCH(bool, existing);
     QFETCH(int, extraHeight);
-    QFETCH(bool, reported);
+    QFETCH(QString, told);
 
     const Session session = scoredSession(2);
     Shown shown(session);
@@ -570,7 +572,15 @@ void TestRisult::printWithoutPrinterSavesOnePagePdf()
     shown.click("printfrm");
 
     QCOMPARE(shown.dialogs.questions.size(), existing ? 2 : 1);
-    QCOMPARE(shown.dialogs.messages.size(), reported ? 1 : 0);
+    QCOMPARE(shown.dialogs.messages.size(), told.isEmpty() ? 0 : 1);
+    if (!told.isEmpty())
+        QVERIFY2(shown.dialogs.messages.first().startsWith(told),
+                 qPrintable(shown.dialogs.messages.first()));
+    // Where the page went, in full.
+    if (!written.isEmpty())
+        QCOMPARE(shown.dialogs.messages.first(),
+                 told +
+                     QDir::toNativeSeparators(QFileInfo(dir.filePath(written)).absoluteFilePath()));
     QVERIFY(shown.window->isVisible());
     if (existing) {
         QFile old(dir.filePath(chosen));

@@ -33,5 +33,7 @@ void Response::risultatiClick()
     // when it closes.
     Risult risult(dialogs_);
     risult.FillResults(session_, scores, QLocale::system().decimalPoint());
+    risult.describeSession(QString::fromStdString(setup_.site), QString::fromStdString(setup_.date),
+                           QString::fromStdString(setup_.fileName));
     risult.exec();
 }

@@ -324,8 +324,11 @@ void ResultsChart::drawForeground(QPainter *painter, const QRectF &)
     const int cars = int(series_->count());
     if (cars == 0)
         return;
+    // From the view's coordinates to the device's: none on screen, the
+    // scaling of the target when the view is rendered onto an image.
+    const QTransform viewToDevice = viewportTransform().inverted() * painter->transform();
     painter->save();
-    painter->setTransform(QTransform());
+    painter->setTransform(viewToDevice);
     drawMarks(painter);
     if (!note_.isEmpty()) {
         painter->setFont(smallFont_);
@@ -337,7 +340,7 @@ void ResultsChart::drawForeground(QPainter *painter, const QRectF &)
     painter->save();
     // The foreground is painted in scene coordinates; the legend is placed in
     // the view's.
-    painter->setTransform(QTransform());
+    painter->setTransform(viewToDevice);
     painter->setFont(smallFont_);
     painter->setPen(Qt::black);
     const QFontMetrics metrics(smallFont_);

@@ -11,12 +11,15 @@
 #include "ui/kit/programicon.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/widgetlook.h"
+#include "ui/report/report.h"
 #include "ui/results/analysisjob.h"
 #include "ui/results/analysisviews.h"
 #include "ui/results/imagepage.h"
 #include "ui/results/resultschart.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QMimeData>
@@ -44,6 +47,9 @@ constexpr Place kGrid1{120, 4920, 8655, 735};
 constexpr Place kCopia{4920, 4320, 1215, 375};
 constexpr Place kPrintfrm{6240, 4320, 1215, 375};
 constexpr Place kEsci{7560, 4320, 1215, 375};
+// The report's button comes before "Copy", as far from it as the three are
+// from each other, so that theirs stay where they were designed.
+constexpr Place kReport{3605, 4320, 1215, 375};
 
 int roundHalfEven(double value)
 {
@@ -96,9 +102,12 @@ Risult::Risult(DialogService &dialogs, QWidget *parent) : QDialog(parent), dialo
     Copia = button("Copia", QStringLiteral("Copy"), kCopia);
     printfrm = button("printfrm", QStringLiteral("Print"), kPrintfrm);
     Esci = button("Esci", QStringLiteral("Return"), kEsci);
+    report_ = button("reportButton", QStringLiteral("Report…"), kReport);
+    report_->setToolTip(QStringLiteral("Write a report of the results as PDF or HTML"));
     connect(Copia, &QPushButton::clicked, this, &Risult::copiaClick);
     connect(printfrm, &QPushButton::clicked, this, &Risult::printfrmClick);
     connect(Esci, &QPushButton::clicked, this, &QDialog::accept);
+    connect(report_, &QPushButton::clicked, this, &Risult::reportClick);
 
     // The buttons lie over the chart's lower edge; the chart keeps that band
     // clear of its labels and legend.
@@ -253,12 +262,13 @@ void Risult::layout()
     Copia->move(tw.px(sw - 3 * kCopia.width - 400), tw.px(buttonTop));
     printfrm->move(tw.px(sw - 2 * kPrintfrm.width - 300), tw.px(buttonTop));
     Esci->move(tw.px(sw - kEsci.width - 200), tw.px(buttonTop));
+    report_->move(tw.px(sw - 4 * kReport.width - 500), tw.px(buttonTop));
 
-    // The tabs from the picture's left to the first button, level with the
-    // buttons; the views above them, over the chart's place.
+    // The tabs from the picture's left to the first button ("Report…"),
+    // level with the buttons; the views above them, over the chart's place.
     const QRect inner = Picture1->contentsRect();
     const int bandTop = Picture1->mapFrom(this, Copia->geometry().topLeft()).y();
-    const int tabsRight = Picture1->mapFrom(this, Copia->geometry().topLeft()).x() - tw.px(100);
+    const int tabsRight = Picture1->mapFrom(this, report_->geometry().topLeft()).x() - tw.px(100);
     tabs_->setGeometry(inner.left() + tw.px(60), bandTop,
                        std::max(tabsRight - inner.left() - tw.px(60), 0), Copia->height());
     views_->setGeometry(inner.left(), inner.top(), inner.width(),
@@ -325,23 +335,93 @@ void Risult::printfrmClick()
                           kCaption, DialogService::Icon::Question,
                           DialogService::Answer::Yes) == DialogService::Answer::No)
         return;
-    const auto chosen =
-        dialogs_.saveFileName(this, QStringLiteral("Save the results as PDF"),
-                              QStringLiteral("PDF file (*.pdf)"), QStringLiteral("results.pdf"));
-    if (!chosen)
+    const auto fileName =
+        askForFile(QStringLiteral("Save the results as PDF"), QStringLiteral("PDF file (*.pdf)"),
+                   QStringLiteral("results.pdf"), QStringLiteral(".pdf"));
+    if (!fileName)
         return;
+    QString error;
+    if (writeImagePdf(*fileName, page, &error))
+        dialogs_.inform(this,
+                        QStringLiteral("The results were saved to\n%1")
+                            .arg(QDir::toNativeSeparators(QFileInfo(*fileName).absoluteFilePath())),
+                        kCaption, DialogService::Icon::Question);
+    else
+        dialogs_.inform(
+            this,
+            QStringLiteral("The results could not be saved to\n%1\n(%2).").arg(*fileName, error),
+            kCaption, DialogService::Icon::Exclamation);
+}
+
+void Risult::describeSession(const QString &site, const QString &date, const QString &responseFile)
+{
+    site_ = site;
+    date_ = date;
+    responseFile_ = responseFile;
+}
+
+// The file dialog does not ask about an existing file (the program asks its
+// own questions about files); a name without a suffix takes the given one.
+std::optional<QString> Risult::askForFile(const QString &title, const QString &filter,
+                                          const QString &initialName, const QString &suffix)
+{
+    const auto chosen = dialogs_.saveFileName(this, title, filter, initialName);
+    if (!chosen)
+        return std::nullopt;
     QString fileName = *chosen;
     if (QFileInfo(fileName).suffix().isEmpty())
-        fileName += QStringLiteral(".pdf");
+        fileName += suffix;
     if (QFileInfo::exists(fileName) &&
         dialogs_.askYesNo(this, QStringLiteral("%1 already exists. Replace it?").arg(fileName),
                           kCaption, DialogService::Icon::Question,
                           DialogService::Answer::No) == DialogService::Answer::No)
+        return std::nullopt;
+    return fileName;
+}
+
+void Risult::reportClick()
+{
+    if (!session_)
         return;
+    // Beside the response file, named after it.
+    const QFileInfo responseFile(responseFile_);
+    const QString initialName =
+        responseFile_.isEmpty()
+            ? QStringLiteral("results-report.pdf")
+            : responseFile.absoluteDir().filePath(responseFile.completeBaseName() +
+                                                  QStringLiteral("-report.pdf"));
+    const auto fileName = askForFile(QStringLiteral("Save the report"),
+                                     QStringLiteral("PDF file (*.pdf);;HTML file (*.html *.htm)"),
+                                     initialName, QStringLiteral(".pdf"));
+    if (!fileName)
+        return;
+    // The report gives every listener's analysis, as the command line's
+    // does; when the window's own is not in yet it is made here.
+    std::shared_ptr<const kelvra::Analysis> analysis = headline_;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!analysis)
+        analysis = std::make_shared<const kelvra::Analysis>(kelvra::Analyse(*session_, scores_));
+    ReportSource source;
+    source.session = session_;
+    source.scores = &scores_;
+    source.analysis = analysis.get();
+    source.site = site_;
+    source.date = date_;
+    source.responseFile = QFileInfo(responseFile_).fileName();
+    source.made = QDateTime::currentDateTime();
+    source.version = QApplication::applicationVersion();
+    source.decimalSeparator = QString::fromStdString(decimalSeparator_);
     QString error;
-    if (!writeImagePdf(fileName, page, &error))
+    const bool written = writeReport(*fileName, source, &error);
+    QApplication::restoreOverrideCursor();
+    if (written)
+        dialogs_.inform(this,
+                        QStringLiteral("The report was written to\n%1")
+                            .arg(QDir::toNativeSeparators(QFileInfo(*fileName).absoluteFilePath())),
+                        kCaption, DialogService::Icon::Question);
+    else
         dialogs_.inform(
             this,
-            QStringLiteral("The results could not be saved to\n%1\n(%2).").arg(fileName, error),
+            QStringLiteral("The report could not be written to\n%1\n(%2).").arg(*fileName, error),
             kCaption, DialogService::Icon::Exclamation);
 }

@@ -25,6 +25,7 @@
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 
 namespace kelvra {
 class Session;
@@ -58,6 +59,9 @@ public:
     const kelvra::Analysis *analysis() const { return headline_.get(); }
     // The window's inner area as it is on screen.
     QImage picture();
+    // What the report names besides the results: the session's site and
+    // date as typed, and the response file.
+    void describeSession(const QString &site, const QString &date, const QString &responseFile);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -66,6 +70,9 @@ private:
     void layout();
     void copiaClick();
     void printfrmClick();
+    void reportClick();
+    std::optional<QString> askForFile(const QString &title, const QString &filter,
+                                      const QString &initialName, const QString &suffix);
     void showView(int tab);
     void headlineReady(std::shared_ptr<const kelvra::Analysis> analysis);
     void whatIfToggled(bool on);
@@ -76,6 +83,7 @@ private:
     const kelvra::Session *session_ = nullptr;
     kelvra::Scores scores_;
     std::shared_ptr<const kelvra::Analysis> headline_;
+    QString site_, date_, responseFile_;
 
     QTabBar *tabs_ = nullptr;
     AnalysisViews *views_ = nullptr;
@@ -88,4 +96,5 @@ private:
     QPushButton *Copia = nullptr;
     QPushButton *printfrm = nullptr;
     QPushButton *Esci = nullptr;
+    QPushButton *report_ = nullptr;
 };

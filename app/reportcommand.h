@@ -1,0 +1,13 @@
+#pragma once
+
+// `--report FILE -o OUT`: the report the results window writes, made from a
+// response file without any window shown. Needs a QApplication (the chart is
+// drawn offscreen); main() makes one on the offscreen platform for it.
+
+#include <QString>
+
+#include <ostream>
+
+// Returns the exit status: 0, or 1 when the file cannot be read or the
+// report cannot be written (the reason goes to err).
+int RunReport(const QString &fileName, const QString &outputName, std::ostream &err);

@@ -1,0 +1,379 @@
+#include "model/session.h"
+#include "responsefile/responsewriter.h"
+#include "support/controls.h"
+#include "support/program.h"
+#include "ui/results/risult.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTimer>
+#include <QtTest>
+
+// The report handed over from the results, as the real program writes it
+// from the command line (without a display) and from the results window, read
+// back the way its reader would: the PDF's text through pdftotext, the HTML
+// as a browser takes it.
+
+namespace {
+
+struct Fixture
+{
+    QString site;
+    QString date;
+    QStringList cars;
+    int subjects = 0;
+};
+
+// A session written by the program: answers that differ from listener to
+// listener, so that every interval can be estimated, and cars 1, 4, 7...
+// heard better than the others.
+void writeSession(const QString &path, const Fixture &fixture)
+{
+    kelvra::Session session;
+    kelvra::SessionSetup setup;
+    setup.subjects = std::to_string(fixture.subjects);
+    setup.cars = std::to_string(fixture.cars.size());
+    session.Begin(setup);
+    for (int c = 1; c <= session.nCars; ++c)
+        session.carName[c] = fixture.cars.at(c - 1).toStdString();
+    for (int s = 1; s <= session.nSubjects; ++s) {
+        session.subjName[s] = "Listener";
+        session.subjSurname[s] = std::to_string(s);
+        for (int c = 1; c <= session.nCars; ++c)
+            for (int k = 1; k <= 6; ++k)
+                session.answers(s, c, k) =
+                    std::int16_t((s * 7 + c * (k + 2) + s * k) % 4 + 1 + (c % 3 == 1 ? 1 : 0));
+    }
+    setup.site = fixture.site.toStdString();
+    setup.date = fixture.date.toStdString();
+    setup.fileName = path.toStdString();
+    if (!kelvra::SaveResponses(session, setup, ".").ok)
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+};
+
+// A whole process, with no display to be had.
+Run run(const QString &program, const QStringList &arguments, const QString &locale = {})
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    if (!locale.isEmpty())
+        env.insert(QStringLiteral("LC_ALL"), locale);
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    Run result;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.exitCode = process.exitCode();
+    result.out = process.readAllStandardOutput();
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+Run runKelvra(const QStringList &arguments, const QString &locale = {})
+{
+    return run(QStringLiteral(KELVRA_PROGRAM), arguments, locale);
+}
+
+// The text of a PDF, all pages or one (from 1).
+QString pdfText(const QString &pdf, int page = 0)
+{
+    QStringList arguments{QStringLiteral("-enc"), QStringLiteral("UTF-8")};
+    if (page > 0)
+        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+                  << QString::number(page);
+    const Run text = run(QStringLiteral("pdftotext"), arguments << pdf << QStringLiteral("-"));
+    // A reader sees a blank where the text keeps words together, and the
+    // letters of a ligature ("ff" drawn as one glyph).
+    return text.exitCode == 0 ? QString::fromUtf8(text.out)
+                                    .replace(QChar::Nbsp, QLatin1Char(' '))
+                                    .normalized(QString::NormalizationForm_KC)
+                              : QString();
+}
+
+QString pdfInfo(const QString &pdf, const QString &field)
+{
+    const Run info = run(QStringLiteral("pdfinfo"), {pdf});
+    const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(field),
+                                  QRegularExpression::MultilineOption);
+    return line.match(QString::fromUtf8(info.out)).captured(1).trimmed();
+}
+
+// Whether the report's reader sees the same text: the line saying when and
+// by which program it was made is allowed to differ.
+QString withoutMadeLine(QString text)
+{
+    static const QRegularExpression made(QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d by "
+                                                        "Kelvra[^\\n]*"));
+    return text.remove(made);
+}
+
+QString readerText(const QString &fileName)
+{
+    if (fileName.endsWith(QLatin1String(".pdf")))
+        return pdfText(fileName);
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(file.readAll()));
+    return document.toPlainText().replace(QChar::Nbsp, QLatin1Char(' '));
+}
+
+// The --scores table of the file: each car's name, then its total and the
+// interval's ends as the report writes them with the separator.
+QList<QStringList> scoredTotals(const QString &file, const QString &separator)
+{
+    const Run scores = runKelvra({QStringLiteral("--scores"), file});
+    const QStringList lines =
+        QString::fromUtf8(scores.out).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    if (lines.isEmpty())
+        return {};
+    const QStringList heading = lines.first().split(QLatin1Char(','));
+    QList<QStringList> cars;
+    for (const QString &line : lines.mid(1)) {
+        const QStringList cells = line.split(QLatin1Char(','));
+        QStringList car{cells.value(heading.indexOf(QLatin1String("name")))};
+        for (const char *column : {"total", "total_low", "total_high"})
+            car << cells.value(heading.indexOf(QLatin1String(column)))
+                       .replace(QLatin1Char('.'), separator);
+        cars << car;
+    }
+    return cars;
+}
+
+} // namespace
+
+class TestResultsReport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void commandLinePdf_data();
+    void commandLinePdf();
+    void twentyCarsBreakAcrossPages();
+    void htmlIsOneFile();
+    void windowWritesTheCommandLinesReport_data();
+    void windowWritesTheCommandLinesReport();
+};
+
+void TestResultsReport::commandLinePdf_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("pageSize");
+
+    QTest::newRow("decimal comma, A4") << "de_DE.UTF-8"
+                                       << ","
+                                       << "A4";
+    QTest::newRow("decimal point, Letter") << "en_US.UTF-8"
+                                           << "."
+                                           << "letter";
+}
+
+void TestResultsReport::commandLinePdf()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, separator);
+    QFETCH(QString, pageSize);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("day-one.txt"));
+    writeSession(file, {QStringLiteral("Test hall 7"),
+                        QStringLiteral("11-12-2026"),
+                        {QStringLiteral("Saloon"), QStringLiteral("Estate")},
+                        9});
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    const Run report =
+        runKelvra({QStringLiteral("--report"), file, QStringLiteral("-o"), pdf}, locale);
+    QCOMPARE(report.exitCode, 0);
+    QVERIFY2(report.err.isEmpty() || !report.err.contains(QLatin1String("kelvra:")),
+             qPrintable(report.err));
+
+    const QString text = pdfText(pdf);
+    for (const char *expected : {"Test hall 7", "11-12-2026", "day-one.txt", "Saloon", "Estate"})
+        QVERIFY2(text.contains(QLatin1String(expected)), expected);
+    const QList<QStringList> totals = scoredTotals(file, separator);
+    QCOMPARE(totals.size(), 2);
+    for (const QStringList &car : totals) {
+        QVERIFY2(!car.at(2).isEmpty(), "the interval is known");
+        const QString row = QStringLiteral("%1 %2 – %3").arg(car.at(1), car.at(2), car.at(3));
+        QVERIFY2(text.contains(car.at(1)) &&
+                     text.contains(QStringLiteral("%1 – %2").arg(car.at(2), car.at(3))),
+                 qPrintable(car.at(0) + QLatin1Char(' ') + row));
+    }
+    QVERIFY(text.contains(QLatin1String("95 % percentile bootstrap over the listeners, 2000 "
+                                        "resamples, seed 0x")));
+    QVERIFY(text.contains(QLatin1String("Correction: Holm's, over all 1 pairs")));
+    QVERIFY2(pdfInfo(pdf, QStringLiteral("Page size")).contains(pageSize),
+             qPrintable(pdfInfo(pdf, QStringLiteral("Page size"))));
+}
+
+void TestResultsReport::twentyCarsBreakAcrossPages()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("twenty.txt"));
+    Fixture fixture{QStringLiteral("Hall"), QStringLiteral("01-02-2026"), {}, 40};
+    for (char name = 'A'; name < 'A' + 20; ++name)
+        fixture.cars << QStringLiteral("Car %1").arg(QLatin1Char(name));
+    writeSession(file, fixture);
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    QCOMPARE(runKelvra({QStringLiteral("--report"), file, QStringLiteral("-o"), pdf}).exitCode, 0);
+
+    const int pages = pdfInfo(pdf, QStringLiteral("Pages")).toInt();
+    QVERIFY2(pages > 1, qPrintable(QString::number(pages)));
+    // Landscape: twenty weights stand side by side in the listener table.
+    const QStringList size = pdfInfo(pdf, QStringLiteral("Page size")).split(QLatin1Char(' '));
+    QVERIFY(size.size() > 2 && size.at(0).toDouble() > size.at(2).toDouble());
+
+    // The 190 comparisons span pages, each of which repeats the heading.
+    // A comparison's row ends in its decision.
+    const QRegularExpression comparisonRow(
+        QStringLiteral("no\\s+clear\\s+difference|Car [A-T]\\s+better"));
+    int comparisonPages = 0;
+    QString all;
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = pdfText(pdf, page);
+        all += text;
+        if (!text.contains(comparisonRow))
+            continue;
+        ++comparisonPages;
+        QVERIFY2(text.contains(QStringLiteral("Difference (A − B)")), qPrintable(text));
+    }
+    QVERIFY2(comparisonPages > 1, qPrintable(QString::number(comparisonPages)));
+    for (const QString &car : fixture.cars)
+        QVERIFY2(all.contains(car), qPrintable(car));
+    // Every listener is listed.
+    QVERIFY(all.contains(QLatin1String("Listener 40")));
+}
+
+void TestResultsReport::htmlIsOneFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("day.txt"));
+    writeSession(file,
+                 {QStringLiteral("Hall <2> & more"),
+                  QStringLiteral("01-02-2026"),
+                  {QStringLiteral("Saloon"), QStringLiteral("Estate"), QStringLiteral("Coupé")},
+                  5});
+    const QString html = dir.filePath(QStringLiteral("report.html"));
+    QCOMPARE(
+        runKelvra({QStringLiteral("--report"), file, QStringLiteral("--output"), html}).exitCode,
+        0);
+    // Nothing beside it: the folder holds the response file and the report.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{QStringLiteral("day.txt"), QStringLiteral("report.html")}));
+
+    QFile report(html);
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(report.readAll());
+    // The one image is inline, and nothing else is fetched.
+    const QRegularExpression source(QStringLiteral("(?:src|href)=\"([^\"]*)\""));
+    QStringList sources;
+    for (const QRegularExpressionMatch &match : source.globalMatch(text))
+        sources << match.captured(1);
+    QCOMPARE(sources.size(), 1);
+    const QString prefix = QStringLiteral("data:image/png;base64,");
+    QVERIFY(sources.first().startsWith(prefix));
+    const QImage chart = QImage::fromData(
+        QByteArray::fromBase64(sources.first().mid(prefix.size()).toLatin1()), "PNG");
+    QVERIFY(!chart.isNull());
+    QVERIFY(chart.width() > chart.height());
+
+    QTextDocument document;
+    document.setHtml(text);
+    const QString read = document.toPlainText();
+    for (const char *expected : {"Hall <2> & more", "Coupé", "Comparisons", "Listeners", "Method"})
+        QVERIFY2(read.contains(QString::fromUtf8(expected)), expected);
+}
+
+void TestResultsReport::windowWritesTheCommandLinesReport_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PDF") << "report.pdf";
+    QTest::newRow("HTML") << "report.html";
+}
+
+void TestResultsReport::windowWritesTheCommandLinesReport()
+{
+    QFETCH(QString, name);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("panel.txt"));
+    const Fixture fixture{
+        QStringLiteral("Lab 3"),
+        QStringLiteral("05-06-2026"),
+        {QStringLiteral("Saloon"), QStringLiteral("Estate"), QStringLiteral("Van")},
+        7};
+    writeSession(file, fixture);
+
+    // The session begun on the file, with its site and date typed as the
+    // file has them.
+    Program program;
+    program.flow.start();
+    Identify *identify = program.flow.identify();
+    QApplication::setActiveWindow(identify);
+    QVERIFY(QTest::qWaitForWindowActive(identify));
+    child<QLineEdit>(identify, "Luogo")->setText(fixture.site);
+    child<QLineEdit>(identify, "Datario")->setText(fixture.date);
+    child<QLineEdit>(identify, "Nsubjects")->setText(QString::number(fixture.subjects));
+    child<QLineEdit>(identify, "Nauto")->setText(QString::number(fixture.cars.size()));
+    child<QRadioButton>(identify, "Overwrite")->setChecked(true);
+    child<QLineEdit>(identify, "filename")->setText(file);
+    program.dialogs.answers << DialogService::Answer::Yes; // the file exists
+    QTest::mouseClick(child<QPushButton>(identify, "Command1"), Qt::LeftButton);
+    Response *response = program.flow.response();
+    QVERIFY(response);
+    QApplication::setActiveWindow(response);
+
+    const QString fromWindow = dir.filePath(QStringLiteral("window-") + name);
+    program.dialogs.fileChoices << fromWindow;
+    bool pressed = false;
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto *risult = qobject_cast<Risult *>(QApplication::activeModalWidget());
+        if (!risult)
+            return;
+        closer.stop();
+        QTest::mouseClick(child<QPushButton>(risult, "reportButton"), Qt::LeftButton);
+        pressed = true;
+        QTest::mouseClick(child<QPushButton>(risult, "Esci"), Qt::LeftButton);
+    });
+    closer.start();
+    QTest::mouseClick(child<QPushButton>(response, "Risultati"), Qt::LeftButton);
+    QVERIFY(pressed);
+    QCOMPARE(program.dialogs.fileDialogs, 1);
+    QCOMPARE(program.dialogs.messages, QStringList{QStringLiteral("The report was written to\n%1")
+                                                       .arg(QDir::toNativeSeparators(fromWindow))});
+
+    const QString fromCommandLine = dir.filePath(QStringLiteral("command-line-") + name);
+    QCOMPARE(runKelvra({QStringLiteral("--report"), file, QStringLiteral("-o"), fromCommandLine})
+                 .exitCode,
+             0);
+    const QString windowText = readerText(fromWindow);
+    QVERIFY(windowText.contains(fixture.site));
+    QCOMPARE(withoutMadeLine(windowText), withoutMadeLine(readerText(fromCommandLine)));
+}
+
+QTEST_MAIN(TestResultsReport)
+#include "tst_resultsreport.moc"

@@ -1,0 +1,47 @@
+#pragma once
+
+// The report handed to people who never open the program: the session's
+// header, the chart with its intervals, the cars, the comparisons, the
+// listeners and how it was all computed, as a PDF (vector text, A4 or Letter
+// from the locale, landscape where the cars need it) or as one
+// self-contained HTML file (the chart inline as a data: URI). The results
+// window and the command line write the same report from the same source.
+//
+// May call: the core's score table and numbers, the analysis, ui/results'
+// chart (drawn offscreen), Qt. Must not touch: the Session (it is only
+// read), the windows, the DialogService (the caller asks and tells).
+
+#include "analysis/analysis.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace kelvra {
+class Session;
+struct Scores;
+} // namespace kelvra
+
+// What a report is made of. The session, its scores and their analysis are
+// only read and must outlive the writing.
+struct ReportSource
+{
+    const kelvra::Session *session = nullptr;
+    const kelvra::Scores *scores = nullptr;
+    const kelvra::Analysis *analysis = nullptr;
+    QString site;
+    QString date;
+    QString responseFile; // as the reader should see it: the name alone
+    QDateTime made;
+    QString version;
+    QString decimalSeparator = QStringLiteral(".");
+};
+
+enum class ReportFormat { Pdf, Html };
+
+// PDF unless the name ends in .html or .htm (in any case).
+ReportFormat reportFormatOf(const QString &fileName);
+
+// Writes the report whole or not at all (a temporary file renamed over the
+// target); on failure the reason is put in error. Needs a QApplication: the
+// chart is a widget, drawn offscreen.
+bool writeReport(const QString &fileName, const ReportSource &source, QString *error);

@@ -1,0 +1,52 @@
+#include "ui/report/reportchart.h"
+
+#include "model/scoretable.h"
+#include "model/session.h"
+#include "ui/report/report.h"
+#include "ui/results/resultschart.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+
+QImage reportChartImage(const ReportSource &source, QSize size)
+{
+    const kelvra::Session &session = *source.session;
+    ResultsChart chart;
+    chart.setData(kelvra::MakeScoreTable(session, *source.scores));
+    for (int c = 1; c <= session.nCars; ++c)
+        chart.setColumnLabel(c, QString::fromStdString(session.carName[c]));
+    QList<QList<ResultsChart::Mark>> marks;
+    for (const kelvra::CarAnalysis &car : source.analysis->cars) {
+        QList<ResultsChart::Mark> column;
+        auto mark = [](const kelvra::Estimate &e) {
+            return ResultsChart::Mark{e.ci.low, e.ci.high, e.ci.known(), e.listeners};
+        };
+        for (const kelvra::Estimate &score : car.scores)
+            column << mark(score);
+        column << mark(car.total);
+        marks << column;
+    }
+    chart.setMarks(marks, source.decimalSeparator);
+    // Shown without a window on screen, so that it takes its size as it does
+    // in the results window; the chart lays out its plot on posted layout
+    // requests, which are all that is let through here (no input).
+    chart.setAttribute(Qt::WA_DontShowOnScreen);
+    chart.resize(size);
+    chart.show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    chart.picture(); // the relayout it queued for its labels, now
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+    constexpr qreal kScale = 2;
+    QImage image(size * kScale, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The view's own rendering: the scene and the view's foreground (the
+    // whiskers) from the view's area onto the whole image.
+    chart.QGraphicsView::render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())),
+                                QRect(QPoint(0, 0), size), Qt::IgnoreAspectRatio);
+    painter.end();
+    chart.hide();
+    return image;
+}

@@ -1,0 +1,301 @@
+#include "ui/report/reportcontent.h"
+
+#include "model/numbers.h"
+#include "model/scores.h"
+#include "model/session.h"
+#include "model/textfields.h"
+#include "ui/report/report.h"
+
+#include <QStringList>
+
+#include <string>
+
+namespace {
+
+constexpr int kUprightCars = 8;
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QString escaped(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+QString figure(double value, const char *picture, const QString &separator)
+{
+    return QString::fromStdString(kelvra::FormatPicture(value, picture, separator.toStdString()));
+}
+
+QString score(double value, const QString &separator)
+{
+    return figure(value, "##0.00", separator);
+}
+
+QString interval(const kelvra::Interval &ci, const QString &separator)
+{
+    if (!ci.known())
+        return QStringLiteral("–");
+    // Kept on one line: a table cell breaks at ordinary blanks.
+    return score(ci.low, separator) + QStringLiteral("\u00a0–\u00a0") + score(ci.high, separator);
+}
+
+QString probability(double p, const QString &separator)
+{
+    if (p < 0.0001)
+        return QStringLiteral("< ") + figure(0.0001, "0.0000", separator);
+    return figure(p, "0.0000", separator);
+}
+
+// A car's name as a reader knows it: without the blanks around it, or its
+// number when it was left blank.
+QString carName(const kelvra::Session &session, int car)
+{
+    const QString name = fromUtf8(kelvra::WithoutBlanksAround(session.carName[car]));
+    return name.isEmpty() ? QStringLiteral("Car %1").arg(car) : name;
+}
+
+// A table whose first row is its heading, repeated on every page it spans.
+class Table
+{
+public:
+    explicit Table(const QStringList &heading, const QString &cssClass = QString())
+    {
+        html_ = cssClass.isEmpty()
+                    ? QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">")
+                    : QStringLiteral("<table class=\"%1\" border=\"1\" cellspacing=\"0\" "
+                                     "cellpadding=\"2\">")
+                          .arg(cssClass);
+        html_ += QStringLiteral("\n<thead><tr>");
+        for (const QString &cell : heading)
+            html_ += QStringLiteral("<th>") + escaped(cell) + QStringLiteral("</th>");
+        html_ += QStringLiteral("</tr></thead>\n<tbody>\n");
+    }
+    // Cells from the second on are figures, set to the right.
+    void row(const QStringList &cells, bool textual = false)
+    {
+        html_ += QStringLiteral("<tr>");
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            html_ += (i == 0 || textual ? QStringLiteral("<td>")
+                                        : QStringLiteral("<td align=\"right\">")) +
+                     escaped(cells.at(i)) + QStringLiteral("</td>");
+        html_ += QStringLiteral("</tr>\n");
+    }
+    QString html() const { return html_ + QStringLiteral("</tbody></table>\n"); }
+
+private:
+    QString html_;
+};
+
+QString headerSection(const ReportSource &source)
+{
+    const kelvra::Session &session = *source.session;
+    const kelvra::Analysis &analysis = *source.analysis;
+    long long complete = 0;
+    for (const kelvra::ListenerAnalysis &listener : analysis.listeners)
+        complete += listener.completeCells;
+    const long long cells = static_cast<long long>(session.nCars) * session.nSubjects;
+    QString html = QStringLiteral("<h1>Listening test results</h1>\n"
+                                  "<table cellspacing=\"0\" cellpadding=\"2\">\n");
+    auto field = [&](const QString &name, const QString &value) {
+        html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>\n")
+                    .arg(escaped(name), escaped(value));
+    };
+    field(QStringLiteral("Site"), source.site);
+    field(QStringLiteral("Date"), source.date);
+    field(QStringLiteral("Response file"), source.responseFile);
+    field(QStringLiteral("Cars"), QString::number(session.nCars));
+    field(QStringLiteral("Subjects"), QString::number(session.nSubjects));
+    field(QStringLiteral("Cells complete"),
+          QStringLiteral("%1 of %2 (every criterion answered for a car by a subject)")
+              .arg(complete)
+              .arg(cells));
+    field(QStringLiteral("Report made"),
+          QStringLiteral("%1 by Kelvra%2")
+              .arg(source.made.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                   source.version.isEmpty() ? QString() : QLatin1Char(' ') + source.version));
+    if (analysis.cancelled)
+        field(QStringLiteral("Note"), QStringLiteral("the analysis was stopped before it ended"));
+    html += QStringLiteral("</table>\n");
+    return html;
+}
+
+QString chartSection(const QString &chartSource, int chartWidth)
+{
+    return QStringLiteral("<h2>Chart</h2>\n<p><img src=\"%1\" width=\"%2\" alt=\"Chart of every "
+                          "car's scores\"></p>\n"
+                          "<p>Each car's score on the six criteria and its total score, from 1 "
+                          "to 9 (higher is better). The whisker on each bar is its 95 % "
+                          "interval.</p>\n")
+        .arg(chartSource)
+        .arg(chartWidth);
+}
+
+QString carsSection(const ReportSource &source)
+{
+    const kelvra::Session &session = *source.session;
+    const kelvra::Analysis &analysis = *source.analysis;
+    const QString &sep = source.decimalSeparator;
+    const int level = qRound(analysis.level * 100);
+    Table cars({QStringLiteral("Rank"), QStringLiteral("Car"), QStringLiteral("Total score"),
+                QStringLiteral("%1 % interval").arg(level), QStringLiteral("Group"),
+                QStringLiteral("Listeners")});
+    QStringList criteriaHeading{QStringLiteral("Car")};
+    for (int k = 1; k <= session.nCriteria; ++k)
+        criteriaHeading << fromUtf8(session.criterionName[k]);
+    Table criteria(criteriaHeading, QStringLiteral("compact"));
+    for (const int car : analysis.ranking) {
+        const kelvra::CarAnalysis &row = analysis.cars.at(std::size_t(car - 1));
+        cars.row({QString::number(row.rank), carName(session, car),
+                  score(double(source.scores->carTotal(car)), sep), interval(row.total.ci, sep),
+                  fromUtf8(row.group), QString::number(row.total.listeners)});
+        QStringList cells{carName(session, car)};
+        for (int k = 1; k <= session.nCriteria; ++k) {
+            const kelvra::Estimate &estimate = row.scores.at(std::size_t(k - 1));
+            cells << score(double(source.scores->carScore(car, k)), sep) + QStringLiteral(" (") +
+                         interval(estimate.ci, sep) + QLatin1Char(')');
+        }
+        criteria.row(cells);
+    }
+    return QStringLiteral("<h2>Cars</h2>\n<p>Sorted by total score. Cars that share a group "
+                          "letter cannot be told apart; the listeners are those whose answers "
+                          "count for the car.</p>\n") +
+           cars.html() +
+           QStringLiteral("<h3>Scores by criterion</h3>\n<p>Each score with its %1 % "
+                          "interval in brackets.</p>\n")
+               .arg(level) +
+           criteria.html();
+}
+
+QString comparisonsSection(const ReportSource &source)
+{
+    const kelvra::Session &session = *source.session;
+    const kelvra::Analysis &analysis = *source.analysis;
+    const QString &sep = source.decimalSeparator;
+    QString html = QStringLiteral("<h2>Comparisons</h2>\n");
+    if (analysis.comparisons.empty())
+        return html + QStringLiteral("<p>One car: nothing to compare.</p>\n");
+    Table table({QStringLiteral("Car A"), QStringLiteral("Car B"),
+                 QStringLiteral("Difference (A − B)"),
+                 QStringLiteral("%1 % interval").arg(qRound(analysis.level * 100)),
+                 QStringLiteral("p"), QStringLiteral("p (Holm)"), QStringLiteral("Decision")});
+    for (const kelvra::Comparison &pair : analysis.comparisons) {
+        QString decision = QStringLiteral("no clear difference");
+        if (pair.decision == kelvra::Decision::ABetter)
+            decision = carName(session, pair.a) + QStringLiteral(" better");
+        else if (pair.decision == kelvra::Decision::BBetter)
+            decision = carName(session, pair.b) + QStringLiteral(" better");
+        table.row({carName(session, pair.a), carName(session, pair.b), score(pair.difference, sep),
+                   interval(pair.ci, sep), probability(pair.p, sep), probability(pair.pHolm, sep),
+                   decision});
+    }
+    return html +
+           QStringLiteral("<p>Every pair of cars, the difference of their total scores with its "
+                          "paired interval; the decision holds for all pairs together.</p>\n") +
+           table.html();
+}
+
+QString listenersSection(const ReportSource &source)
+{
+    const kelvra::Session &session = *source.session;
+    const kelvra::Analysis &analysis = *source.analysis;
+    const QString &sep = source.decimalSeparator;
+    const QString threshold = figure(analysis.flagThreshold, "0.0", sep);
+    QString html = QStringLiteral("<h2>Listeners</h2>\n<p>Each subject's consistency weight for "
+                                  "every car (0 to 5; 5 when the overall judgement agrees with "
+                                  "the other criteria), its mean, and a flag when the mean is "
+                                  "below %1.</p>\n")
+                       .arg(threshold);
+    int flagged = 0;
+    for (const kelvra::ListenerAnalysis &listener : analysis.listeners)
+        flagged += listener.flagged ? 1 : 0;
+    const bool all = analysis.listeners.size() <= std::size_t(kReportListedListeners);
+    if (!all)
+        html += QStringLiteral("<p>%1 listeners in all, %2 of them flagged. Listed: the flagged "
+                               "ones%3. Every listener: kelvra --listeners FILE.</p>\n")
+                    .arg(analysis.listeners.size())
+                    .arg(flagged)
+                    .arg(flagged > kReportListedListeners
+                             ? QStringLiteral(", the first %1").arg(kReportListedListeners)
+                             : QString());
+    QStringList heading{QStringLiteral("Subject"), QStringLiteral("Name")};
+    for (int c = 1; c <= session.nCars; ++c)
+        heading << carName(session, c);
+    heading << QStringLiteral("Mean weight") << QStringLiteral("Complete cars")
+            << QStringLiteral("Flag");
+    Table table(heading, QStringLiteral("compact"));
+    int listed = 0;
+    for (const kelvra::ListenerAnalysis &listener : analysis.listeners) {
+        if (listed == kReportListedListeners)
+            break;
+        if (!all && !listener.flagged)
+            continue;
+        ++listed;
+        QStringList cells{QString::number(listener.subject), fromUtf8(listener.name)};
+        for (const std::optional<double> &weight : listener.weights)
+            cells << (weight ? figure(*weight, "0.00", sep) : QStringLiteral("–"));
+        cells << (listener.meanWeight ? figure(*listener.meanWeight, "0.00", sep)
+                                      : QStringLiteral("–"))
+              << QString::number(listener.completeCells)
+              << (listener.flagged ? QStringLiteral("flagged") : QString());
+        table.row(cells);
+    }
+    return html + table.html();
+}
+
+QString methodSection(const ReportSource &source)
+{
+    const kelvra::Session &session = *source.session;
+    const kelvra::Analysis &analysis = *source.analysis;
+    const QString &sep = source.decimalSeparator;
+    QStringList weights;
+    for (int k = 1; k <= session.nCriteria; ++k)
+        weights << QStringLiteral("%1 %2").arg(
+            fromUtf8(session.criterionName[k]),
+            figure(double(session.criterionWeight[k]), "0.00", sep));
+    const int level = qRound(analysis.level * 100);
+    const QString intervals =
+        analysis.method == kelvra::IntervalMethod::Bootstrap
+            ? QStringLiteral("Intervals: %1 % percentile bootstrap over the listeners, %2 "
+                             "resamples, seed %3.")
+                  .arg(level)
+                  .arg(analysis.resamples)
+                  .arg(QStringLiteral("0x%1").arg(analysis.seed, 16, 16, QLatin1Char('0')))
+            : QStringLiteral("Intervals: %1 % normal approximation of each score's ratio "
+                             "(its linearisation), used above %2 listeners.")
+                  .arg(level)
+                  .arg(kelvra::AnalysisOptions::kLinearisedAbove);
+    return QStringLiteral(
+               "<h2>Method</h2>\n"
+               "<p>Scores: each answer counts as a value from 1 to 5, the better pole being 5; "
+               "means are mapped onto 1 to 9. A car's score on a criterion is the mean of its "
+               "answers weighted by the listeners' consistency weights; its total score also "
+               "weighs each criterion. Criterion weights: %1.</p>\n"
+               "<p>Consistency weights: 5 minus the distance between a listener's overall "
+               "judgement of a car (the last criterion) and the weighted mean of the same "
+               "listener's answers on the other criteria. A listener whose mean weight is "
+               "below %2 is flagged.</p>\n"
+               "<p>%3</p>\n"
+               "<p>Comparisons: the difference of two cars' totals in the same resamples "
+               "(paired: every listener hears every car); p two-sided from Student's t. "
+               "Correction: Holm's, over all %4 pairs, at a family level of %5 %.</p>\n")
+        .arg(escaped(weights.join(QStringLiteral(", "))),
+             figure(analysis.flagThreshold, "0.0", sep), escaped(intervals))
+        .arg(analysis.comparisons.size())
+        .arg(qRound(analysis.familyAlpha * 100));
+}
+
+} // namespace
+
+bool reportNeedsLandscape(const ReportSource &source)
+{
+    return source.session->nCars > kUprightCars;
+}
+
+QString reportHtml(const ReportSource &source, const QString &chartSource, int chartWidth)
+{
+    return headerSection(source) + chartSection(chartSource, chartWidth) + carsSection(source) +
+           comparisonsSection(source) + listenersSection(source) + methodSection(source);
+}
