@@ -1,6 +1,7 @@
 // The command line on the largest response file the program writes, 20 cars
-// x 32767 subjects (about 127 MB): `kelvra --scores` and `kelvra --export`,
-// each a whole process with its output thrown away, next to `wc -l` on the
+// x 32767 subjects (about 127 MB): `kelvra --scores`, `kelvra --export` and
+// `kelvra --report` (a PDF, drawn on the offscreen platform), each a whole
+// process with its output thrown away, next to `wc -l` on the
 // same file, the plainest program that reads every byte of it. The three
 // commands alternate, in a rotating order, after one warm-up round that
 // brings the file into the page cache; medians of the wall times and the
@@ -87,6 +88,7 @@ int main(int argc, char **argv)
     const bool keep = argc > 3;
     const std::string file = keep ? argv[3] : std::string(folder) + "/largest.txt";
     const std::string exported = std::string(folder) + "/answers.csv";
+    const std::string report = std::string(folder) + "/report.pdf";
     struct stat info
     {
     };
@@ -124,6 +126,7 @@ int main(int argc, char **argv)
         {"wc -l (baseline)", {"wc", "-l", file}, {}, {}, 0},
         {"kelvra --scores", {program, "--scores", file}, {}, {}, 0},
         {"kelvra --export", {program, "--export", file}, {}, {}, 0},
+        {"kelvra --report", {program, "--report", file, "-o", report}, {}, {}, 0},
     };
     for (int round = 0; round < rounds; ++round) {
         for (std::size_t i = 0; i < commands.size(); ++i) {
@@ -146,8 +149,10 @@ int main(int argc, char **argv)
                     command.name, Median(command.times), Median(command.times) / baseline,
                     Median(command.cpuTimes), command.peak);
     PrintLoad();
-    std::printf("goals: --scores and --export each within 3.5 x wc -l, memory under 100 MB\n");
+    std::printf("goals: --scores and --export each within 3.5 x wc -l, memory under 100 MB; "
+                "--report within 2 s and 150 MB\n");
 
+    std::remove(report.c_str());
     if (!keep)
         std::remove(file.c_str());
     rmdir(folder);
