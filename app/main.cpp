@@ -58,6 +58,13 @@ int printFromFile(const CommandLine &line)
 int writeReport(int argc, char *argv[], const CommandLine &line)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The platform's notes about what an offscreen window cannot do are not
+    // for the operator, whose messages are the program's own; only Qt's
+    // critical messages get through.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvra"));
     QApplication::setApplicationVersion(QStringLiteral(KELVRA_VERSION));
