@@ -220,7 +220,7 @@ void TestResultsReport::commandLinePdf()
     }
     QVERIFY(text.contains(QLatin1String("95 % percentile bootstrap over the listeners, 2000 "
                                         "resamples, seed 0x")));
-    QVERIFY(text.contains(QLatin1String("Correction: Holm's, over all 1 pairs")));
+    QVERIFY(text.contains(QLatin1String("Correction: Holm's, over the one pair")));
     QVERIFY2(pdfInfo(pdf, QStringLiteral("Page size")).contains(pageSize),
              qPrintable(pdfInfo(pdf, QStringLiteral("Page size"))));
 }

@@ -161,7 +161,8 @@ QString carsSection(const ReportSource &source)
     }
     return QStringLiteral("<h2>Cars</h2>\n<p>Sorted by total score. Cars that share a group "
                           "letter cannot be told apart; the listeners are those whose answers "
-                          "count for the car.</p>\n") +
+                          "count for the car. A dash stands for an interval that too few "
+                          "listeners leave unknown.</p>\n") +
            cars.html() +
            QStringLiteral("<h3>Scores by criterion</h3>\n<p>Each score with its %1 % "
                           "interval in brackets.</p>\n")
@@ -255,6 +256,16 @@ QString methodSection(const ReportSource &source)
         weights << QStringLiteral("%1 %2").arg(
             fromUtf8(session.criterionName[k]),
             figure(double(session.criterionWeight[k]), "0.00", sep));
+    const std::size_t pairs = analysis.comparisons.size();
+    const QString comparisons =
+        pairs == 0 ? QStringLiteral("Comparisons: none, with one car.")
+                   : QStringLiteral("Comparisons: the difference of two cars' totals in the same "
+                                    "resamples (paired: every listener hears every car); p "
+                                    "two-sided from Student's t. Correction: Holm's, over %1, at "
+                                    "a family level of %2 %.")
+                         .arg(pairs == 1 ? QStringLiteral("the one pair")
+                                         : QStringLiteral("all %1 pairs").arg(pairs))
+                         .arg(qRound(analysis.familyAlpha * 100));
     const int level = qRound(analysis.level * 100);
     const QString intervals =
         analysis.method == kelvra::IntervalMethod::Bootstrap
@@ -277,14 +288,9 @@ QString methodSection(const ReportSource &source)
                "judgement of a car (the last criterion) and the weighted mean of the same "
                "listener's answers on the other criteria. A listener whose mean weight is "
                "below %2 is flagged.</p>\n"
-               "<p>%3</p>\n"
-               "<p>Comparisons: the difference of two cars' totals in the same resamples "
-               "(paired: every listener hears every car); p two-sided from Student's t. "
-               "Correction: Holm's, over all %4 pairs, at a family level of %5 %.</p>\n")
+               "<p>%3</p>\n<p>%4</p>\n")
         .arg(escaped(weights.join(QStringLiteral(", "))),
-             figure(analysis.flagThreshold, "0.0", sep), escaped(intervals))
-        .arg(analysis.comparisons.size())
-        .arg(qRound(analysis.familyAlpha * 100));
+             figure(analysis.flagThreshold, "0.0", sep), escaped(intervals), escaped(comparisons));
 }
 
 } // namespace
