@@ -14,8 +14,11 @@
 // Cars, Comparisons and Listeners (tabs in the band beside the buttons),
 // filled by the analysis once it has run off the window's thread; until
 // then the window is drawn and answers input, saying that it is computing.
+// "Report…", before "Copy", writes the report to hand over (ui/report),
+// with every listener's analysis whatever the views show.
 //
-// May call: the core's score table, the analysis, ui/grid, ui/kit. Must not
+// May call: the core's score table, the analysis, ui/grid, ui/kit,
+// ui/report. Must not
 // touch: the Session (it reads a const one and its Scores, and the session
 // must stay unchanged while the window is open), the questionnaire.
 
