@@ -18,9 +18,9 @@
 // with every listener's analysis whatever the views show.
 //
 // May call: the core's score table, the analysis, ui/grid, ui/kit,
-// ui/report. Must not
-// touch: the Session (it reads a const one and its Scores, and the session
-// must stay unchanged while the window is open), the questionnaire.
+// ui/report. Must not touch: the Session (it reads a const one and its
+// Scores, and the session must stay unchanged while the window is open),
+// the questionnaire.
 
 #include "model/scores.h"
 #include "model/scoretable.h"
