@@ -111,7 +111,7 @@ Response::Response(Session &session, const kelvra::SessionSetup &setup, DialogSe
     focusMark_ = new FocusMark(content_);
     // On a screen smaller than the design, the control that takes the focus
     // (by Tab, or by a move that puts it in the first row) is scrolled into view.
-    connect(qApp, &QApplication::focusChanged, this, &Response::keepFocusInView);
+    focusFollow_ = connect(qApp, &QApplication::focusChanged, this, &Response::keepFocusInView);
     rows_[1]->option(1)->setFocus(Qt::OtherFocusReason);
     InstallHelpKey(this, dialogs_);
     setMinimumSize(1, 1);
@@ -119,7 +119,12 @@ Response::Response(Session &session, const kelvra::SessionSetup &setup, DialogSe
     showProgress();
 }
 
-Response::~Response() = default;
+Response::~Response()
+{
+    // The controls going with the window move the focus; by then this is no
+    // longer a Response to tell.
+    disconnect(focusFollow_);
+}
 
 CriterionRow *Response::criterionRow(int k) const
 {

@@ -221,6 +221,7 @@ private:
     QPushButton *Successivo = nullptr;
     QPushButton *Risultati = nullptr;
     QPushButton *Fine = nullptr;
+    QMetaObject::Connection focusFollow_;
     QScrollArea *scroll_ = nullptr;
     QWidget *content_ = nullptr; // the controls' parent
     GrowingLayout layout_;
