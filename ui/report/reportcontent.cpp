@@ -58,10 +58,14 @@ QString carName(const kelvra::Session &session, int car)
 }
 
 // A table whose first row is its heading, repeated on every page it spans.
+// Columns are set to the left where leftColumns has an 'l' at their place,
+// to the right (figures) elsewhere.
 class Table
 {
 public:
-    explicit Table(const QStringList &heading, const QString &cssClass = QString())
+    Table(const QStringList &heading, const QString &leftColumns,
+          const QString &cssClass = QString())
+        : leftColumns_(leftColumns)
     {
         html_ = cssClass.isEmpty()
                     ? QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">")
@@ -73,19 +77,20 @@ public:
             html_ += QStringLiteral("<th>") + escaped(cell) + QStringLiteral("</th>");
         html_ += QStringLiteral("</tr></thead>\n<tbody>\n");
     }
-    // Cells from the second on are figures, set to the right.
-    void row(const QStringList &cells, bool textual = false)
+    void row(const QStringList &cells)
     {
         html_ += QStringLiteral("<tr>");
         for (qsizetype i = 0; i < cells.size(); ++i)
-            html_ += (i == 0 || textual ? QStringLiteral("<td>")
-                                        : QStringLiteral("<td align=\"right\">")) +
+            html_ += (i < leftColumns_.size() && leftColumns_.at(i) == QLatin1Char('l')
+                          ? QStringLiteral("<td>")
+                          : QStringLiteral("<td align=\"right\">")) +
                      escaped(cells.at(i)) + QStringLiteral("</td>");
         html_ += QStringLiteral("</tr>\n");
     }
     QString html() const { return html_ + QStringLiteral("</tbody></table>\n"); }
 
 private:
+    QString leftColumns_;
     QString html_;
 };
 
@@ -141,11 +146,12 @@ QString carsSection(const ReportSource &source)
     const int level = qRound(analysis.level * 100);
     Table cars({QStringLiteral("Rank"), QStringLiteral("Car"), QStringLiteral("Total score"),
                 QStringLiteral("%1 % interval").arg(level), QStringLiteral("Group"),
-                QStringLiteral("Listeners")});
+                QStringLiteral("Listeners")},
+               QStringLiteral("rlrrlr"));
     QStringList criteriaHeading{QStringLiteral("Car")};
     for (int k = 1; k <= session.nCriteria; ++k)
         criteriaHeading << fromUtf8(session.criterionName[k]);
-    Table criteria(criteriaHeading, QStringLiteral("compact"));
+    Table criteria(criteriaHeading, QStringLiteral("l"), QStringLiteral("compact"));
     for (const int car : analysis.ranking) {
         const kelvra::CarAnalysis &row = analysis.cars.at(std::size_t(car - 1));
         cars.row({QString::number(row.rank), carName(session, car),
@@ -181,7 +187,8 @@ QString comparisonsSection(const ReportSource &source)
     Table table({QStringLiteral("Car A"), QStringLiteral("Car B"),
                  QStringLiteral("Difference (A − B)"),
                  QStringLiteral("%1 % interval").arg(qRound(analysis.level * 100)),
-                 QStringLiteral("p"), QStringLiteral("p (Holm)"), QStringLiteral("Decision")});
+                 QStringLiteral("p"), QStringLiteral("p (Holm)"), QStringLiteral("Decision")},
+                QStringLiteral("llrrrrl"));
     for (const kelvra::Comparison &pair : analysis.comparisons) {
         QString decision = QStringLiteral("no clear difference");
         if (pair.decision == kelvra::Decision::ABetter)
@@ -226,7 +233,7 @@ QString listenersSection(const ReportSource &source)
         heading << carName(session, c);
     heading << QStringLiteral("Mean weight") << QStringLiteral("Complete cars")
             << QStringLiteral("Flag");
-    Table table(heading, QStringLiteral("compact"));
+    Table table(heading, QStringLiteral("rl"), QStringLiteral("compact"));
     int listed = 0;
     for (const kelvra::ListenerAnalysis &listener : analysis.listeners) {
         if (listed == kReportListedListeners)
