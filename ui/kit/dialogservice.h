@@ -20,7 +20,7 @@ class DialogService
 {
 public:
     enum class Answer { Yes, No };
-    enum class Icon { Question, Exclamation, Critical };
+    enum class Icon { Question, Information, Exclamation, Critical };
     enum class PrintOutcome { Printed, NoPrinter, Failed };
 
     virtual ~DialogService() = default;

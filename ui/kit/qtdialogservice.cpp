@@ -18,6 +18,8 @@ QMessageBox::Icon toQt(DialogService::Icon icon)
     switch (icon) {
     case DialogService::Icon::Question:
         return QMessageBox::Question;
+    case DialogService::Icon::Information:
+        return QMessageBox::Information;
     case DialogService::Icon::Exclamation:
         return QMessageBox::Warning;
     case DialogService::Icon::Critical:

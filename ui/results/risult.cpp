@@ -345,7 +345,7 @@ void Risult::printfrmClick()
         dialogs_.inform(this,
                         QStringLiteral("The results were saved to\n%1")
                             .arg(QDir::toNativeSeparators(QFileInfo(*fileName).absoluteFilePath())),
-                        kCaption, DialogService::Icon::Question);
+                        kCaption, DialogService::Icon::Information);
     else
         dialogs_.inform(
             this,
@@ -418,7 +418,7 @@ void Risult::reportClick()
         dialogs_.inform(this,
                         QStringLiteral("The report was written to\n%1")
                             .arg(QDir::toNativeSeparators(QFileInfo(*fileName).absoluteFilePath())),
-                        kCaption, DialogService::Icon::Question);
+                        kCaption, DialogService::Icon::Information);
     else
         dialogs_.inform(
             this,
