@@ -36,10 +36,11 @@ lint: build
 	@run-clang-tidy -quiet -p build -j 2 '/(model|responsefile|analysis|app)/[^/]*\.cpp$$' > build/clang-tidy.log 2>&1 || \
 	  { grep -E 'warning:|error:' build/clang-tidy.log; exit 1; }
 
-# clang-tidy on every source of the program, the windows' too (a few minutes).
+# clang-tidy on every source of the program, the windows' too (a few
+# minutes); not the code moc generates in build/, nor the tests.
 tidy-all: build
 	@echo "clang-tidy (every source of the program)"
-	@run-clang-tidy -quiet -p build -j 2 '/(model|responsefile|analysis|app|ui)/' > build/clang-tidy-all.log 2>&1 || \
+	@run-clang-tidy -quiet -p build -j 2 '^$(CURDIR)/(model|responsefile|analysis|app|ui)/' > build/clang-tidy-all.log 2>&1 || \
 	  { grep -E 'warning:|error:' build/clang-tidy-all.log; exit 1; }
 
 # Everything make test does, then clang-tidy on every source and the tests
