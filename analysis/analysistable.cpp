@@ -86,30 +86,6 @@ private:
     std::string line_;
 };
 
-std::string HtmlEscaped(std::string_view text)
-{
-    std::string escaped;
-    for (const char ch : text) {
-        switch (ch) {
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        default:
-            escaped += ch;
-        }
-    }
-    return escaped;
-}
-
 // A clipboard table: its heading row and body rows, written as TSV (CR LF)
 // or as an HTML table.
 struct Grid

@@ -89,30 +89,6 @@ std::string TsvCell(std::string_view text)
     return cell;
 }
 
-std::string HtmlEscaped(std::string_view text)
-{
-    std::string escaped;
-    for (const char ch : text) {
-        switch (ch) {
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        default:
-            escaped += ch;
-        }
-    }
-    return escaped;
-}
-
 // The rows of the clipboard's table: the criteria, then the total.
 template <typename Row> void ForEachCriterionRow(const ScoreTable &table, const Row &row)
 {

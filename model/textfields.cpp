@@ -75,4 +75,28 @@ std::string_view WithoutBlanksAround(std::string_view text)
     return text;
 }
 
+std::string HtmlEscaped(std::string_view text)
+{
+    std::string escaped;
+    for (const char ch : text) {
+        switch (ch) {
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        default:
+            escaped += ch;
+        }
+    }
+    return escaped;
+}
+
 } // namespace kelvra

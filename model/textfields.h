@@ -1,8 +1,8 @@
 #pragma once
 
 // Field encodings of the tables Kelvra prints for other programs: RFC 4180
-// CSV, tab-separated values and JSON strings; and the blanks around texts. Texts are UTF-8 and pass
-// through unchanged apart from what each form must escape.
+// CSV, tab-separated values, JSON strings and HTML text; and the blanks around texts. Texts are
+// UTF-8 and pass through unchanged apart from what each form must escape.
 
 #include <string>
 #include <string_view>
@@ -18,6 +18,9 @@ void AppendTsvField(std::string &out, std::string_view text);
 
 // A JSON string with its quotes.
 void AppendJsonString(std::string &out, std::string_view text);
+
+// A text for HTML, with <, >, & and " as entities.
+std::string HtmlEscaped(std::string_view text);
 
 // A text without the blanks that fill it to its cell's width.
 std::string_view WithoutFillingBlanks(std::string_view text);

@@ -15,18 +15,7 @@ QImage reportChartImage(const ReportSource &source, QSize size)
     chart.setData(kelvra::MakeScoreTable(session, *source.scores));
     for (int c = 1; c <= session.nCars; ++c)
         chart.setColumnLabel(c, QString::fromStdString(session.carName[c]));
-    QList<QList<ResultsChart::Mark>> marks;
-    for (const kelvra::CarAnalysis &car : source.analysis->cars) {
-        QList<ResultsChart::Mark> column;
-        auto mark = [](const kelvra::Estimate &e) {
-            return ResultsChart::Mark{e.ci.low, e.ci.high, e.ci.known(), e.listeners};
-        };
-        for (const kelvra::Estimate &score : car.scores)
-            column << mark(score);
-        column << mark(car.total);
-        marks << column;
-    }
-    chart.setMarks(marks, source.decimalSeparator);
+    chart.setMarks(ResultsChart::marksOf(*source.analysis), source.decimalSeparator);
     // Shown without a window on screen, so that it takes its size as it does
     // in the results window; the chart lays out its plot on posted layout
     // requests, which are all that is let through here (no input).

@@ -1,5 +1,6 @@
 #include "ui/results/resultschart.h"
 
+#include "analysis/analysis.h"
 #include "model/scoretable.h"
 
 #include <QBarCategoryAxis>
@@ -238,6 +239,22 @@ void ResultsChart::relayout()
     if (shown != categories_->categories())
         categories_->setCategories(shown);
     viewport()->update();
+}
+
+QList<QList<ResultsChart::Mark>> ResultsChart::marksOf(const kelvra::Analysis &analysis)
+{
+    auto mark = [](const kelvra::Estimate &e) {
+        return Mark{e.ci.low, e.ci.high, e.ci.known(), e.listeners};
+    };
+    QList<QList<Mark>> marks;
+    for (const kelvra::CarAnalysis &car : analysis.cars) {
+        QList<Mark> column;
+        for (const kelvra::Estimate &score : car.scores)
+            column << mark(score);
+        column << mark(car.total);
+        marks << column;
+    }
+    return marks;
 }
 
 void ResultsChart::setMarks(const QList<QList<Mark>> &marksByColumn,

@@ -6,6 +6,10 @@
 namespace kelvra {
 struct ScoreTable;
 }
+namespace kelvra {
+struct Analysis;
+}
+
 class QBarCategoryAxis;
 class QBarSeries;
 class QValueAxis;
@@ -45,6 +49,9 @@ public:
         int listeners = 0;
     };
     void setMarks(const QList<QList<Mark>> &marksByColumn, const QString &decimalSeparator);
+    // The marks of an analysis: per car, each criterion's interval, then the
+    // total's.
+    static QList<QList<Mark>> marksOf(const kelvra::Analysis &analysis);
     void setNote(const QString &note);
     QString note() const { return note_; }
     int markCount() const;

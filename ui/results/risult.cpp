@@ -193,19 +193,8 @@ void Risult::FillResults(const kelvra::Session &session, const kelvra::Scores &s
 void Risult::headlineReady(std::shared_ptr<const kelvra::Analysis> analysis)
 {
     headline_ = std::move(analysis);
-    QList<QList<ResultsChart::Mark>> marks;
-    for (const kelvra::CarAnalysis &car : headline_->cars) {
-        QList<ResultsChart::Mark> column;
-        auto mark = [](const kelvra::Estimate &e) {
-            return ResultsChart::Mark{e.ci.low, e.ci.high, e.ci.known(), e.listeners};
-        };
-        for (const kelvra::Estimate &score : car.scores)
-            column << mark(score);
-        column << mark(car.total);
-        marks << column;
-    }
     Graph1->setNote(QString());
-    Graph1->setMarks(marks, QString::fromStdString(decimalSeparator_));
+    Graph1->setMarks(ResultsChart::marksOf(*headline_), QString::fromStdString(decimalSeparator_));
     if (!views_->whatIfBox()->isChecked())
         views_->showAnalysis(headline_, table_, decimalSeparator_);
 }
