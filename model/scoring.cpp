@@ -1,6 +1,7 @@
 #include "model/scoring.h"
 
 #include "model/criteria.h"
+#include "model/scoringpaths.h"
 #include "model/session.h"
 #include "model/targetclones.h"
 
@@ -53,7 +54,7 @@ struct Lanes
 
 } // namespace
 
-KELVRA_TARGET_CLONES Scores ComputeScores(const Session &session)
+Scores EmptyScores(const Session &session)
 {
     const int nCars = session.nCars;
     const int nSubjects = session.nSubjects;
@@ -70,6 +71,40 @@ KELVRA_TARGET_CLONES Scores ComputeScores(const Session &session)
                                 static_cast<std::size_t>(std::max(nCriteria, 0)),
                             0.0f);
     scores.carTotals.assign(static_cast<std::size_t>(std::max(nCars, 0)), 0.0f);
+    return scores;
+}
+
+// Means of values 1 to 5 are stretched onto 1 to 9. A car or criterion that
+// nothing counted for keeps its exact 0.
+void StoreCarMeans(Scores &scores, int c, float total, float totalWeight, const float *scoreSum,
+                   const float *scoreWeightSum)
+{
+    if (totalWeight > 0.0f) {
+        total = total / totalWeight;
+        const float offset = total - 1.0f;
+        const float stretched = offset * 2.0f;
+        total = 1.0f + stretched;
+    }
+    scores.carTotals[static_cast<std::size_t>(c - 1)] = total;
+    for (int k = 1; k <= scores.criteria; ++k) {
+        float score = scoreSum[k];
+        const float scoreWeight = scoreWeightSum[k];
+        if (totalWeight > 0.0f && scoreWeight > 0.0f) {
+            score = score / scoreWeight;
+            const float offset = score - 1.0f;
+            const float stretched = offset * 2.0f;
+            score = 1.0f + stretched;
+        }
+        scores.carScores[static_cast<std::size_t>(c - 1) * scores.criteria + (k - 1)] = score;
+    }
+}
+
+KELVRA_TARGET_CLONES Scores ComputeScoresPortable(const Session &session)
+{
+    Scores scores = EmptyScores(session);
+    const int nCars = scores.cars;
+    const int nSubjects = scores.subjects;
+    const int nCriteria = scores.criteria;
     if (nCars < 1 || nCars > Session::kMaxCars || nSubjects < 1)
         return scores;
 
@@ -103,9 +138,6 @@ KELVRA_TARGET_CLONES Scores ComputeScores(const Session &session)
     const int usedVectors = (nCars + kWidth - 1) / kWidth;
     const std::array<std::int16_t, Session::kFixedSlots> noAnswers = {};
     for (int s = 1; s <= nSubjects; ++s) {
-        // Built four cars at a time in registers: writing lanes one by one
-        // into memory and reading them back as a vector stalls the
-        // processor on every vector.
         // Built a vector of cars at a time in registers: writing lanes one
         // by one into memory and reading them back as a vector stalls the
         // processor on every vector. Lanes past the cars read a cell with
@@ -175,34 +207,27 @@ KELVRA_TARGET_CLONES Scores ComputeScores(const Session &session)
         }
     }
 
-    // Means of values 1 to 5 are stretched onto 1 to 9. A car or criterion
-    // that nothing counted for keeps its exact 0.
     auto lane = [](const Lanes &lanes, int c) {
         return lanes.v[(c - 1) / kWidth][(c - 1) % kWidth];
     };
     for (int c = 1; c <= nCars; ++c) {
-        float total = lane(totalSum, c);
-        const float totalWeight = lane(totalWeightSum, c);
-        if (totalWeight > 0.0f) {
-            total = total / totalWeight;
-            const float offset = total - 1.0f;
-            const float stretched = offset * 2.0f;
-            total = 1.0f + stretched;
-        }
-        scores.carTotals[static_cast<std::size_t>(c - 1)] = total;
+        float sum[Session::kFixedSlots] = {};
+        float weightSum[Session::kFixedSlots] = {};
         for (int k = 1; k <= nCriteria; ++k) {
-            float score = lane(scoreSum[k], c);
-            const float scoreWeight = lane(scoreWeightSum[k], c);
-            if (totalWeight > 0.0f && scoreWeight > 0.0f) {
-                score = score / scoreWeight;
-                const float offset = score - 1.0f;
-                const float stretched = offset * 2.0f;
-                score = 1.0f + stretched;
-            }
-            scores.carScores[static_cast<std::size_t>(c - 1) * nCriteria + (k - 1)] = score;
+            sum[k] = lane(scoreSum[k], c);
+            weightSum[k] = lane(scoreWeightSum[k], c);
         }
+        StoreCarMeans(scores, c, lane(totalSum, c), lane(totalWeightSum, c), sum, weightSum);
     }
     return scores;
+}
+
+Scores ComputeScores(const Session &session)
+{
+    Scores scores;
+    if (ComputeScoresAvx512(session, scores))
+        return scores;
+    return ComputeScoresPortable(session);
 }
 
 } // namespace kelvra
