@@ -222,6 +222,8 @@ KELVRA_TARGET_CLONES Scores ComputeScoresPortable(const Session &session)
     return scores;
 }
 
+// Sixteen cars to a vector where the processor and the session allow it,
+// the portable way elsewhere: the same bits either way.
 Scores ComputeScores(const Session &session)
 {
     Scores scores;

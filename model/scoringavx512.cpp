@@ -56,6 +56,12 @@ constexpr int kLastLowCar = (2 * kWords - 1) / kSlots - 1;
 // then 6 for every answer above 5, which has value 0.
 constexpr int kTableStride = 8;
 constexpr int kClampedMax = 6;
+// Subjects whose answers (280 bytes each at 20 cars) stay in the cache
+// while each group of cars takes them.
+constexpr int kBlock = 256;
+// How many subjects ahead the answers are asked for, and in what steps.
+constexpr int kAhead = 12;
+constexpr int kCacheLine = 64;
 
 // The running sums of a group of cars, lane by lane.
 struct GroupSums
@@ -96,10 +102,11 @@ bool SessionFits(const Session &session)
     return true;
 }
 
-// The sums over every subject for cars firstCar + 1 to firstCar + cars
-// (at most sixteen), and each subject's consistency weight for them.
-KELVRA_AVX512 void ScoreGroup(const Session &session, int firstCar, int cars, GroupSums &sums,
-                              float *consistency)
+// Subjects firstSubject to lastSubject added to the sums of cars
+// firstCar + 1 to firstCar + cars (at most sixteen), and their consistency
+// weights for those cars.
+KELVRA_AVX512 void ScoreGroup(const Session &session, int firstCar, int cars, int firstSubject,
+                              int lastSubject, GroupSums &sums, float *consistency)
 {
     // Word j of a criteria pair's vector is car j % 16 on criterion
     // 2p + 1 + j / 16; cars up to kLastLowCar come from the first two
@@ -155,18 +162,29 @@ KELVRA_AVX512 void ScoreGroup(const Session &session, int firstCar, int cars, Gr
     for (int k = 1; k <= kCriteria; ++k)
         cw[k] = _mm512_set1_ps(session.criterionWeight[static_cast<std::size_t>(k)]);
 
-    __m512 total = zero;
-    __m512 totalWeight = zero;
+    __m512 total = _mm512_loadu_ps(sums.total);
+    __m512 totalWeight = _mm512_loadu_ps(sums.totalWeight);
     __m512 score[kSlots];
     __m512 scoreWeight[kSlots];
 #pragma GCC unroll 8
-    for (int k = 0; k < kSlots; ++k) {
-        score[k] = zero;
-        scoreWeight[k] = zero;
+    for (int k = 1; k <= kCriteria; ++k) {
+        score[k] = _mm512_loadu_ps(sums.score[k]);
+        scoreWeight[k] = _mm512_loadu_ps(sums.scoreWeight[k]);
     }
 
     const int nCars = session.nCars;
-    for (int s = 1; s <= session.nSubjects; ++s) {
+    const int nSubjects = session.nSubjects;
+    // The first group asks for the answers of a subject further on ahead
+    // of need: a vector of cars waits for memory far longer than it
+    // computes. The other groups find them in the cache.
+    const int prefetchBytes = firstCar == 0 ? nCars * kSlots * int{sizeof(std::int16_t)} : 0;
+    for (int s = firstSubject; s <= lastSubject; ++s) {
+        const char *ahead =
+            reinterpret_cast<const char *>(session.cellAnswers(std::min(s + kAhead, nSubjects), 1));
+        for (int byte = 0; byte < prefetchBytes; byte += kCacheLine)
+            _mm_prefetch(ahead + byte, _MM_HINT_T0);
+        if (prefetchBytes > 0) // the row need not start on a line
+            _mm_prefetch(ahead + prefetchBytes - 1, _MM_HINT_T0);
         const std::int16_t *row = session.cellAnswers(s, firstCar + 1);
         const __m512i r0 = _mm512_maskz_loadu_epi16(load[0], row);
         const __m512i r1 = _mm512_maskz_loadu_epi16(load[1], row + kWords);
@@ -261,10 +279,19 @@ bool ComputeScoresAvx512(const Session &session, Scores &scores)
         return false;
     scores = EmptyScores(session);
     const int nCars = scores.cars;
+    const int nSubjects = scores.subjects;
+    GroupSums groups[(Session::kMaxCars + kGroup - 1) / kGroup] = {};
+    // The groups take a block of subjects in turn, so that the answers
+    // come from memory once and from the cache for the other groups.
+    for (int firstSubject = 1; firstSubject <= nSubjects; firstSubject += kBlock) {
+        const int lastSubject = std::min(nSubjects, firstSubject + kBlock - 1);
+        for (int firstCar = 0; firstCar < nCars; firstCar += kGroup)
+            ScoreGroup(session, firstCar, std::min(kGroup, nCars - firstCar), firstSubject,
+                       lastSubject, groups[firstCar / kGroup], scores.consistency.data());
+    }
     for (int firstCar = 0; firstCar < nCars; firstCar += kGroup) {
         const int cars = std::min(kGroup, nCars - firstCar);
-        GroupSums sums;
-        ScoreGroup(session, firstCar, cars, sums, scores.consistency.data());
+        const GroupSums &sums = groups[firstCar / kGroup];
         for (int i = 0; i < cars; ++i) {
             float score[kSlots] = {};
             float scoreWeight[kSlots] = {};
