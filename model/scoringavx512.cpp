@@ -18,9 +18,10 @@
 // sixteen cars (7 slots each, side by side) are loaded as four vectors of
 // words, each criterion's answers of all the cars picked out with word
 // permutes, and their values looked up in a table held in registers, where
-// the portable path looks up every answer on its own. The running sums stay
-// in registers for a whole pass over the subjects: one pass per sixteen
-// cars, as cars never mix.
+// the portable path looks up every answer on its own. Cars never mix, so
+// each group of sixteen takes a block of subjects with its running sums in
+// registers, and the groups take each block in turn while its answers are
+// in the cache.
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 // GCC 12 takes the deliberately undefined inputs inside some intrinsics
