@@ -19,15 +19,14 @@ std::vector<int> CountingListeners(const ListenerShares &shares, int subjects,
                                    const std::vector<bool> &excluded)
 {
     std::vector<int> counting;
-    const auto width = static_cast<std::size_t>(shares.width());
-    std::vector<double> num(width), den(width);
+    const auto figures = static_cast<std::size_t>(shares.figuresPerCar());
+    std::vector<double> num(figures), den(figures);
     for (int s = 1; s <= subjects; ++s) {
         const auto slot = static_cast<std::size_t>(s - 1);
         if (slot < excluded.size() && excluded[slot])
             continue;
-        shares.fill(s, num.data(), den.data());
-        for (std::size_t i = 0; i < width; ++i)
-            if (den[i] > 0.0) {
+        for (int c = 1; c <= shares.cars(); ++c)
+            if (shares.fillCar(s, c, num.data(), den.data())) {
                 counting.push_back(s);
                 break;
             }
@@ -79,12 +78,16 @@ Analysis Analyse(const Session &session, const Scores &scores, const AnalysisOpt
     analysis.level = options.level;
     analysis.familyAlpha = options.familyAlpha;
     analysis.flagThreshold = options.flagThreshold;
-    analysis.listeners = AnalyseListeners(session, scores, options.flagThreshold);
+    if (!options.carsOnly)
+        analysis.listeners = AnalyseListeners(session, scores, options.flagThreshold);
     for (ListenerAnalysis &listener : analysis.listeners) {
         const auto slot = static_cast<std::size_t>(listener.subject - 1);
         listener.excluded = slot < options.excluded.size() && options.excluded[slot];
-        analysis.whatIf = analysis.whatIf || listener.excluded;
     }
+    for (std::size_t slot = 0;
+         slot < options.excluded.size() && slot < static_cast<std::size_t>(session.nSubjects);
+         ++slot)
+        analysis.whatIf = analysis.whatIf || options.excluded[slot];
 
     const ListenerShares shares(session, scores);
     const std::vector<int> subjects =
@@ -124,6 +127,8 @@ Analysis Analyse(const Session &session, const Scores &scores, const AnalysisOpt
         }
     }
 
+    if (options.carsOnly)
+        return analysis;
     analysis.comparisons.resize(PairCount(cars));
     std::vector<double> p(analysis.comparisons.size());
     for (int a = 1; a < cars; ++a)

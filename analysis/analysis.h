@@ -74,6 +74,10 @@ struct AnalysisOptions
     // Subject s at s - 1; true leaves the subject out (a what-if: the
     // headline scores are never affected). Empty leaves nobody out.
     std::vector<bool> excluded;
+    // The cars' figures alone (scores, intervals, listeners who count):
+    // no comparisons, ranks, groups nor listeners' table, and none of the
+    // work they take. The figures are those of the whole analysis.
+    bool carsOnly = false;
     // Polled between resamples; when it becomes true the analysis stops
     // early and returns with cancelled set.
     const std::atomic<bool> *cancel = nullptr;
@@ -137,7 +141,8 @@ struct Analysis
     bool whatIf = false;   // somebody was left out
     bool cancelled = false;
 
-    std::vector<CarAnalysis> cars;           // car c at c - 1
+    std::vector<CarAnalysis> cars; // car c at c - 1
+    // These three stay empty for AnalysisOptions::carsOnly.
     std::vector<Comparison> comparisons;     // (1,2), (1,3) ... (2,3) ...
     std::vector<ListenerAnalysis> listeners; // subject s at s - 1
     std::vector<int> ranking;                // car numbers, best total first

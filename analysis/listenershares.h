@@ -34,12 +34,21 @@ public:
     // Subject s's numerators, then its denominators, width() each, at the
     // figures' indices.
     void fill(int subject, double *numerators, double *denominators) const;
+    // The same for car c alone: figuresPerCar() each, the total at 0.
+    // Returns whether any of them counts (a denominator above 0).
+    bool fillCar(int subject, int car, double *numerators, double *denominators) const;
 
 private:
     const Session &session_;
     const Scores &scores_;
     int cars_ = 0;
     int criteria_ = 0;
+    // Read once rather than for every answer: criterion k's weight at k, and
+    // the value of answer a on criterion k at k x kAnswers + a (0 for the
+    // answers that count with value 0).
+    static constexpr int kAnswers = 21;
+    std::vector<double> criterionWeights_;
+    std::vector<double> values_;
 };
 
 } // namespace kelvra

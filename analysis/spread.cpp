@@ -32,28 +32,36 @@ struct Totals
     std::vector<int> pairListeners;
 };
 
-Totals SumUp(const ListenerShares &shares, const std::vector<int> &subjects)
+Totals SumUp(const ListenerShares &shares, const std::vector<int> &subjects, bool pairs)
 {
     const auto width = static_cast<std::size_t>(shares.width());
     const int cars = shares.cars();
+    const auto figures = static_cast<std::size_t>(shares.figuresPerCar());
     Totals totals;
     totals.numerators.assign(width, 0.0);
     totals.denominators.assign(width, 0.0);
     totals.listeners.assign(width, 0);
     totals.pairListeners.assign(PairCount(cars), 0);
-    std::vector<double> num(width), den(width);
+    std::vector<double> num(figures), den(figures);
+    std::vector<char> carCounts(static_cast<std::size_t>(cars));
     for (const int s : subjects) {
-        shares.fill(s, num.data(), den.data());
-        for (std::size_t i = 0; i < width; ++i) {
-            totals.numerators[i] += num[i];
-            totals.denominators[i] += den[i];
-            totals.listeners[i] += den[i] > 0.0 ? 1 : 0;
+        for (int c = 1; c <= cars; ++c) {
+            shares.fillCar(s, c, num.data(), den.data());
+            const std::size_t first = shares.index(c, 0);
+            for (std::size_t f = 0; f < figures; ++f) {
+                totals.numerators[first + f] += num[f];
+                totals.denominators[first + f] += den[f];
+                totals.listeners[first + f] += den[f] > 0.0 ? 1 : 0;
+            }
+            carCounts[static_cast<std::size_t>(c - 1)] = den[0] > 0.0 ? 1 : 0;
         }
+        if (!pairs)
+            continue;
         for (int a = 1; a < cars; ++a) {
-            if (!(den[shares.index(a, 0)] > 0.0))
+            if (carCounts[static_cast<std::size_t>(a - 1)] == 0)
                 continue;
             for (int b = a + 1; b <= cars; ++b)
-                if (den[shares.index(b, 0)] > 0.0)
+                if (carCounts[static_cast<std::size_t>(b - 1)] != 0)
                     ++totals.pairListeners[PairIndex(a, b, cars)];
         }
     }
@@ -138,7 +146,8 @@ double Percentile(std::vector<double> &sample, double p)
 Spread BootstrapSpread(const ListenerShares &shares, const std::vector<int> &subjects,
                        const AnalysisOptions &options)
 {
-    const Totals totals = SumUp(shares, subjects);
+    const bool pairs = !options.carsOnly;
+    const Totals totals = SumUp(shares, subjects, pairs);
     Spread spread = StartSpread(shares, totals);
     const auto width = static_cast<std::size_t>(shares.width());
     const std::size_t n = subjects.size();
@@ -205,7 +214,7 @@ Spread BootstrapSpread(const ListenerShares &shares, const std::vector<int> &sub
         }
         spread.intervals[i] = {Percentile(sample, lowP), Percentile(sample, highP)};
     }
-    const int cars = shares.cars();
+    const int cars = pairs ? shares.cars() : 0;
     for (int a = 1; a < cars; ++a)
         for (int b = a + 1; b <= cars; ++b) {
             const std::size_t pair = PairIndex(a, b, cars);
@@ -227,19 +236,21 @@ Spread BootstrapSpread(const ListenerShares &shares, const std::vector<int> &sub
 Spread LinearisedSpread(const ListenerShares &shares, const std::vector<int> &subjects,
                         const AnalysisOptions &options)
 {
-    const Totals totals = SumUp(shares, subjects);
+    const bool pairs = !options.carsOnly;
+    const Totals totals = SumUp(shares, subjects, pairs);
     Spread spread = StartSpread(shares, totals);
     const auto width = static_cast<std::size_t>(shares.width());
     const int cars = shares.cars();
     const auto carCount = static_cast<std::size_t>(cars);
+    const auto figures = static_cast<std::size_t>(shares.figuresPerCar());
 
     // A ratio N / D moves, to first order, by the sum over the listeners of
     // (n_s - R d_s) / D; resampling n listeners gives that sum the variance
     // of the sum of its squares (the terms add up to 0). The totals' terms
     // are kept per car for the covariances of the differences.
     std::vector<double> squares(width, 0.0);
-    std::vector<double> cross(carCount * carCount, 0.0);
-    std::vector<double> num(width), den(width), z(width), zTotal(carCount);
+    std::vector<double> cross(pairs ? carCount * carCount : 0, 0.0);
+    std::vector<double> num(figures), den(figures), zTotal(carCount);
     std::vector<double> ratio(width, 0.0);
     for (std::size_t i = 0; i < width; ++i)
         if (totals.denominators[i] > 0.0)
@@ -250,15 +261,21 @@ Spread LinearisedSpread(const ListenerShares &shares, const std::vector<int> &su
             spread.cancelled = true;
             return spread;
         }
-        shares.fill(s, num.data(), den.data());
-        for (std::size_t i = 0; i < width; ++i) {
-            z[i] = totals.denominators[i] > 0.0
-                       ? (num[i] - ratio[i] * den[i]) / totals.denominators[i]
-                       : 0.0;
-            squares[i] += z[i] * z[i];
+        for (int c = 1; c <= cars; ++c) {
+            shares.fillCar(s, c, num.data(), den.data());
+            const std::size_t first = shares.index(c, 0);
+            for (std::size_t f = 0; f < figures; ++f) {
+                const std::size_t i = first + f;
+                const double z = totals.denominators[i] > 0.0
+                                     ? (num[f] - ratio[i] * den[f]) / totals.denominators[i]
+                                     : 0.0;
+                squares[i] += z * z;
+                if (f == 0)
+                    zTotal[static_cast<std::size_t>(c - 1)] = z;
+            }
         }
-        for (int c = 1; c <= cars; ++c)
-            zTotal[static_cast<std::size_t>(c - 1)] = z[shares.index(c, 0)];
+        if (!pairs)
+            continue;
         for (std::size_t a = 0; a < carCount; ++a)
             for (std::size_t b = a + 1; b < carCount; ++b)
                 cross[a * carCount + b] += zTotal[a] * zTotal[b];
@@ -272,7 +289,7 @@ Spread LinearisedSpread(const ListenerShares &shares, const std::vector<int> &su
         spread.intervals[i] = {spread.values[i] - quantile * error,
                                spread.values[i] + quantile * error};
     }
-    for (int a = 1; a < cars; ++a)
+    for (int a = 1; pairs && a < cars; ++a)
         for (int b = a + 1; b <= cars; ++b) {
             const std::size_t pair = PairIndex(a, b, cars);
             if (spread.pairListeners[pair] < 2)

@@ -24,7 +24,10 @@ int Run(Form form, const std::string &fileName, TableFormat format, std::ostream
     if (!notice.empty())
         err << "kelvra: " << fileName << ": " << notice << '\n';
     const Scores scores = ComputeScores(session);
-    const Analysis analysis = Analyse(session, scores);
+    // The score table prints the cars' figures alone.
+    AnalysisOptions options;
+    options.carsOnly = form == Form::Scores;
+    const Analysis analysis = Analyse(session, scores, options);
     switch (form) {
     case Form::Scores:
         WriteScoreTableWithIntervals(out, MakeScoreTable(session, scores), analysis, format);

@@ -148,6 +148,8 @@ private slots:
     void pairedDecisions_data();
     void pairedDecisions();
     void sameFiguresAgainAndOnAnyThreads();
+    void carsOnlyKeepsTheCarsFigures_data();
+    void carsOnlyKeepsTheCarsFigures();
     void linearisationAgreesAtTheSwitch();
     void listenersWeightsAndFlags();
     void whatIfEqualsScoringWithoutTheListener();
@@ -323,6 +325,64 @@ void TestAnalysis::sameFiguresAgainAndOnAnyThreads()
     AnalysisOptions reseeded = two;
     reseeded.seed = one.seed + 1;
     QVERIFY(!SameFigures(first, Analyse(session, scores, reseeded)));
+}
+
+void TestAnalysis::carsOnlyKeepsTheCarsFigures_data()
+{
+    QTest::addColumn<int>("linearisedAbove");
+    QTest::addColumn<bool>("whatIf");
+    QTest::newRow("bootstrap") << AnalysisOptions::kLinearisedAbove << false;
+    QTest::newRow("linearised") << 10 << false;
+    QTest::newRow("linearised, what-if") << 10 << true;
+    QTest::newRow("bootstrap, what-if") << AnalysisOptions::kLinearisedAbove << true;
+}
+
+// The score table's shorter analysis must not move a single bit of the
+// figures it keeps, whichever method computes them.
+void TestAnalysis::carsOnlyKeepsTheCarsFigures()
+{
+    QFETCH(int, linearisedAbove);
+    QFETCH(bool, whatIf);
+    Listeners listeners = RandomListeners(40, 4, 5);
+    // Unanswered criteria, a car left out and a listener who answered
+    // nothing: the figures that count nothing for some listeners.
+    for (int s = 0; s < listeners.size(); s += 3)
+        listeners[s][s % 4][s % 6] = 0;
+    listeners[7][2] = Answers{0, 0, 0, 0, 0, 0};
+    for (Answers &answers : listeners[11])
+        answers = Answers{0, 0, 0, 0, 0, 0};
+    const Session session = Make(listeners);
+    const kelvra::Scores scores = ComputeScores(session);
+    AnalysisOptions options;
+    options.linearisedAbove = linearisedAbove;
+    if (whatIf) {
+        options.excluded.assign(40, false);
+        options.excluded[3] = options.excluded[20] = true;
+    }
+    const Analysis whole = Analyse(session, scores, options);
+    options.carsOnly = true;
+    const Analysis cars = Analyse(session, scores, options);
+
+    QCOMPARE(cars.method, whole.method);
+    QCOMPARE(cars.listenersKept, whole.listenersKept);
+    QCOMPARE(cars.whatIf, whatIf);
+    QCOMPARE(cars.cars.size(), whole.cars.size());
+    auto same = [](double x, double y) { return x == y || (std::isnan(x) && std::isnan(y)); };
+    for (std::size_t c = 0; c < whole.cars.size(); ++c) {
+        for (std::size_t figure = 0; figure <= whole.cars[c].scores.size(); ++figure) {
+            const kelvra::Estimate &a =
+                figure == 0 ? whole.cars[c].total : whole.cars[c].scores[figure - 1];
+            const kelvra::Estimate &b =
+                figure == 0 ? cars.cars[c].total : cars.cars[c].scores[figure - 1];
+            QVERIFY2(same(a.value, b.value) && same(a.ci.low, b.ci.low) &&
+                         same(a.ci.high, b.ci.high) && a.listeners == b.listeners,
+                     qPrintable(QStringLiteral("car %1, figure %2").arg(c + 1).arg(figure)));
+            QVERIFY(a.ci.known());
+        }
+    }
+    QVERIFY(cars.comparisons.empty());
+    QVERIFY(cars.listeners.empty());
+    QVERIFY(cars.ranking.empty());
 }
 
 // At the listener count where the analysis switches to the linearisation,
