@@ -1,128 +1,84 @@
+// kelvra, the program the operator starts. The printing forms, in the shape
+// scripts give them, run here as plain C++: a process that loads no Qt
+// library starts in a millisecond, where the window system's libraries take
+// thirty. Every other command line (the windows, the report, help, usage
+// errors, the window system's options) is the window program's: this
+// process becomes it, with the same arguments, environment and process id.
+
 #include "app/analysisbatch.h"
 #include "app/batch.h"
-#include "app/commandline.h"
-#include "app/reportcommand.h"
-#include "app/sessionflow.h"
-#include "ui/kit/qtdialogservice.h"
+#include "app/quickcommandline.h"
 
-#include <QApplication>
-
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
-int usageError(const QString &message)
+int Run(const QuickCommandLine &line)
 {
-    std::fprintf(stderr, "kelvra: %s\nTry 'kelvra --help' for more information.\n",
-                 qPrintable(message));
-    return 2;
-}
-
-kelvra::TableFormat tableFormat(CommandLine::Format format)
-{
-    switch (format) {
-    case CommandLine::Format::Tsv:
-        return kelvra::TableFormat::Tsv;
-    case CommandLine::Format::Json:
-        return kelvra::TableFormat::Json;
-    case CommandLine::Format::Csv:
-        break;
+    using Action = QuickCommandLine::Action;
+    if (line.action == Action::ShowVersion) {
+        std::printf("kelvra %s\n", KELVRA_VERSION);
+        return 0;
     }
-    return kelvra::TableFormat::Csv;
-}
-
-int printFromFile(const CommandLine &line)
-{
     // Large blocks go straight to the descriptor; nothing else writes to
     // standard output meanwhile.
     std::ios::sync_with_stdio(false);
-    const std::string file = line.fileName.toStdString();
-    const kelvra::TableFormat format = tableFormat(line.format);
     switch (line.action) {
-    case CommandLine::Action::PrintScores:
-        return kelvra::RunScoresWithIntervals(file, format, std::cout, std::cerr);
-    case CommandLine::Action::PrintComparisons:
-        return kelvra::RunComparisons(file, format, std::cout, std::cerr);
-    case CommandLine::Action::PrintListeners:
-        return kelvra::RunListeners(file, format, std::cout, std::cerr);
+    case Action::PrintScores:
+        return kelvra::RunScoresWithIntervals(line.fileName, line.format, std::cout, std::cerr);
+    case Action::PrintComparisons:
+        return kelvra::RunComparisons(line.fileName, line.format, std::cout, std::cerr);
+    case Action::PrintListeners:
+        return kelvra::RunListeners(line.fileName, line.format, std::cout, std::cerr);
     default:
         break;
     }
-    return kelvra::RunExport(file, std::cout, std::cerr);
+    return kelvra::RunExport(line.fileName, std::cout, std::cerr);
 }
 
-// The report draws the chart as a widget, so it needs an application, but
-// never a display: the offscreen platform serves on a server or in a
-// script, whatever the environment names.
-int writeReport(int argc, char *argv[], const CommandLine &line)
+// The folder this program's file lies in, links resolved.
+std::string OwnFolder()
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The platform's notes about what an offscreen window cannot do are not
-    // for the operator, whose messages are the program's own; only Qt's
-    // critical messages get through.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(text));
-    });
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kelvra"));
-    QApplication::setApplicationVersion(QStringLiteral(KELVRA_VERSION));
-    return RunReport(line.fileName, line.outputName, std::cerr);
+    char path[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0)
+        return {};
+    const std::string file(path, static_cast<std::size_t>(length));
+    return file.substr(0, file.rfind('/'));
+}
+
+// The window program is looked for where the installation puts it, relative
+// to this program, then beside it (the build tree): never through the
+// environment or the search path, so no other program can stand in for it.
+int StartWindowProgram(char *argv[])
+{
+    const std::string folder = OwnFolder();
+    std::string tried;
+    int error = ENOENT;
+    for (const char *relative : {KELVRA_WINDOWS_INSTALLED, "kelvra-windows"}) {
+        const std::string program = folder + "/" + relative;
+        execv(program.c_str(), argv);
+        if (tried.empty() || errno != ENOENT) {
+            tried = program;
+            error = errno;
+        }
+    }
+    std::fprintf(stderr, "kelvra: the window program %s could not be started: %s\n", tried.c_str(),
+                 std::strerror(error));
+    return 1;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    // The forms that only print are decided before any window system is
-    // touched, so they work without a display.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    CommandLine line = ParseCommandLine(arguments);
-    switch (line.action) {
-    case CommandLine::Action::ShowHelp:
-        std::fputs(qPrintable(CommandLineHelp()), stdout);
-        return 0;
-    case CommandLine::Action::ShowVersion:
-        std::printf("kelvra %s\n", KELVRA_VERSION);
-        return 0;
-    case CommandLine::Action::PrintScores:
-    case CommandLine::Action::PrintComparisons:
-    case CommandLine::Action::PrintListeners:
-    case CommandLine::Action::ExportAnswers:
-        return printFromFile(line);
-    case CommandLine::Action::WriteReport:
-        return writeReport(argc, argv, line);
-    case CommandLine::Action::UsageError:
-        if (!line.onlyWindowSystemOptions)
-            return usageError(line.error);
-        break;
-    case CommandLine::Action::OpenWindows:
-        break;
-    }
-
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kelvra"));
-    QApplication::setApplicationVersion(QStringLiteral(KELVRA_VERSION));
-    // The window system takes its own options (-platform, -style...) out of
-    // the arguments; whatever is left must be ours.
-    if (line.onlyWindowSystemOptions) {
-        line = ParseCommandLine(QApplication::arguments());
-        if (line.action != CommandLine::Action::OpenWindows)
-            return usageError(line.action == CommandLine::Action::UsageError
-                                  ? line.error
-                                  : QStringLiteral("Options of the window system cannot be "
-                                                   "combined with this one."));
-    }
-    // The program ends when none of its windows is loaded, which the flow
-    // decides; a hidden but loaded window must keep it running.
-    QApplication::setQuitOnLastWindowClosed(false);
-
-    QtDialogService dialogs;
-    SessionFlow flow(dialogs);
-    QObject::connect(&flow, &SessionFlow::finished, &app, &QCoreApplication::quit);
-    flow.start(line.fileName);
-    return app.exec();
+    if (const auto line = RecogniseQuickly(argc, argv))
+        return Run(*line);
+    return StartWindowProgram(argv);
 }

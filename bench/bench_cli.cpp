@@ -5,7 +5,9 @@
 // same file, the plainest program that reads every byte of it. The three
 // commands alternate, in a rotating order, after one warm-up round that
 // brings the file into the page cache; medians of the wall times and the
-// peak resident memory of each process are reported.
+// peak resident memory of each process are reported. PROGRAM is kelvra, as
+// the operator runs it: it prints the scores and the export itself, and
+// becomes the window program for the report.
 
 #include "bench/largestsession.h"
 #include "bench/spawn.h"

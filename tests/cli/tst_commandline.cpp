@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/quickcommandline.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,6 +28,12 @@ private slots:
     void analysisAsJson();
     void intervalColumns_data();
     void intervalColumns();
+    void quickRecognition_data();
+    void quickRecognition();
+    void quickRecognitionOnEveryShortLine();
+    void quickFileNamesAreTheWholeProgramsOwn();
+    void programAsTheWindowProgram_data();
+    void programAsTheWindowProgram();
 };
 
 void TestCommandLine::parses_data()
@@ -373,6 +380,229 @@ void TestCommandLine::intervalColumns()
             QVERIFY(cells[i + 1].toDouble() <= cells[i].toDouble() &&
                     cells[i].toDouble() <= cells[i + 2].toDouble());
     }
+}
+
+namespace {
+
+// What the whole program's parser makes of the line, in the terms of the
+// quick one; empty where it would not print from a file or show the
+// version.
+std::optional<QuickCommandLine> AsTheWholeProgramParses(const QList<QByteArray> &arguments)
+{
+    QStringList line{QStringLiteral("kelvra")};
+    for (const QByteArray &argument : arguments)
+        line << QString::fromLocal8Bit(argument);
+    const CommandLine parsed = ParseCommandLine(line);
+    QuickCommandLine quick;
+    quick.fileName = parsed.fileName.toStdString();
+    quick.format = parsed.format == Format::Tsv    ? kelvra::TableFormat::Tsv
+                   : parsed.format == Format::Json ? kelvra::TableFormat::Json
+                                                   : kelvra::TableFormat::Csv;
+    switch (parsed.action) {
+    case Action::ShowVersion:
+        return QuickCommandLine{};
+    case Action::PrintScores:
+        quick.action = QuickCommandLine::Action::PrintScores;
+        return quick;
+    case Action::PrintComparisons:
+        quick.action = QuickCommandLine::Action::PrintComparisons;
+        return quick;
+    case Action::PrintListeners:
+        quick.action = QuickCommandLine::Action::PrintListeners;
+        return quick;
+    case Action::ExportAnswers:
+        quick.action = QuickCommandLine::Action::ExportAnswers;
+        return quick;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<QuickCommandLine> Quickly(const QList<QByteArray> &arguments)
+{
+    std::vector<const char *> argv{"kelvra"};
+    for (const QByteArray &argument : arguments)
+        argv.push_back(argument.constData());
+    return RecogniseQuickly(static_cast<int>(argv.size()), argv.data());
+}
+
+// Empty when the quick parser declines the line or decides it as the whole
+// program does; otherwise what differs.
+QString Disagreement(const QList<QByteArray> &arguments)
+{
+    const std::optional<QuickCommandLine> quick = Quickly(arguments);
+    if (!quick)
+        return {};
+    const std::optional<QuickCommandLine> whole = AsTheWholeProgramParses(arguments);
+    if (whole && whole->action == quick->action && whole->fileName == quick->fileName &&
+        whole->format == quick->format)
+        return {};
+    QStringList line;
+    for (const QByteArray &argument : arguments)
+        line << QString::fromLatin1(argument.toPercentEncoding());
+    return QStringLiteral("decided otherwise than the whole program: ") + line.join(' ');
+}
+
+} // namespace
+
+// The lines kelvra runs by itself, without starting the window program,
+// and some it must leave to it.
+void TestCommandLine::quickRecognition_data()
+{
+    QTest::addColumn<QList<QByteArray>>("arguments");
+    QTest::addColumn<bool>("recognised");
+    using Line = QList<QByteArray>;
+    QTest::newRow("version") << Line{"--version"} << true;
+    QTest::newRow("-v") << Line{"-v"} << true;
+    QTest::newRow("scores") << Line{"--scores", "a.txt"} << true;
+    QTest::newRow("scores, one dash, file first") << Line{"a.txt", "-scores"} << true;
+    QTest::newRow("scores as json") << Line{"--scores", "--format", "json", "a.txt"} << true;
+    QTest::newRow("compare as tsv") << Line{"--format=tsv", "--compare", "a.txt"} << true;
+    QTest::newRow("listeners") << Line{"--listeners", "my tests/day 1.txt"} << true;
+    QTest::newRow("export") << Line{"--export", "a.txt"} << true;
+    QTest::newRow("export of a name in UTF-8") << Line{"--export", "Pr\xc3\xbc"
+                                                                   "fung.txt"}
+                                               << true;
+    QTest::newRow("help") << Line{"--help"} << false;
+    QTest::newRow("the windows") << Line{} << false;
+    QTest::newRow("the windows on a file") << Line{"a.txt"} << false;
+    QTest::newRow("report") << Line{"--report", "a.txt", "-o", "a.pdf"} << false;
+    QTest::newRow("window system option") << Line{"--scores", "-platform", "xcb", "a.txt"} << false;
+    QTest::newRow("unknown form") << Line{"--scores", "--format", "xml", "a.txt"} << false;
+    QTest::newRow("format of the export") << Line{"--export", "--format", "csv", "a.txt"} << false;
+    QTest::newRow("two forms") << Line{"--scores", "--export", "a.txt"} << false;
+    QTest::newRow("two files") << Line{"--scores", "a.txt", "b.txt"} << false;
+    QTest::newRow("no file") << Line{"--scores"} << false;
+    QTest::newRow("version and a file") << Line{"--version", "a.txt"} << false;
+    QTest::newRow("value of a switch") << Line{"--scores=yes", "a.txt"} << false;
+    QTest::newRow("end of options") << Line{"--scores", "--", "a.txt"} << false;
+    QTest::newRow("name not in UTF-8") << Line{"--scores", "\xff.txt"} << false;
+}
+
+void TestCommandLine::quickRecognition()
+{
+    QFETCH(QList<QByteArray>, arguments);
+    QFETCH(bool, recognised);
+    QCOMPARE(Quickly(arguments).has_value(), recognised);
+    const QString disagreement = Disagreement(arguments);
+    QVERIFY2(disagreement.isEmpty(), qPrintable(disagreement));
+}
+
+// Every line of up to three words from those the two parsers treat
+// differently: whatever the quick parser decides, the whole program
+// decides too.
+void TestCommandLine::quickRecognitionOnEveryShortLine()
+{
+    const QList<QByteArray> words{
+        "--scores",  "-scores",    "--export", "--compare", "--listeners", "--version",
+        "-v",        "--v",        "--format", "json",      "-format=tsv", "--format=xml",
+        "--format=", "a.txt",      "-",        "--",        "---scores",   "--help",
+        "-platform", "--scores=1", "",         "x=y.txt",   "\xff"};
+    int recognised = 0;
+    const auto check = [&](const QList<QByteArray> &line) {
+        recognised += Quickly(line).has_value() ? 1 : 0;
+        const QString disagreement = Disagreement(line);
+        QVERIFY2(disagreement.isEmpty(), qPrintable(disagreement));
+    };
+    for (const QByteArray &a : words) {
+        if (QTest::currentTestFailed())
+            return;
+        check({a});
+        for (const QByteArray &b : words) {
+            check({a, b});
+            for (const QByteArray &c : words)
+                check({a, b, c});
+        }
+    }
+    // Lines it decides, so the comparison compared something.
+    QVERIFY(recognised > 100);
+}
+
+// A file name is the bytes given, and those are what the whole program
+// opens only when they decode and encode back unchanged: every name the
+// quick parser takes must.
+void TestCommandLine::quickFileNamesAreTheWholeProgramsOwn()
+{
+    int taken = 0;
+    QByteArray name(3, '\0');
+    for (int lead = 0x80; lead <= 0xFF; ++lead)
+        for (int second = 0; second <= 0xFF; ++second)
+            for (int third : {0x20, 0x80, 0x8F, 0x90, 0xA0, 0xBE, 0xBF, 0xC0}) {
+                name[0] = static_cast<char>(lead);
+                name[1] = static_cast<char>(second);
+                name[2] = static_cast<char>(third);
+                for (const QByteArray &file : {name, name.left(2), name + "\x80", name + "\xBF"}) {
+                    if (!Quickly({"--export", file}))
+                        continue;
+                    ++taken;
+                    QCOMPARE(QString::fromLocal8Bit(file).toLocal8Bit(), file);
+                }
+            }
+    QVERIFY(taken > 1000);
+}
+
+// kelvra, whether it prints by itself or hands the line to the window
+// program, answers byte for byte as the window program run directly.
+void TestCommandLine::programAsTheWindowProgram_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    const QString example = QStringLiteral(KELVRA_FIXTURES "/example.txt");
+    const QString panel = QStringLiteral(KELVRA_FIXTURES "/panel.txt");
+    const QString broken = QStringLiteral(KELVRA_FIXTURES "/broken-count.txt");
+    const QString odd = QStringLiteral(KELVRA_FIXTURES "/answers-out-of-range.txt");
+    QTest::newRow("version") << QStringList{"--version"};
+    QTest::newRow("-v") << QStringList{"-v"};
+    QTest::newRow("help") << QStringList{"--help"};
+    QTest::newRow("help and version") << QStringList{"-h", "--version"};
+    QTest::newRow("unknown option") << QStringList{"--bogus", example};
+    QTest::newRow("two files") << QStringList{"--scores", example, panel};
+    QTest::newRow("no file") << QStringList{"--export"};
+    QTest::newRow("unknown form") << QStringList{"--scores", "--format=xml", panel};
+    QTest::newRow("missing value") << QStringList{"--scores", panel, "--format"};
+    QTest::newRow("window system option") << QStringList{"--scores", "-platform", "xcb", panel};
+    QTest::newRow("report without output") << QStringList{"--report", panel};
+    for (const char *form : {"csv", "tsv", "json"})
+        for (const char *option : {"--scores", "--compare", "--listeners"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 as %2").arg(option, form)))
+                << QStringList{QLatin1String(option), "--format", QLatin1String(form), panel};
+    QTest::newRow("export") << QStringList{"--export", example};
+    QTest::newRow("scores of a broken file") << QStringList{"--scores", broken};
+    QTest::newRow("export of a missing file") << QStringList{"--export", example + ".missing"};
+    QTest::newRow("scores of odd answers") << QStringList{"-scores", odd};
+}
+
+void TestCommandLine::programAsTheWindowProgram()
+{
+    QFETCH(QStringList, arguments);
+    struct Run
+    {
+        int exitCode = -1;
+        QByteArray out;
+        QByteArray err;
+    };
+    const auto run = [&](const QString &path) {
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        program.setProcessEnvironment(env);
+        program.start(path, arguments);
+        Run result;
+        if (program.waitForFinished(20000) && program.exitStatus() == QProcess::NormalExit)
+            result.exitCode = program.exitCode();
+        result.out = program.readAllStandardOutput();
+        result.err = program.readAllStandardError();
+        return result;
+    };
+    const Run kelvra = run(QStringLiteral(KELVRA_PROGRAM));
+    const Run windows = run(QStringLiteral(KELVRA_WINDOW_PROGRAM));
+    QVERIFY(windows.exitCode >= 0);
+    QVERIFY(!windows.out.isEmpty() || !windows.err.isEmpty());
+    QCOMPARE(kelvra.exitCode, windows.exitCode);
+    QCOMPARE(kelvra.out, windows.out);
+    QCOMPARE(kelvra.err, windows.err);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

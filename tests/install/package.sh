@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the current build and checks that it holds
-# the program, its menu entry, icon and metainfo, and that it depends on the
+# the program and its window program, its menu entry, icon and metainfo, and that it depends on the
 # Qt libraries the program links, so apt installs them with it.
 set -euo pipefail
 build=$1
@@ -18,6 +18,7 @@ fail() { echo "FAIL: $*"; status=1; }
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 for f in ./usr/bin/kelvra \
+         ./usr/libexec/kelvra/kelvra-windows \
          ./usr/share/applications/$app_id.desktop \
          ./usr/share/icons/hicolor/scalable/apps/$app_id.svg \
          ./usr/share/metainfo/$app_id.metainfo.xml; do

@@ -15,6 +15,7 @@ status=0
 fail() { echo "FAIL: $*"; status=1; }
 
 for f in bin/kelvra \
+         libexec/kelvra/kelvra-windows \
          share/applications/$app_id.desktop \
          share/icons/hicolor/scalable/apps/$app_id.svg \
          share/metainfo/$app_id.metainfo.xml; do
@@ -23,6 +24,12 @@ done
 [ "$status" -eq 0 ] || exit 1
 
 [ -x "$stage/usr/bin/kelvra" ] || fail "the program is not executable"
+# kelvra prints by itself, and finds the window program where it was
+# installed for everything else (help is the window program's).
+"$stage/usr/bin/kelvra" --scores "$source/tests/fixtures/panel.txt" | grep -q '^car,name,' ||
+  fail "the installed program does not print the scores"
+"$stage/usr/bin/kelvra" --help | grep -q '^Usage: kelvra' ||
+  fail "the installed program does not start the installed window program"
 # The installed icon is the drawing the windows show.
 cmp -s "$source/ui/kit/icon/kelvra.svg" "$stage/usr/share/icons/hicolor/scalable/apps/$app_id.svg" ||
   fail "the installed icon differs from the window icon"

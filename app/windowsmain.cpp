@@ -1,0 +1,133 @@
+// kelvra-windows, the whole program: the windows, the report, and every
+// command line kelvra does not recognise by itself, which it hands over with
+// the operator's arguments unchanged. Run on its own it does all that kelvra
+// does.
+
+#include "app/analysisbatch.h"
+#include "app/batch.h"
+#include "app/commandline.h"
+#include "app/reportcommand.h"
+#include "app/sessionflow.h"
+#include "ui/kit/qtdialogservice.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <iostream>
+
+namespace {
+
+int usageError(const QString &message)
+{
+    std::fprintf(stderr, "kelvra: %s\nTry 'kelvra --help' for more information.\n",
+                 qPrintable(message));
+    return 2;
+}
+
+kelvra::TableFormat tableFormat(CommandLine::Format format)
+{
+    switch (format) {
+    case CommandLine::Format::Tsv:
+        return kelvra::TableFormat::Tsv;
+    case CommandLine::Format::Json:
+        return kelvra::TableFormat::Json;
+    case CommandLine::Format::Csv:
+        break;
+    }
+    return kelvra::TableFormat::Csv;
+}
+
+int printFromFile(const CommandLine &line)
+{
+    // Large blocks go straight to the descriptor; nothing else writes to
+    // standard output meanwhile.
+    std::ios::sync_with_stdio(false);
+    const std::string file = line.fileName.toStdString();
+    const kelvra::TableFormat format = tableFormat(line.format);
+    switch (line.action) {
+    case CommandLine::Action::PrintScores:
+        return kelvra::RunScoresWithIntervals(file, format, std::cout, std::cerr);
+    case CommandLine::Action::PrintComparisons:
+        return kelvra::RunComparisons(file, format, std::cout, std::cerr);
+    case CommandLine::Action::PrintListeners:
+        return kelvra::RunListeners(file, format, std::cout, std::cerr);
+    default:
+        break;
+    }
+    return kelvra::RunExport(file, std::cout, std::cerr);
+}
+
+// The report draws the chart as a widget, so it needs an application, but
+// never a display: the offscreen platform serves on a server or in a
+// script, whatever the environment names.
+int writeReport(int argc, char *argv[], const CommandLine &line)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The platform's notes about what an offscreen window cannot do are not
+    // for the operator, whose messages are the program's own; only Qt's
+    // critical messages get through.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kelvra"));
+    QApplication::setApplicationVersion(QStringLiteral(KELVRA_VERSION));
+    return RunReport(line.fileName, line.outputName, std::cerr);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // The forms that only print are decided before any window system is
+    // touched, so they work without a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    CommandLine line = ParseCommandLine(arguments);
+    switch (line.action) {
+    case CommandLine::Action::ShowHelp:
+        std::fputs(qPrintable(CommandLineHelp()), stdout);
+        return 0;
+    case CommandLine::Action::ShowVersion:
+        std::printf("kelvra %s\n", KELVRA_VERSION);
+        return 0;
+    case CommandLine::Action::PrintScores:
+    case CommandLine::Action::PrintComparisons:
+    case CommandLine::Action::PrintListeners:
+    case CommandLine::Action::ExportAnswers:
+        return printFromFile(line);
+    case CommandLine::Action::WriteReport:
+        return writeReport(argc, argv, line);
+    case CommandLine::Action::UsageError:
+        if (!line.onlyWindowSystemOptions)
+            return usageError(line.error);
+        break;
+    case CommandLine::Action::OpenWindows:
+        break;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kelvra"));
+    QApplication::setApplicationVersion(QStringLiteral(KELVRA_VERSION));
+    // The window system takes its own options (-platform, -style...) out of
+    // the arguments; whatever is left must be ours.
+    if (line.onlyWindowSystemOptions) {
+        line = ParseCommandLine(QApplication::arguments());
+        if (line.action != CommandLine::Action::OpenWindows)
+            return usageError(line.action == CommandLine::Action::UsageError
+                                  ? line.error
+                                  : QStringLiteral("Options of the window system cannot be "
+                                                   "combined with this one."));
+    }
+    // The program ends when none of its windows is loaded, which the flow
+    // decides; a hidden but loaded window must keep it running.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QtDialogService dialogs;
+    SessionFlow flow(dialogs);
+    QObject::connect(&flow, &SessionFlow::finished, &app, &QCoreApplication::quit);
+    flow.start(line.fileName);
+    return app.exec();
+}
