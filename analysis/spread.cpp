@@ -36,32 +36,30 @@ Totals SumUp(const ListenerShares &shares, const std::vector<int> &subjects, boo
 {
     const auto width = static_cast<std::size_t>(shares.width());
     const int cars = shares.cars();
-    const auto figures = static_cast<std::size_t>(shares.figuresPerCar());
     Totals totals;
     totals.numerators.assign(width, 0.0);
     totals.denominators.assign(width, 0.0);
     totals.listeners.assign(width, 0);
     totals.pairListeners.assign(PairCount(cars), 0);
-    std::vector<double> num(figures), den(figures);
-    std::vector<char> carCounts(static_cast<std::size_t>(cars));
+    std::vector<double> num(width), den(width);
+    // Plain pointers, which the stores through the others cannot move.
+    double *numerators = totals.numerators.data();
+    double *denominators = totals.denominators.data();
+    int *listeners = totals.listeners.data();
     for (const int s : subjects) {
-        for (int c = 1; c <= cars; ++c) {
-            shares.fillCar(s, c, num.data(), den.data());
-            const std::size_t first = shares.index(c, 0);
-            for (std::size_t f = 0; f < figures; ++f) {
-                totals.numerators[first + f] += num[f];
-                totals.denominators[first + f] += den[f];
-                totals.listeners[first + f] += den[f] > 0.0 ? 1 : 0;
-            }
-            carCounts[static_cast<std::size_t>(c - 1)] = den[0] > 0.0 ? 1 : 0;
+        shares.fill(s, num.data(), den.data());
+        for (std::size_t i = 0; i < width; ++i) {
+            numerators[i] += num[i];
+            denominators[i] += den[i];
+            listeners[i] += den[i] > 0.0 ? 1 : 0;
         }
         if (!pairs)
             continue;
         for (int a = 1; a < cars; ++a) {
-            if (carCounts[static_cast<std::size_t>(a - 1)] == 0)
+            if (!(den[shares.index(a, 0)] > 0.0))
                 continue;
             for (int b = a + 1; b <= cars; ++b)
-                if (carCounts[static_cast<std::size_t>(b - 1)] != 0)
+                if (den[shares.index(b, 0)] > 0.0)
                     ++totals.pairListeners[PairIndex(a, b, cars)];
         }
     }
@@ -242,7 +240,6 @@ Spread LinearisedSpread(const ListenerShares &shares, const std::vector<int> &su
     const auto width = static_cast<std::size_t>(shares.width());
     const int cars = shares.cars();
     const auto carCount = static_cast<std::size_t>(cars);
-    const auto figures = static_cast<std::size_t>(shares.figuresPerCar());
 
     // A ratio N / D moves, to first order, by the sum over the listeners of
     // (n_s - R d_s) / D; resampling n listeners gives that sum the variance
@@ -250,32 +247,42 @@ Spread LinearisedSpread(const ListenerShares &shares, const std::vector<int> &su
     // are kept per car for the covariances of the differences.
     std::vector<double> squares(width, 0.0);
     std::vector<double> cross(pairs ? carCount * carCount : 0, 0.0);
-    std::vector<double> num(figures), den(figures), zTotal(carCount);
+    std::vector<double> num(width), den(width), z(width), zTotal(carCount);
     std::vector<double> ratio(width, 0.0);
+    // Where nothing counted the term is 0: the division by 1 and the
+    // product with 0 there keep the loop free of branches, so that it runs
+    // on vectors (exactly as one element at a time).
+    std::vector<double> divisor(width, 1.0);
+    std::vector<double> counted(width, 0.0);
     for (std::size_t i = 0; i < width; ++i)
-        if (totals.denominators[i] > 0.0)
+        if (totals.denominators[i] > 0.0) {
             ratio[i] = totals.numerators[i] / totals.denominators[i];
+            divisor[i] = totals.denominators[i];
+            counted[i] = 1.0;
+        }
+    double *__restrict sums = squares.data();
+    double *__restrict terms = z.data();
+    const double *__restrict numerators = num.data();
+    const double *__restrict denominators = den.data();
+    const double *__restrict ratios = ratio.data();
+    const double *__restrict divisors = divisor.data();
+    const double *__restrict mask = counted.data();
     std::size_t done = 0;
     for (const int s : subjects) {
         if ((++done & 1023U) == 0 && Cancelled(options)) {
             spread.cancelled = true;
             return spread;
         }
-        for (int c = 1; c <= cars; ++c) {
-            shares.fillCar(s, c, num.data(), den.data());
-            const std::size_t first = shares.index(c, 0);
-            for (std::size_t f = 0; f < figures; ++f) {
-                const std::size_t i = first + f;
-                const double z = totals.denominators[i] > 0.0
-                                     ? (num[f] - ratio[i] * den[f]) / totals.denominators[i]
-                                     : 0.0;
-                squares[i] += z * z;
-                if (f == 0)
-                    zTotal[static_cast<std::size_t>(c - 1)] = z;
-            }
+        shares.fill(s, num.data(), den.data());
+        for (std::size_t i = 0; i < width; ++i) {
+            const double term = (numerators[i] - ratios[i] * denominators[i]) / divisors[i];
+            terms[i] = term * mask[i];
+            sums[i] += terms[i] * terms[i];
         }
         if (!pairs)
             continue;
+        for (int c = 1; c <= cars; ++c)
+            zTotal[static_cast<std::size_t>(c - 1)] = z[shares.index(c, 0)];
         for (std::size_t a = 0; a < carCount; ++a)
             for (std::size_t b = a + 1; b < carCount; ++b)
                 cross[a * carCount + b] += zTotal[a] * zTotal[b];
