@@ -1,3 +1,4 @@
+#include "app/answerexport.h"
 #include "app/batch.h"
 #include "model/criteria.h"
 #include "model/session.h"
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <clocale>
 #include <locale>
 #include <sstream>
@@ -140,6 +142,7 @@ private slots:
     void scoresOfTheWorkedExample();
     void exportOfTheExampleFile();
     void exportReadsBackTextsAsTyped();
+    void exportRowsAsComposedOneByOne();
     void csvFieldsReadBack_data();
     void csvFieldsReadBack();
     void unusableFilesAreExplained_data();
@@ -276,6 +279,62 @@ void TestReport::exportReadsBackTextsAsTyped()
                  (std::vector<std::string>{"2", "", "", "", "", "1", "Citroën, C5 Aircro",
                                            std::to_string(row - 6), CriterionName(row - 6), "0"}));
     }
+}
+
+// The export puts its rows together from parts made beforehand, copied in
+// fixed strides into blocks; here every row is put together on its own.
+// Details of every length around the strides, names that need quoting, and
+// answers of one digit and more, over many blocks.
+void TestReport::exportRowsAsComposedOneByOne()
+{
+    Session session;
+    session.SetupCriteria();
+    session.nSubjects = 700;
+    session.nCars = 20;
+    session.AllocateTables();
+    const std::int16_t odd[] = {10, 20, 21, -2, 32767, -32768};
+    for (int c = 1; c <= session.nCars; ++c)
+        session.carName[c] = c % 3 == 0 ? "Car, \"" + std::to_string(c) + "\"" : "Car";
+    for (int s = 1; s <= session.nSubjects; ++s) {
+        session.subjName[s] = std::string(static_cast<std::size_t>(s % 97), 'n');
+        session.subjSurname[s] = s % 5 == 0 ? "O\"Neil, Jr." : "";
+        session.subjJob[s] = std::string(static_cast<std::size_t>(s % 41), 'j');
+        session.subjAge[s] = std::to_string(s % 90);
+        for (int c = 1; c <= session.nCars; ++c)
+            for (int k = 1; k <= session.nCriteria; ++k)
+                session.answers(s, c, k) = (s + c + k) % 13 == 0
+                                               ? odd[(s + k) % 6]
+                                               : static_cast<std::int16_t>((s * 3 + c + k) % 10);
+    }
+
+    std::string expected =
+        "subject,name,surname,job,age,car,car_name,criterion,criterion_name,answer\r\n";
+    for (int s = 1; s <= session.nSubjects; ++s)
+        for (int c = 1; c <= session.nCars; ++c)
+            for (int k = 1; k <= session.nCriteria; ++k) {
+                expected += std::to_string(s);
+                for (const std::string &detail : {session.subjName[s], session.subjSurname[s],
+                                                  session.subjJob[s], session.subjAge[s]}) {
+                    expected += ',';
+                    kelvra::AppendCsvField(expected, detail);
+                }
+                expected += ',' + std::to_string(c) + ',';
+                kelvra::AppendCsvField(expected, kelvra::WithoutFillingBlanks(session.carName[c]));
+                expected += ',' + std::to_string(k) + ',';
+                kelvra::AppendCsvField(expected, session.criterionName[k]);
+                expected += ',' + std::to_string(session.answers(s, c, k)) + "\r\n";
+            }
+
+    std::ostringstream out;
+    kelvra::ExportAnswers(out, session);
+    const std::string written = out.str();
+    QVERIFY(expected.size() > 4 * (1U << 18));
+    QCOMPARE(written.size(), expected.size());
+    const auto differ = std::mismatch(written.begin(), written.end(), expected.begin());
+    QVERIFY2(
+        differ.first == written.end(),
+        qPrintable(
+            QStringLiteral("first difference at byte %1").arg(differ.first - written.begin())));
 }
 
 void TestReport::csvFieldsReadBack_data()
