@@ -1,5 +1,6 @@
 #include "ui/start/sessionstart.h"
 
+#include "model/largeheap.h"
 #include "model/numbers.h"
 #include "responsefile/companions.h"
 #include "responsefile/outofrangenotice.h"
@@ -47,6 +48,9 @@ SessionStart::Check SessionStart::prepare(QWidget *window, const kelvra::Session
     }
     if (!countsInRange(window, typed, title, check))
         return check;
+    // Before the first session's tables are built (or a file read into
+    // them): the largest session takes some 60 MB of blocks of every size.
+    kelvra::PrepareLargeHeap(std::size_t(96) << 20);
     check.focus = Field::FileName;
     if (!fileNameUsable(window, name))
         return check;
