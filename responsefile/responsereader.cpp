@@ -4,12 +4,14 @@
 #include "model/session.h"
 #include "responsefile/contenthash.h"
 #include "responsefile/cp1252.h"
+#include "responsefile/readahead.h"
 #include "responsefile/responselayout.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,9 +43,16 @@ public:
         : data_(bytes.data()), end_(bytes.size()), eof_(true)
     {
     }
-    LineSource(int fd, bool hashing) : fd_(fd), buffer_(kChunk), hashing_(hashing)
+    // A regular file is read ahead on a thread of its own, and its lines are
+    // taken where its blocks lie; anything else is read through a buffer.
+    LineSource(int fd, bool hashing, bool regular) : fd_(fd), hashing_(hashing)
     {
-        data_ = buffer_.data();
+        if (regular) {
+            ahead_ = std::make_unique<ReadAhead>(fd, hashing);
+        } else {
+            buffer_.resize(kChunk);
+            data_ = buffer_.data();
+        }
     }
 
     Status next(std::string_view &line)
@@ -80,13 +89,17 @@ public:
     void setFileSize(std::size_t size) { remainingInFile_ = size; }
     long long lineNumber() const { return lineNumber_; }
     int readError() const { return readError_; }
-    // Of every byte read from the descriptor so far.
-    std::uint64_t contentHash() const { return hash_.Value(); }
+    // Of every byte read from the descriptor so far (read ahead: once the
+    // end is reached).
+    std::uint64_t contentHash() const { return ahead_ ? ahead_->ContentHash() : hash_.Value(); }
     // Whether the descriptor has been read to its end.
     bool atEnd() const { return eof_; }
 
 private:
-    bool fill()
+    bool fill() { return ahead_ ? fillAhead() : fillBuffer(); }
+
+    // Reads into the buffer, after the unfinished line moved to its front.
+    bool fillBuffer()
     {
         std::memmove(buffer_.data(), buffer_.data() + pos_, end_ - pos_);
         end_ -= pos_;
@@ -112,7 +125,63 @@ private:
         }
     }
 
+    // The next block read ahead. A line cut by a block's end is put
+    // together in carry_ from its two (or more) pieces; the block it ends in
+    // is then read on from `resume`.
+    bool fillAhead()
+    {
+        const std::size_t tail = end_ - pos_;
+        if (tail == 0 && resume_ > 0) {
+            data_ = block_.data;
+            pos_ = resume_;
+            end_ = block_.size;
+            resume_ = 0;
+            return true;
+        }
+        // The unfinished line is kept before its block goes back.
+        if (tail > 0) {
+            if (data_ == carry_.data()) {
+                std::memmove(carry_.data(), data_ + pos_, tail);
+            } else {
+                carry_.resize(tail);
+                std::memcpy(carry_.data(), data_ + pos_, tail);
+            }
+        }
+        block_ = ahead_->Next();
+        if (block_.error != 0) {
+            readError_ = block_.error;
+            return false;
+        }
+        remainingInFile_ -= std::min(remainingInFile_, block_.size);
+        if (block_.size == 0) {
+            eof_ = true;
+            data_ = carry_.data();
+            pos_ = 0;
+            end_ = tail;
+            return true;
+        }
+        if (tail == 0) {
+            data_ = block_.data;
+            pos_ = 0;
+            end_ = block_.size;
+            return true;
+        }
+        const auto *lf = static_cast<const char *>(std::memchr(block_.data, '\n', block_.size));
+        const std::size_t taken = lf != nullptr ? lf - block_.data + 1 : block_.size;
+        carry_.resize(tail + taken);
+        std::memcpy(carry_.data() + tail, block_.data, taken);
+        data_ = carry_.data();
+        pos_ = 0;
+        end_ = tail + taken;
+        resume_ = taken < block_.size ? taken : 0;
+        return true;
+    }
+
     int fd_ = -1;
+    std::unique_ptr<ReadAhead> ahead_;
+    ReadAhead::Block block_;
+    std::vector<char> carry_;
+    std::size_t resume_ = 0; // where the block goes on after a line put together
     std::vector<char> buffer_;
     const char *data_ = nullptr;
     std::size_t pos_ = 0;
@@ -731,9 +800,10 @@ ReadResult ReadResponseFile(const std::string &fileName, Identify identify)
         result.error.systemReason = std::strerror(errno);
         return result;
     }
-    LineSource source(fd, identify == Identify::Yes);
     struct stat info = {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0)
+    const bool known = ::fstat(fd, &info) == 0;
+    LineSource source(fd, identify == Identify::Yes, known && S_ISREG(info.st_mode));
+    if (known && info.st_size > 0)
         source.setFileSize(static_cast<std::size_t>(info.st_size));
     result = Reader(source).Read();
     // Read to its end, the file's identity comes with it; it is taken from

@@ -88,8 +88,9 @@ struct ReadResult
 };
 
 // Reads a response file by its name (UTF-8; a name without a folder is in the
-// current folder). The file is streamed: only one line is held at a time, so
-// memory grows with the session read, not with the file.
+// current folder). The file is streamed: a few blocks are held at a time (a
+// regular file is read ahead, and hashed, on a second thread), so memory
+// grows with the session read, not with the file.
 //
 // A file is read by the positions of its lines and fields, not by its labels,
 // which may have been edited. A line ends with CR LF or with LF alone. It is

@@ -138,6 +138,8 @@ private slots:
     void refusesBrokenFiles();
     void reportsFilesThatCannotBeRead();
     void streamsLargeFiles();
+    void readsFilesAsFromMemory_data();
+    void readsFilesAsFromMemory();
 
     void mergesCounts_data();
     void mergesCounts();
@@ -423,6 +425,53 @@ void TestResponseReader::streamsLargeFiles()
             for (int k = 1; k <= 6; ++k)
                 QCOMPARE(fromFile.contents.answer(s, c, k), session.answers(s, c, k));
     }
+}
+
+// A file is read ahead in blocks: whatever the bytes, and wherever a line or
+// the file ends against a block's edge, the file reads as the same bytes
+// from memory do, with the same error on the same line.
+void TestResponseReader::readsFilesAsFromMemory_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QVERIFY(QDir::setCurrent(dir_.path()));
+    Session session;
+    GeneratedSession(session, 700, 20, 11);
+    SessionSetup setup;
+    setup.fileName = "blocks.txt";
+    QVERIFY(kelvra::SaveResponses(session, setup, ".").ok);
+    const QByteArray large = ReadAll(QStringLiteral("blocks.txt"));
+    constexpr int kBlock = 256 * 1024;
+    QVERIFY(large.size() > 8 * kBlock);
+
+    QTest::newRow("whole") << large;
+    QTest::newRow("without its last line end") << large.chopped(2);
+    for (const int cut : {3 * kBlock - 1, 3 * kBlock, 3 * kBlock + 1, 7 * kBlock + 5000})
+        QTest::newRow(qPrintable(QStringLiteral("cut at %1").arg(cut))) << large.left(cut);
+    QByteArray stray = large;
+    stray.insert(large.indexOf("Name:", 6 * kBlock), "stray\r\n");
+    QTest::newRow("a stray line far in") << stray;
+    const QByteArray longSite = "\"Place:\",\"" + QByteArray(600 * 1024, 'a') + '"';
+    QTest::newRow("a line over several blocks") << WithLine(1, longSite);
+    QTest::newRow("a line too long") << WithLine(1, QByteArray(1536 * 1024, 'a'));
+}
+
+void TestResponseReader::readsFilesAsFromMemory()
+{
+    QFETCH(QByteArray, bytes);
+    WriteAll(QStringLiteral("read.txt"), bytes);
+    const ReadResult fromFile = kelvra::ReadResponseFile("read.txt", kelvra::Identify::Yes);
+    const ReadResult fromMemory = Read(bytes);
+    QCOMPARE(fromFile.ok, fromMemory.ok);
+    QCOMPARE(fromFile.error.line, fromMemory.error.line);
+    QCOMPARE(fromFile.error.expected, fromMemory.error.expected);
+    QCOMPARE(fromFile.error.found, fromMemory.error.found);
+    QCOMPARE(fromFile.contents.site, fromMemory.contents.site);
+    QVERIFY(fromFile.contents.answers == fromMemory.contents.answers);
+    QVERIFY(fromFile.contents.subjName == fromMemory.contents.subjName);
+    QVERIFY(fromFile.contents.subjAge == fromMemory.contents.subjAge);
+    QVERIFY(fromFile.contents.carName == fromMemory.contents.carName);
+    if (fromFile.ok)
+        QCOMPARE(fromFile.contents.identity, kelvra::IdentifyFile("read.txt"));
 }
 
 void TestResponseReader::mergesCounts_data()
