@@ -335,9 +335,8 @@ void CellGrid::changeEvent(QEvent *event)
     QTableView::changeEvent(event);
 }
 
-qreal CellGrid::textPx(const QString &text)
+qreal CellGrid::textPx(const QString &text, const QFontMetricsF &metrics)
 {
-    const QFontMetricsF metrics(horizontalHeader()->font());
     qreal width = 0;
     for (const QChar ch : text) {
         if (ch.unicode() < charPx_.size()) {
@@ -371,11 +370,13 @@ void CellGrid::fitHeadings()
     auto fit = [margin](qreal text) {
         return text > 0 ? int(std::ceil(text)) + 2 * margin + 1 : 0;
     };
+    // One set of metrics for all: the widest session has 32767 headings.
+    const QFontMetricsF metrics(horizontalHeader()->font());
     qreal colText = 0, headColText = 0;
     for (int c = 1; c < cols(); ++c)
-        colText = std::max(colText, textPx(cells_->text(0, c)));
+        colText = std::max(colText, textPx(cells_->text(0, c), metrics));
     for (int r = 0; r < rows(); ++r)
-        headColText = std::max(headColText, textPx(cells_->text(r, 0)));
+        headColText = std::max(headColText, textPx(cells_->text(r, 0), metrics));
     const int minCol = fit(colText);
     const int minHeadCol = fit(headColText);
     const int minRow = (colText > 0 || headColText > 0)

@@ -13,6 +13,7 @@
 class CellGridModel;
 class QAbstractButton;
 class QColor;
+class QFontMetricsF;
 class QHeaderView;
 class QKeyEvent;
 
@@ -95,7 +96,7 @@ private:
 
     // Headings must be readable whatever size the program gives: a section
     // is never smaller than its heading text in the grid's font.
-    qreal textPx(const QString &text);
+    qreal textPx(const QString &text, const QFontMetricsF &metrics);
     int colPx(int col) const;
     int rowPx(int row) const;
     void scheduleFit();

@@ -22,6 +22,12 @@ void CellGridModel::setGridSize(int rows, int cols)
     cols = std::max(cols, 0);
     // Notices about cells that may be about to go must not outlive them.
     flushChanges();
+    // The headings are written next, each a text of its own: room for all
+    // of them at once rather than by doubling.
+    if (rows > rows_ || cols > cols_) {
+        texts_.reserve(texts_.size() + rows + cols);
+        index_.reserve(index_.size() + rows + cols);
+    }
 
     const int oldCols = std::max(cols_ - 1, 0), newCols = std::max(cols - 1, 0);
     if (newCols > oldCols)
