@@ -108,6 +108,7 @@ private slots:
     void sharedTextsFollowEveryWrite();
     void partlyDoneCellsShowABarAndTellTheirCount_data();
     void partlyDoneCellsShowABarAndTellTheirCount();
+    void rowProgressIsCellByCellProgress();
 };
 
 void TestCellGrid::selectingTheCurrentCellChangesNothing()
@@ -781,4 +782,47 @@ void TestCellGrid::partlyDoneCellsShowABarAndTellTheirCount()
 }
 
 QTEST_MAIN(TestCellGrid)
+// A row written at once ends as the same row written cell by cell: counts,
+// marks on the whole cells, other texts kept where the cell is not whole,
+// and the texts stored.
+void TestCellGrid::rowProgressIsCellByCellProgress()
+{
+    const quint8 counts[] = {6, 6, 6, 3, 0, 6, 2};
+    CellGrid byCell, byRow;
+    for (CellGrid *grid : {&byCell, &byRow}) {
+        grid->setRows(3);
+        grid->setCols(10);
+        grid->setProgressOf(6, QStringLiteral("%1 of %2"));
+        const struct
+        {
+            int row, col;
+            const char *text;
+        } before[] = {{1, 2, "X"}, {1, 3, "old"}, {1, 4, "old"}, {2, 1, "X"}, {1, 9, "X"}};
+        for (const auto &cell : before) {
+            grid->setRow(cell.row);
+            grid->setCol(cell.col);
+            grid->setText(QString::fromLatin1(cell.text));
+        }
+    }
+    for (int i = 0; i < int(std::size(counts)); ++i) {
+        byCell.setRow(1);
+        byCell.setCol(2 + i);
+        byCell.setCellProgress(counts[i]);
+        if (counts[i] == 6)
+            byCell.setText(QStringLiteral("X"));
+    }
+    byRow.setRowProgress(1, 2, counts, 6, QStringLiteral("X"));
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 10; ++c) {
+            for (CellGrid *grid : {&byCell, &byRow}) {
+                grid->setRow(r);
+                grid->setCol(c);
+            }
+            QCOMPARE(byRow.text(), byCell.text());
+            QCOMPARE(byRow.cellProgress(), byCell.cellProgress());
+        }
+    }
+    QCOMPARE(byRow.storedTexts(), byCell.storedTexts());
+}
+
 #include "tst_cellgrid.moc"

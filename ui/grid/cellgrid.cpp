@@ -159,6 +159,14 @@ void CellGrid::setCellProgress(int count)
     cells_->setProgress(row_, col_, count);
 }
 
+void CellGrid::setRowProgress(int row, int firstCol, std::span<const quint8> counts, int whole,
+                              const QString &mark)
+{
+    cells_->setRowProgress(row, firstCol, counts, whole, mark);
+    if (row == 0 || firstCol == 0)
+        scheduleFit();
+}
+
 int CellGrid::cellProgress() const
 {
     return cells_->progress(row_, col_);

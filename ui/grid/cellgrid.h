@@ -9,6 +9,7 @@
 #include <QTableView>
 
 #include <array>
+#include <span>
 
 class CellGridModel;
 class QAbstractButton;
@@ -51,6 +52,11 @@ public:
     void setCellProgress(int count);
     int cellProgress() const;
     void setProgressOf(int whole, const QString &toolTipFormat);
+    // A whole run of one row at once (a session begun on a file): counts[i]
+    // for column firstCol + i, and `mark` as the text of the cells whose
+    // count is `whole`, as setCellProgress and setText would leave them.
+    void setRowProgress(int row, int firstCol, std::span<const quint8> counts, int whole,
+                        const QString &mark);
     // Distinct texts held; equal texts share one entry whatever their cells.
     qsizetype storedTexts() const;
 

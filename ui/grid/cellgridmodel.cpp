@@ -160,6 +160,38 @@ void CellGridModel::setProgress(int row, int col, int count)
     touch(row, col);
 }
 
+void CellGridModel::setRowProgress(int row, int firstCol, std::span<const quint8> counts, int whole,
+                                   const QString &mark)
+{
+    if (row < 0 || row >= rows_)
+        return;
+    const int first = std::max(firstCol, 0);
+    const int last =
+        int(std::min<qsizetype>(qsizetype(firstCol) + qsizetype(counts.size()), cols_)) - 1;
+    bool changed = false;
+    for (int col = first; col <= last; ++col) {
+        Slot &cell = slot(row, col);
+        const quint32 value = counts[std::size_t(col - firstCol)];
+        if (cell.progress != value) {
+            cell.progress = value;
+            changed = true;
+        }
+        if (whole <= 0 || int(value) != whole || mark.isEmpty())
+            continue;
+        if (cell.text && texts_.at(cell.text - 1).text == mark)
+            continue;
+        const quint32 number = intern(mark);
+        if (cell.text)
+            release(cell.text);
+        cell.text = number;
+        changed = true;
+    }
+    if (changed) {
+        touch(row, first);
+        touch(row, last);
+    }
+}
+
 void CellGridModel::setProgressOf(int whole, const QString &toolTipFormat)
 {
     progressOf_ = std::clamp(whole, 0, 255);

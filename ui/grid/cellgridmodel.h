@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <span>
 
 // The cells of a CellGrid: a text, a background colour and a small count per
 // cell in one flat row-major array, and an alignment code per column. Grid
@@ -34,6 +35,12 @@ public:
     // %2 the whole), for the cells that are neither empty nor whole.
     int progress(int row, int col) const;
     void setProgress(int row, int col, int count);
+    // The progress of a run of cells in one row, counts[i] for column
+    // firstCol + i, and `mark` as the text of those whose count is `whole`:
+    // as setProgress, and setText on the whole ones, would leave them one by
+    // one, with one change notice for the run.
+    void setRowProgress(int row, int firstCol, std::span<const quint8> counts, int whole,
+                        const QString &mark);
     int progressOf() const { return progressOf_; }
     void setProgressOf(int whole, const QString &toolTipFormat);
     // The number of distinct texts stored: equal texts share one entry.

@@ -11,6 +11,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
 namespace {
 
 QString counted(long long n, const char *one, const char *many)
@@ -26,24 +30,31 @@ QString counted(long long n, const char *one, const char *many)
 void Response::countProgress()
 {
     Grid1->setProgressOf(session_.nCriteria, QStringLiteral("%1 of %2 answers given"));
-    const QString mark = QStringLiteral("X");
+    const int whole = session_.nCriteria;
+    const int cars = session_.nCars;
+    const int subjects = session_.nSubjects;
     answersGiven_ = 0;
     cellsComplete_ = 0;
-    for (int s = 1; s <= session_.nSubjects; ++s) {
-        for (int c = 1; c <= session_.nCars; ++c) {
-            const int given = steps_.StoredAnswerCount(c, s);
-            if (given == 0)
-                continue;
-            Grid1->setRow(c);
-            Grid1->setCol(s);
-            Grid1->setCellProgress(given);
-            answersGiven_ += given;
-            if (given == session_.nCriteria) {
-                ++cellsComplete_;
-                Grid1->setText(mark);
-            }
+    // One pass over the answers as they lie, subject by subject; then each
+    // car's row of the grid at once (a large session has 655,340 cells).
+    std::vector<quint8> given(std::size_t(std::max(cars, 0)) * std::max(subjects, 0));
+    for (int s = 1; s <= subjects; ++s) {
+        for (int c = 1; c <= cars; ++c) {
+            const std::int16_t *answers = session_.cellAnswers(s, c);
+            int count = 0;
+            for (int k = 1; k <= whole; ++k)
+                count += answers[k] != 0 ? 1 : 0;
+            given[std::size_t(c - 1) * subjects + (s - 1)] = quint8(count);
+            answersGiven_ += count;
+            cellsComplete_ += count == whole ? 1 : 0;
         }
     }
+    const QString mark = QStringLiteral("X");
+    for (int c = 1; c <= cars; ++c)
+        Grid1->setRowProgress(c, 1,
+                              std::span<const quint8>(given).subspan(std::size_t(c - 1) * subjects,
+                                                                     std::size_t(subjects)),
+                              whole, mark);
 }
 
 void Response::setCellProgress(int c, int s, int given)
