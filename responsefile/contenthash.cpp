@@ -61,12 +61,18 @@ KELVRA_TARGET_CLONES void ContentHash::Add(std::string_view bytes)
     // the object would go through memory at every word.
     std::uint64_t a = lanes_[0], b = lanes_[1], c = lanes_[2], d = lanes_[3];
     for (; size >= pending_.size(); data += pending_.size(), size -= pending_.size()) {
-        std::uint64_t words[4];
-        std::memcpy(words, data, sizeof words);
-        a = Step(a, words[0]);
-        b = Step(b, words[1]);
-        c = Step(c, words[2]);
-        d = Step(d, words[3]);
+        // Each word loaded on its own: copied through an array, the words
+        // went by way of the stack, and the load that read them back waited
+        // on the stores.
+        std::uint64_t w0, w1, w2, w3;
+        std::memcpy(&w0, data, 8);
+        std::memcpy(&w1, data + 8, 8);
+        std::memcpy(&w2, data + 16, 8);
+        std::memcpy(&w3, data + 24, 8);
+        a = Step(a, w0);
+        b = Step(b, w1);
+        c = Step(c, w2);
+        d = Step(d, w3);
     }
     lanes_ = {a, b, c, d};
     std::memcpy(pending_.data(), data, size);
