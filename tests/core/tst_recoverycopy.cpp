@@ -481,6 +481,8 @@ void TestRecoveryCopy::contentHashIgnoresCuts()
         return hash.Value();
     };
     const std::uint64_t whole = hashOf(bytes, bytes.size());
+    // The value itself never changes: origins recorded by earlier runs hold it.
+    QCOMPARE(whole, std::uint64_t(0xad05e3f4cd5ae4ceULL));
     for (const std::size_t piece : {1, 7, 31, 32, 33, 64, 999})
         QCOMPARE(hashOf(bytes, piece), whole);
     for (const std::size_t at : {0, 31, 32, 500, 998, 999}) {
