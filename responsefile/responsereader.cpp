@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace kelvra {
@@ -48,11 +49,15 @@ public:
     LineSource(int fd, bool hashing, bool regular) : fd_(fd), hashing_(hashing)
     {
         if (regular) {
-            ahead_ = std::make_unique<ReadAhead>(fd, hashing);
-        } else {
-            buffer_.resize(kChunk);
-            data_ = buffer_.data();
+            try {
+                ahead_ = std::make_unique<ReadAhead>(fd, hashing);
+                return;
+            } catch (const std::system_error &) {
+                // No thread to be had: the file is read through the buffer.
+            }
         }
+        buffer_.resize(kChunk);
+        data_ = buffer_.data();
     }
 
     Status next(std::string_view &line)
