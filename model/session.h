@@ -3,7 +3,8 @@
 // The core's model: the session, the answer steps and the scoring, in
 // standard C++ with no Qt.
 //
-// May call: the standard library only. Must not touch: files, windows.
+// May call: the standard library only (and, for the large tables, the C
+// library's heap settings and page advice). Must not touch: files, windows.
 // Who writes a Session: Session::Begin (through the session starter, the
 // command line, tests and benchmarks), AnswerSteps (while a questionnaire is
 // open) and ApplyResponseFile; everyone else takes it const, and scores are
