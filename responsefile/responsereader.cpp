@@ -538,7 +538,10 @@ private:
             if (!Field(text, [&] { return name(c); }) ||
                 !(c < p ? Comma([&] { return name(c + 1); }) : LineEnd()))
                 return false;
-            names[c].assign(text);
+            // Every block repeats the names, and the last block's are the
+            // ones kept: only they are copied.
+            if (s == contents_.subjects)
+                names[c].assign(text);
         }
         return true;
     }
