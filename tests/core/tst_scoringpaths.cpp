@@ -1,6 +1,7 @@
 #include "model/scoring.h"
 #include "model/scoringpaths.h"
 #include "model/session.h"
+#include "tests/support/scoringreference.h"
 
 #include <QTest>
 
@@ -12,73 +13,6 @@ using kelvra::Scores;
 using kelvra::Session;
 
 namespace {
-
-std::vector<float> Tables(const Scores &scores)
-{
-    std::vector<float> tables = scores.carTotals;
-    tables.insert(tables.end(), scores.carScores.begin(), scores.carScores.end());
-    tables.insert(tables.end(), scores.consistency.begin(), scores.consistency.end());
-    return tables;
-}
-
-// The scores the plainest way: one car at a time, one float operation per
-// statement, each car's sums taking the subjects in turn and within a
-// subject the criteria in turn. Answers of 0 and below do not count;
-// answers above 20 count with value 0.
-std::vector<float> OneCarAtATime(const Session &session)
-{
-    const int cars = session.nCars, subjects = session.nSubjects, criteria = session.nCriteria;
-    std::vector<float> totals(cars), scores(std::size_t(cars) * criteria),
-        weights(std::size_t(subjects) * cars);
-    for (int c = 1; c <= cars; ++c) {
-        std::vector<float> sum(criteria + 1, 0.0f), weightSum(criteria + 1, 0.0f);
-        float total = 0.0f, totalWeight = 0.0f;
-        for (int s = 1; s <= subjects; ++s) {
-            auto counts = [&](int k) { return session.answers(s, c, k) > 0; };
-            auto value = [&](int k) {
-                const int a = session.answers(s, c, k);
-                return a >= 1 && a <= 20 ? session.scaleValue[a][k] : 0.0f;
-            };
-            float weighted = 0.0f, weightOfThem = 0.0f, w = 0.0f;
-            for (int k = 1; k < criteria; ++k)
-                if (counts(k)) {
-                    const float term = value(k) * session.criterionWeight[k];
-                    weighted = weighted + term;
-                    weightOfThem = weightOfThem + session.criterionWeight[k];
-                }
-            if (weightOfThem > 0.0f) {
-                const float mean = weighted / weightOfThem;
-                const float difference = mean - value(criteria);
-                w = 5.0f - std::fabs(difference);
-            }
-            weights[std::size_t(s - 1) * cars + (c - 1)] = w;
-            for (int k = 1; k <= criteria; ++k)
-                if (counts(k)) {
-                    const float weightedValue = value(k) * session.criterionWeight[k];
-                    const float totalTerm = weightedValue * w;
-                    total = total + totalTerm;
-                    const float weightTerm = w * session.criterionWeight[k];
-                    totalWeight = totalWeight + weightTerm;
-                    const float scoreTerm = value(k) * w;
-                    sum[k] = sum[k] + scoreTerm;
-                    weightSum[k] = weightSum[k] + w;
-                }
-        }
-        auto stretch = [](float mean) {
-            const float offset = mean - 1.0f;
-            const float stretched = offset * 2.0f;
-            return 1.0f + stretched;
-        };
-        totals[c - 1] = totalWeight > 0.0f ? stretch(total / totalWeight) : total;
-        for (int k = 1; k <= criteria; ++k)
-            scores[std::size_t(c - 1) * criteria + (k - 1)] =
-                totalWeight > 0.0f && weightSum[k] > 0.0f ? stretch(sum[k] / weightSum[k]) : sum[k];
-    }
-    std::vector<float> tables = totals;
-    tables.insert(tables.end(), scores.begin(), scores.end());
-    tables.insert(tables.end(), weights.begin(), weights.end());
-    return tables;
-}
 
 // Empty when both hold the same bits, else where they first differ.
 QString FirstDifference(const std::vector<float> &actual, const std::vector<float> &expected)
@@ -164,9 +98,10 @@ void TestScoringPaths::sameBitsEveryWay()
         }
 
     const std::vector<float> expected = OneCarAtATime(session);
-    QString difference = FirstDifference(Tables(kelvra::ComputeScoresPortable(session)), expected);
+    QString difference =
+        FirstDifference(ResultTables(kelvra::ComputeScoresPortable(session)), expected);
     QVERIFY2(difference.isEmpty(), qPrintable("portable: " + difference));
-    difference = FirstDifference(Tables(kelvra::ComputeScores(session)), expected);
+    difference = FirstDifference(ResultTables(kelvra::ComputeScores(session)), expected);
     QVERIFY2(difference.isEmpty(), qPrintable("ComputeScores: " + difference));
 
     Scores vectors;
@@ -177,7 +112,7 @@ void TestScoringPaths::sameBitsEveryWay()
     }
     QCOMPARE(tookAvx512, !alteredScale);
     if (tookAvx512) {
-        difference = FirstDifference(Tables(vectors), expected);
+        difference = FirstDifference(ResultTables(vectors), expected);
         QVERIFY2(difference.isEmpty(), qPrintable("AVX-512: " + difference));
     }
 }
