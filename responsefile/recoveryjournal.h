@@ -14,6 +14,7 @@
 #include "responsefile/responsereader.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -42,6 +43,9 @@ struct Replay
     long long applied = 0; // lines replayed
     bool complete = true;  // false when a line did not check (torn or damaged)
 };
+
+// The journal is read this many bytes at a time (more for a longer line).
+inline constexpr std::size_t kJournalBlockSize = 256 * 1024;
 
 // Replays the journal at path over contents, which a snapshot of the same
 // counts gave. A journal that is missing replays nothing; one that is a
