@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -101,6 +102,10 @@ private slots:
     void journalReplaysEveryChangeOverTheSnapshot();
     void journalStopsAtTheFirstLineThatDoesNotCheck_data();
     void journalStopsAtTheFirstLineThatDoesNotCheck();
+    void journalLinesAreReadWhereverTheBlocksEnd_data();
+    void journalLinesAreReadWhereverTheBlocksEnd();
+    void journalStopsAtABadLineInsideTheFile_data();
+    void journalStopsAtABadLineInsideTheFile();
 };
 
 // The copy, read back and begun on in Overwrite mode, saves to the same bytes
@@ -642,6 +647,184 @@ void TestRecoveryCopy::journalStopsAtTheFirstLineThatDoesNotCheck()
     QCOMPARE(recovered.journalLines, static_cast<long long>(applied));
     for (int k = 1; k <= 3; ++k)
         QCOMPARE(recovered.contents.answer(1, 1, k) == 5, k <= applied);
+}
+
+namespace {
+
+constexpr int kChangeSubjects = 40;
+constexpr int kChangeCars = 3;
+constexpr qsizetype kShifts = 160; // longer than any line of a run but the padded one
+
+// Change number `change` (from 2) of a run: an answer and, now and then, a
+// subject's detail or a car's name, recorded as the window records it.
+// Subjects 9 and 40 are left to the padding.
+kelvra::CellRecord Change(Session &session, int change)
+{
+    const int s = 10 + (change * 7) % 30;
+    const int c = 1 + change % kChangeCars;
+    session.answers(s, c, 1 + change % 6) = std::int16_t(change % 6);
+    if (change % 5 == 0)
+        session.subjJob[s] = "Job " + std::to_string(change);
+    if (change % 13 == 0)
+        session.carName[c] = change % 2 ? "" : "Coupé " + std::to_string(change);
+    return RecordOf(session, s, c);
+}
+
+// The first change of a run names subject 9 or 40 with `padding` / 2 bytes:
+// each byte more moves every later line by one.
+kelvra::CellRecord PaddingChange(Session &session, std::size_t padding)
+{
+    const int s = padding % 2 ? 40 : 9;
+    session.subjName[s] = std::string(padding / 2, 'x');
+    return RecordOf(session, s, 1);
+}
+
+// The snapshot of a session, a journal of `changes` changes over it (the
+// first one padded), and what the session saves after the first `kept`.
+struct ChangeRun
+{
+    std::string copy;
+    std::string journal; // its bytes
+    QByteArray expected;
+};
+
+ChangeRun RunOfChanges(const QTemporaryDir &dir, SessionSetup &setup, std::size_t padding,
+                       int changes, int kept)
+{
+    ChangeRun run;
+    Session session;
+    MakeSession(session, setup, kChangeCars, kChangeSubjects);
+    run.copy = dir.filePath("copy").toStdString();
+    if (!kelvra::WriteRecoveryCopy(session, setup, ".", run.copy).ok)
+        return run;
+    run.journal = kelvra::JournalHeader(kChangeSubjects, kChangeCars);
+    for (int change = 1; change <= changes; ++change) {
+        run.journal += kelvra::EncodeRecord(std::uint64_t(change),
+                                            change == 1 ? PaddingChange(session, padding)
+                                                        : Change(session, change));
+        if (change == kept) {
+            setup.fileName = dir.filePath("expected.txt").toStdString();
+            if (kelvra::SaveResponses(session, setup, ".").ok)
+                run.expected = Contents(dir.filePath("expected.txt"));
+        }
+    }
+    return run;
+}
+
+} // namespace
+
+// The journal is read a block at a time: a line must replay the same wherever
+// a block ends in it, whatever its length, and one cut by the end of the file
+// after a block's edge is still torn.
+void TestRecoveryCopy::journalLinesAreReadWhereverTheBlocksEnd_data()
+{
+    QTest::addColumn<qsizetype>("padding");
+    QTest::addColumn<qsizetype>("cutAt"); // where the file ends, 0 for whole
+    // Every place in a line for the first block's edge.
+    for (qsizetype padding = 0; padding < kShifts; ++padding)
+        QTest::addRow("moved by %d", int(padding)) << padding << qsizetype(0);
+    QTest::newRow("line longer than two blocks")
+        << qsizetype(2 * kelvra::kJournalBlockSize + 1) << qsizetype(0);
+    for (qsizetype past = 1; past < 4; ++past)
+        QTest::addRow("torn %d bytes past the edge", int(past))
+            << qsizetype(40) << qsizetype(kelvra::kJournalBlockSize) + past;
+}
+
+void TestRecoveryCopy::journalLinesAreReadWhereverTheBlocksEnd()
+{
+    QFETCH(qsizetype, padding);
+    QFETCH(qsizetype, cutAt);
+    constexpr int kChanges = 3000; // over a block
+    QTemporaryDir dir;
+    SessionSetup setup;
+    // Where the file is cut, the lines before the cut are kept.
+    int kept = kChanges;
+    if (cutAt > 0) {
+        ChangeRun whole = RunOfChanges(dir, setup, std::size_t(padding), kChanges, kChanges);
+        QVERIFY(std::size_t(cutAt) < whole.journal.size());
+        QVERIFY(whole.journal[std::size_t(cutAt) - 1] != '\n');
+        kept = int(std::count(whole.journal.begin(), whole.journal.begin() + cutAt, '\n')) - 1;
+    }
+    ChangeRun run = RunOfChanges(dir, setup, std::size_t(padding), kChanges, kept);
+    QVERIFY(run.journal.size() > kelvra::kJournalBlockSize + 1000);
+    for (std::size_t start = run.journal.find('\n') + 1, line = 1; start < run.journal.size();
+         ++line) {
+        const std::size_t end = run.journal.find('\n', start);
+        QVERIFY(line == 1 || qsizetype(end - start) < kShifts);
+        start = end + 1;
+    }
+    if (cutAt > 0)
+        run.journal.resize(std::size_t(cutAt));
+    const QString journal = dir.filePath("journal");
+    WriteFile(journal, QByteArray::fromStdString(run.journal));
+
+    const kelvra::RecoveredSession recovered =
+        kelvra::ReadRecoveryCopy(run.copy, journal.toStdString());
+    QCOMPARE(recovered.journalLines, static_cast<long long>(kept));
+    QCOMPARE(SavedRecovery(run.copy, journal.toStdString(), setup, dir.filePath("recovered.txt")),
+             run.expected);
+}
+
+// A line that does not check ends the replay there, wherever it stands: the
+// lines before it are replayed, none after it, good as they may be.
+void TestRecoveryCopy::journalStopsAtABadLineInsideTheFile_data()
+{
+    QTest::addColumn<QByteArray>("damage");
+    QTest::addColumn<int>("line"); // the damaged line, from 1
+    for (const int line : {1, 2, 4, 5, 31, 32, 33, 64, 65, 150}) {
+        QTest::addRow("checksum of line %d", line) << QByteArray("checksum") << line;
+        QTest::addRow("text of line %d", line) << QByteArray("text") << line;
+        QTest::addRow("sequence of line %d", line) << QByteArray("sequence") << line;
+    }
+    QTest::newRow("blank doubled in line 40") << QByteArray("blank") << 40;
+    QTest::newRow("subject beyond the session in line 40") << QByteArray("subject") << 40;
+    QTest::newRow("empty line 40") << QByteArray("empty") << 40;
+}
+
+void TestRecoveryCopy::journalStopsAtABadLineInsideTheFile()
+{
+    QFETCH(QByteArray, damage);
+    QFETCH(int, line);
+    constexpr int kChanges = 200;
+    QTemporaryDir dir;
+    SessionSetup setup;
+    ChangeRun run = RunOfChanges(dir, setup, 0, kChanges, line - 1);
+    if (line == 1) { // the snapshot as it was
+        Session session;
+        MakeSession(session, setup, kChangeCars, kChangeSubjects);
+        setup.fileName = dir.filePath("expected.txt").toStdString();
+        QVERIFY(kelvra::SaveResponses(session, setup, ".").ok);
+        run.expected = Contents(dir.filePath("expected.txt"));
+    }
+    // The damaged line's first and last bytes in the journal.
+    std::size_t start = run.journal.find('\n') + 1;
+    for (int n = 1; n < line; ++n)
+        start = run.journal.find('\n', start) + 1;
+    const std::size_t end = run.journal.find('\n', start);
+    std::string &j = run.journal;
+    if (damage == "checksum")
+        j[end - 1] = j[end - 1] == '0' ? '1' : '0';
+    else if (damage == "text") // a byte of the car's name, which the checksum covers
+        j[j.rfind(' ', end) - 1] = j[j.rfind(' ', end) - 1] == '0' ? '1' : '0';
+    else if (damage == "sequence")
+        j.replace(start, j.find(' ', start) - start, std::to_string(line + 1));
+    else if (damage == "blank")
+        j.insert(j.find(' ', start), " ");
+    else if (damage == "subject") {
+        kelvra::CellRecord record;
+        record.subject = kChangeSubjects + 1;
+        record.car = 1;
+        j.replace(start, end + 1 - start, kelvra::EncodeRecord(std::uint64_t(line), record));
+    } else if (damage == "empty")
+        j.erase(start, end - start);
+    const QString journal = dir.filePath("journal");
+    WriteFile(journal, QByteArray::fromStdString(j));
+
+    const kelvra::RecoveredSession recovered =
+        kelvra::ReadRecoveryCopy(run.copy, journal.toStdString());
+    QCOMPARE(recovered.journalLines, static_cast<long long>(line - 1));
+    QCOMPARE(SavedRecovery(run.copy, journal.toStdString(), setup, dir.filePath("recovered.txt")),
+             run.expected);
 }
 
 QTEST_APPLESS_MAIN(TestRecoveryCopy)
