@@ -33,9 +33,10 @@ kelvra::Session SessionOf(int subjects)
     return session;
 }
 
+constexpr int kRuns = 9;
+
 void Measure(const char *label, const kelvra::Session &session)
 {
-    constexpr int kRuns = 7;
     std::vector<double> scoring, analysis, oneThread;
     const char *method = "";
     for (int run = 0; run < kRuns; ++run) {
@@ -64,8 +65,9 @@ void Measure(const char *label, const kelvra::Session &session)
 
 int main()
 {
-    std::printf("Analysis of the results, medians of 7 interleaved runs "
-                "(goal: 20 x 40 under 100 ms, 20 x 32767 within 1 s)\n");
+    std::printf("Analysis of the results, medians of %d interleaved runs "
+                "(goal: 20 x 40 under 100 ms, 20 x 32767 within 1 s)\n",
+                kRuns);
     Measure("20 cars x 40", SessionOf(40));
     Measure("20 cars x 200", SessionOf(kelvra::AnalysisOptions::kLinearisedAbove));
     kelvra::Session largest;

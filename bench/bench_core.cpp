@@ -148,7 +148,7 @@ int main()
     long long lines = 0;
     LineCountMilliseconds(responses, buffer, lines); // both start from a warm cache
     std::vector<double> reading, counting;
-    constexpr int kReadRuns = 7;
+    constexpr int kReadRuns = 9;
     for (int run = 0; run < kReadRuns; ++run) {
         Clock::time_point start = Clock::now();
         const ReadResult read = ReadResponseFile(responses);

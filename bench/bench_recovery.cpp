@@ -66,7 +66,7 @@ int main(int argc, char *argv[])
     std::printf("session: %d cars x %d subjects x %d criteria\n", session.nCars, session.nSubjects,
                 session.nCriteria);
 
-    constexpr int kRuns = 7;
+    constexpr int kRuns = 9;
     std::vector<double> snapshots, copies, saves;
     for (int run = 0; run < kRuns; ++run) {
         QElapsedTimer timer;

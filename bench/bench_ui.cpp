@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr int kRounds = 7;        // windows opened per size
+constexpr int kRounds = 9;        // windows opened per size
 constexpr int kMovesPerRound = 5; // of each kind, per window
 constexpr int kResizeSteps = 20;  // out, then as many back, per window
 
