@@ -5,15 +5,13 @@
 // errors, the window system's options) is the window program's: this
 // process becomes it, with the same arguments, environment and process id.
 
-#include "app/analysisbatch.h"
-#include "app/batch.h"
+#include "app/printform.h"
 #include "app/quickcommandline.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <string>
 #include <unistd.h>
 
@@ -22,24 +20,20 @@ namespace {
 int Run(const QuickCommandLine &line)
 {
     using Action = QuickCommandLine::Action;
-    if (line.action == Action::ShowVersion) {
+    switch (line.action) {
+    case Action::ShowVersion:
         std::printf("kelvra %s\n", KELVRA_VERSION);
         return 0;
-    }
-    // Large blocks go straight to the descriptor; nothing else writes to
-    // standard output meanwhile.
-    std::ios::sync_with_stdio(false);
-    switch (line.action) {
     case Action::PrintScores:
-        return kelvra::RunScoresWithIntervals(line.fileName, line.format, std::cout, std::cerr);
+        return kelvra::RunPrintForm(kelvra::PrintForm::Scores, line.fileName, line.format);
     case Action::PrintComparisons:
-        return kelvra::RunComparisons(line.fileName, line.format, std::cout, std::cerr);
+        return kelvra::RunPrintForm(kelvra::PrintForm::Comparisons, line.fileName, line.format);
     case Action::PrintListeners:
-        return kelvra::RunListeners(line.fileName, line.format, std::cout, std::cerr);
-    default:
+        return kelvra::RunPrintForm(kelvra::PrintForm::Listeners, line.fileName, line.format);
+    case Action::ExportAnswers:
         break;
     }
-    return kelvra::RunExport(line.fileName, std::cout, std::cerr);
+    return kelvra::RunPrintForm(kelvra::PrintForm::Export, line.fileName, line.format);
 }
 
 // The folder this program's file lies in, links resolved.

@@ -3,9 +3,8 @@
 // the operator's arguments unchanged. Run on its own it does all that kelvra
 // does.
 
-#include "app/analysisbatch.h"
-#include "app/batch.h"
 #include "app/commandline.h"
+#include "app/printform.h"
 #include "app/reportcommand.h"
 #include "app/sessionflow.h"
 #include "ui/kit/qtdialogservice.h"
@@ -39,22 +38,21 @@ kelvra::TableFormat tableFormat(CommandLine::Format format)
 
 int printFromFile(const CommandLine &line)
 {
-    // Large blocks go straight to the descriptor; nothing else writes to
-    // standard output meanwhile.
-    std::ios::sync_with_stdio(false);
-    const std::string file = line.fileName.toStdString();
-    const kelvra::TableFormat format = tableFormat(line.format);
+    kelvra::PrintForm form = kelvra::PrintForm::Export;
     switch (line.action) {
     case CommandLine::Action::PrintScores:
-        return kelvra::RunScoresWithIntervals(file, format, std::cout, std::cerr);
+        form = kelvra::PrintForm::Scores;
+        break;
     case CommandLine::Action::PrintComparisons:
-        return kelvra::RunComparisons(file, format, std::cout, std::cerr);
+        form = kelvra::PrintForm::Comparisons;
+        break;
     case CommandLine::Action::PrintListeners:
-        return kelvra::RunListeners(file, format, std::cout, std::cerr);
+        form = kelvra::PrintForm::Listeners;
+        break;
     default:
         break;
     }
-    return kelvra::RunExport(file, std::cout, std::cerr);
+    return kelvra::RunPrintForm(form, line.fileName.toStdString(), tableFormat(line.format));
 }
 
 // The report draws the chart as a widget, so it needs an application, but

@@ -243,7 +243,6 @@ KELVRA_AVX512 void ScoreGroup(const Session &session, int firstCar, int cars, in
                               lanes, w);
 
 #pragma GCC unroll 8
-
         for (int k = 1; k <= kCriteria; ++k) {
             const __m512 totalTerm = _mm512_mul_ps(weighted[k], w);
             total = _mm512_mask_add_ps(total, counts[k], total, totalTerm);
