@@ -40,10 +40,7 @@ void Response::countProgress()
     std::vector<quint8> given(std::size_t(std::max(cars, 0)) * std::max(subjects, 0));
     for (int s = 1; s <= subjects; ++s) {
         for (int c = 1; c <= cars; ++c) {
-            const std::int16_t *answers = session_.cellAnswers(s, c);
-            int count = 0;
-            for (int k = 1; k <= whole; ++k)
-                count += answers[k] != 0 ? 1 : 0;
+            const int count = steps_.StoredAnswerCount(c, s);
             given[std::size_t(c - 1) * subjects + (s - 1)] = quint8(count);
             answersGiven_ += count;
             cellsComplete_ += count == whole ? 1 : 0;
