@@ -62,6 +62,52 @@ QList<int> rowsOf(const Questionnaire &q)
     return q.rowChoices();
 }
 
+// Keys as the window system queues them when the operator types faster than
+// the window can follow: all posted to the native window before any is
+// handled, each routed to a widget only when its turn comes. A key is a
+// digit, a letter, or one of PgDn, PgUp, Return, Space, Alt+X, Ctrl+X; CarN,
+// a click on the button of car N, is posted to the button itself.
+void postKeys(Response *window, const QStringList &keys)
+{
+    static const QHash<QString, Qt::Key> named = {{QStringLiteral("PgDn"), Qt::Key_PageDown},
+                                                  {QStringLiteral("PgUp"), Qt::Key_PageUp},
+                                                  {QStringLiteral("Return"), Qt::Key_Return},
+                                                  {QStringLiteral("Space"), Qt::Key_Space}};
+    QWindow *native = window->windowHandle();
+    for (const QString &name : keys) {
+        if (name.startsWith(QLatin1String("Car"))) {
+            QWidget *button = window->carButton(name.mid(3).toInt());
+            const QPointF at = button->rect().center();
+            const QPointF global = button->mapToGlobal(button->rect().center());
+            for (const auto &[type, buttons] :
+                 {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                  std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons()}})
+                QCoreApplication::postEvent(
+                    button,
+                    new QMouseEvent(type, at, at, global, Qt::LeftButton, buttons, Qt::NoModifier));
+            continue;
+        }
+        Qt::KeyboardModifiers modifiers;
+        QString base = name;
+        if (name.startsWith(QLatin1String("Alt+"))) {
+            modifiers = Qt::AltModifier;
+            base = name.mid(4);
+        } else if (name.startsWith(QLatin1String("Ctrl+"))) {
+            modifiers = Qt::ControlModifier;
+            base = name.mid(5);
+        }
+        const Qt::Key key = named.value(base, Qt::Key(base.toUpper().at(0).unicode()));
+        QString text; // what the key types: nothing with a modifier or for a move
+        if (base == QLatin1String("Space"))
+            text = QStringLiteral(" ");
+        else if (!named.contains(base) && modifiers == Qt::NoModifier)
+            text = base;
+        QCoreApplication::postEvent(native, new QKeyEvent(QEvent::KeyPress, key, modifiers, text));
+        QCoreApplication::postEvent(native,
+                                    new QKeyEvent(QEvent::KeyRelease, key, modifiers, text));
+    }
+}
+
 } // namespace
 
 class TestKeyboard : public QObject
@@ -88,6 +134,8 @@ private slots:
     void goToReachesTheCellAsAGridClick_data();
     void goToReachesTheCellAsAGridClick();
     void everyFocusedControlIsMarked();
+    void keysTypedAheadOfAMoveLandInItsCell_data();
+    void keysTypedAheadOfAMoveLandInItsCell();
 
 private:
     std::unique_ptr<WorkingFolder> dir_;
@@ -578,3 +626,82 @@ void TestKeyboard::everyFocusedControlIsMarked()
 
 QTEST_MAIN(TestKeyboard)
 #include "tst_keyboard.moc"
+
+void TestKeyboard::keysTypedAheadOfAMoveLandInItsCell_data()
+{
+    // Where the window stands first (car, subject), the keys typed ahead, and
+    // the cells they must fill, each as "car subject: six answers", in a
+    // session of 3 cars x 3 subjects.
+    QTest::addColumn<int>("car");
+    QTest::addColumn<int>("subject");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QString>("endsAt");
+    QTest::newRow("Page Down, then a cell")
+        << 1 << 1 << "PgDn 1 5 4 1 5 1" << QStringList{"1 1: 0 0 0 0 0 0", "2 1: 1 5 4 1 5 1"}
+        << " 2 / 3| 1 / 3";
+    QTest::newRow("three cells, each closed by Page Down")
+        << 1 << 1 << "1 2 3 4 5 1 PgDn 5 4 3 2 1 5 PgDn 2 2 2 2 2 2 PgDn 3 3 3 3 3 3"
+        << QStringList{"1 1: 1 2 3 4 5 1", "2 1: 5 4 3 2 1 5", "3 1: 2 2 2 2 2 2",
+                       "1 2: 3 3 3 3 3 3"}
+        << " 1 / 3| 2 / 3";
+    QTest::newRow("Return on the focused Next")
+        << 1 << 1 << "1 1 1 1 1 1 Return 2 2 2 2 2 2 Return 3 3 3 3 3 3"
+        << QStringList{"1 1: 1 1 1 1 1 1", "2 1: 2 2 2 2 2 2", "3 1: 3 3 3 3 3 3"}
+        << " 3 / 3| 1 / 3";
+    QTest::newRow("Space on the focused Next")
+        << 1 << 1 << "4 4 4 4 4 4 Space 5 5 5 5 5 5"
+        << QStringList{"1 1: 4 4 4 4 4 4", "2 1: 5 5 5 5 5 5"} << " 2 / 3| 1 / 3";
+    QTest::newRow("Next by its mnemonic")
+        << 2 << 2 << "Alt+N 1 5 4 1 5 1 Alt+N 2 3"
+        << QStringList{"2 2: 0 0 0 0 0 0", "3 2: 1 5 4 1 5 1", "1 3: 2 3 0 0 0 0"}
+        << " 1 / 3| 3 / 3";
+    QTest::newRow("Page Up and Previous by its mnemonic")
+        << 3 << 2 << "PgUp 1 5 4 1 5 1 Alt+P 2 3"
+        << QStringList{"3 2: 0 0 0 0 0 0", "2 2: 1 5 4 1 5 1", "1 2: 2 3 0 0 0 0"}
+        << " 1 / 3| 2 / 3";
+    QTest::newRow("across subjects both ways")
+        << 3 << 1 << "PgDn 1 1 1 1 1 1 PgUp PgUp 2 2 PgDn 3"
+        << QStringList{"1 2: 1 1 1 1 1 1", "2 1: 2 2 0 0 0 0", "3 1: 3 0 0 0 0 0"}
+        << " 3 / 3| 1 / 3";
+    QTest::newRow("go to, then a cell")
+        << 1 << 1 << "5 Ctrl+G 3 Space 2 Return 1 5 4 1 5 1 PgDn 4"
+        << QStringList{"1 1: 5 0 0 0 0 0", "2 3: 1 5 4 1 5 1", "3 3: 4 0 0 0 0 0"}
+        << " 3 / 3| 3 / 3";
+    // A car button takes no focus: the numbers go on from the row they had
+    // reached, in the car clicked.
+    QTest::newRow("car buttons") << 1 << 1 << "1 2 3 Car3 5 5 5 Car2 4"
+                                 << QStringList{"1 1: 1 2 3 0 0 0", "3 1: 0 0 0 5 5 5",
+                                                "2 1: 0 0 0 0 0 0"}
+                                 << " 2 / 3| 1 / 3";
+}
+
+void TestKeyboard::keysTypedAheadOfAMoveLandInItsCell()
+{
+    QFETCH(int, car);
+    QFETCH(int, subject);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, cells);
+    QFETCH(QString, endsAt);
+    Questionnaire q("3", "3");
+    q.clickGrid(car, subject);
+    q.window->criterionRow(1)->focusOption()->setFocus(Qt::TabFocusReason);
+
+    postKeys(q.window.get(), keys.split(QLatin1Char(' ')));
+    QTRY_COMPARE(q.caption(), endsAt);
+    // Every key handled, the last move's included: the answers of the cell
+    // now shown are those on screen, the others those stored.
+    const auto answersOf = [&q, &endsAt](int c, int s) {
+        const bool shown = endsAt == QStringLiteral(" %1 / 3| %2 / 3").arg(c).arg(s);
+        return shown ? q.rowChoices() : q.stored(s, c);
+    };
+    for (const QString &cell : cells) {
+        const QStringList parts = cell.split(QLatin1Char(':'));
+        const QStringList at = parts[0].split(QLatin1Char(' '));
+        QList<int> expected;
+        for (const QString &answer : parts[1].split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            expected << answer.toInt();
+        QTRY_COMPARE_WITH_TIMEOUT(answersOf(at[0].toInt(), at[1].toInt()), expected, 5000);
+    }
+    QCOMPARE(q.dialogs.beeps, 0);
+}

@@ -387,15 +387,25 @@ void TestResponse::inputDuringAYieldIsHeldOff()
     // And a request to close the window.
     QCoreApplication::postEvent(q.window.get(), new QCloseEvent);
     q.clickCar(2);
-    QCoreApplication::processEvents();
-    QVERIFY(q.window->isVisible());
+    // Nothing of it ran in the middle of the move.
     QVERIFY(q.dialogs.questions.isEmpty());
-    QCOMPARE(q.stored(1, 2), QList<int>(6, 0));
     QCOMPARE(q.stored(1, 1), QList<int>(6, 5));
     QCOMPARE(q.carCaption(), QStringLiteral(" 2 / 3"));
     QCOMPARE(q.rowChoices(), QList<int>(6, 0));
-    QCOMPARE(q.gridColor(2, 1), kYellow);
-    QCOMPARE(q.gridColor(3, 1), kWhite);
+
+    // Held, not lost: once the move has ended, "Next" leaves car 2 as the
+    // move showed it, and then the close asks its questions. No to both
+    // keeps the window open at the first gap.
+    q.dialogs.answers << DialogService::Answer::No << DialogService::Answer::No;
+    QTRY_COMPARE(q.dialogs.questions.size(), 2);
+    QVERIFY(q.window->isVisible());
+    QCOMPARE(q.dialogs.questions.first().prompt,
+             QStringLiteral("Save the partial response without completing the questionnaire ?"));
+    QCOMPARE(q.stored(1, 1), QList<int>(6, 5));
+    QCOMPARE(q.stored(1, 2), QList<int>(6, 0));
+    QCOMPARE(q.gridColor(2, 1), kWhite);
+    QCOMPARE(q.gridColor(3, 1), kYellow);
+    QCOMPARE(q.carCaption(), QStringLiteral(" 2 / 3"));
 }
 
 void TestResponse::textsTheFileCannotHoldAreRefused()

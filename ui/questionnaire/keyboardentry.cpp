@@ -58,9 +58,16 @@ bool KeyboardEntry::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    // The toolkit clicks on a mnemonic without moving the focus; a text box
-    // that keeps it would store its text at the cell the click moves to.
-    if (event->type() == QEvent::Shortcut)
-        static_cast<QWidget *>(watched)->setFocus(Qt::ShortcutFocusReason);
+    // The toolkit clicks on a mnemonic without moving the focus, and only a
+    // moment later, once the button has been seen pressed: a text box that
+    // kept the focus would store its text at the cell the click moves to, and
+    // numbers typed meanwhile would reach the button instead of the cell.
+    // The focus goes to the button, and the click happens at once.
+    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent *>(event)->isAmbiguous()) {
+        auto *button = static_cast<QAbstractButton *>(watched);
+        button->setFocus(Qt::ShortcutFocusReason);
+        button->click();
+        return true;
+    }
     return QObject::eventFilter(watched, event);
 }
