@@ -102,8 +102,9 @@ QString PrintableArgument(const QString &argument)
     for (qsizetype i = 0; i < argument.size(); ++i) {
         const char16_t unit = argument.at(i).unicode();
         if (IsStandIn(argument, i) || unit < 0x20 || unit == 0x7F)
-            printable += QStringLiteral("\\x") +
-                         QString::number(unit & 0xFFU, 16).rightJustified(2, QLatin1Char('0')).toUpper();
+            printable +=
+                QStringLiteral("\\x") +
+                QString::number(unit & 0xFFU, 16).rightJustified(2, QLatin1Char('0')).toUpper();
         else
             printable += argument.at(i);
     }

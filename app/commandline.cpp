@@ -137,14 +137,13 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     // The version alone: a script that adds it to another form would
     // otherwise take the version for that form's output.
     if (parser.isSet(options.version))
-        return arguments.size() == 2
-                   ? actionOnly(CommandLine::Action::ShowVersion)
-                   : usageError(QStringLiteral("--version is given alone."));
+        return arguments.size() == 2 ? actionOnly(CommandLine::Action::ShowVersion)
+                                     : usageError(QStringLiteral("--version is given alone."));
     // Each value once: of two, one would be silently dropped.
     for (const QCommandLineOption *option : {&options.output, &options.format})
         if (parser.values(*option).size() > 1)
-            return usageError(QStringLiteral("--%1 is given more than once.")
-                                  .arg(option->names().constLast()));
+            return usageError(
+                QStringLiteral("--%1 is given more than once.").arg(option->names().constLast()));
 
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)

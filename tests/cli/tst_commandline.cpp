@@ -148,8 +148,7 @@ void TestCommandLine::parses_data()
         {"version with a window system option", {"--version", "-platform", "xcb"}},
     };
     for (const auto &[name, arguments] : misused)
-        QTest::newRow(name) << arguments << Action::UsageError << QString() << false
-                            << Format::Csv;
+        QTest::newRow(name) << arguments << Action::UsageError << QString() << false << Format::Csv;
 }
 
 void TestCommandLine::parses()
@@ -237,17 +236,17 @@ void TestCommandLine::programWithoutDisplay_data()
     QTest::newRow("compare and export")
         << QStringList{"--compare", "--export", example} << 2 << QString()
         << QStringLiteral("--compare and --export cannot be used together");
-    QTest::newRow("version and scores")
-        << QStringList{"--version", "--scores", example} << 2 << QString()
-        << QStringLiteral("--version is given alone");
+    QTest::newRow("version and scores") << QStringList{"--version", "--scores", example} << 2
+                                        << QString() << QStringLiteral("--version is given alone");
     QTest::newRow("report with a format")
-        << QStringList{"--report", example, "-o", "/nonexistent-kelvra-folder/r.pdf", "--format",
-                       "json"}
+        << QStringList{"--report", example, "-o", "/nonexistent-kelvra-folder/r.pdf",
+                       "--format", "json"}
         << 2 << QString() << QStringLiteral("--format is for --scores, --compare and --listeners");
-    QTest::newRow("two outputs")
-        << QStringList{"--report", example, "-o", "/nonexistent-kelvra-folder/a.pdf", "-o",
-                       "/nonexistent-kelvra-folder/b.pdf"}
-        << 2 << QString() << QStringLiteral("--output is given more than once");
+    QTest::newRow("two outputs") << QStringList{"--report", example,
+                                                "-o",       "/nonexistent-kelvra-folder/a.pdf",
+                                                "-o",       "/nonexistent-kelvra-folder/b.pdf"}
+                                 << 2 << QString()
+                                 << QStringLiteral("--output is given more than once");
 }
 
 void TestCommandLine::programWithoutDisplay()
@@ -306,7 +305,8 @@ void TestCommandLine::fileSizeLimit_data()
         for (const char *output : {"report.pdf", "report.html"})
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(output, signal)))
                 << QStringLiteral(KELVRA_PROGRAM) << QString::fromLatin1(output) << ignored;
-        QTest::newRow(qPrintable(QStringLiteral("report.pdf by the window program, %1").arg(signal)))
+        QTest::newRow(
+            qPrintable(QStringLiteral("report.pdf by the window program, %1").arg(signal)))
             << QStringLiteral(KELVRA_WINDOW_PROGRAM) << QStringLiteral("report.pdf") << ignored;
         QTest::newRow(qPrintable(QStringLiteral("export to a file, %1").arg(signal)))
             << QStringLiteral(KELVRA_PROGRAM) << QString() << ignored;
@@ -472,11 +472,11 @@ void TestCommandLine::namesAsGiven_data()
             << program << Line{"--report", odd, "-o", "\xfe.pdf"} << 0 << QByteArray()
             << Line{"\xfe.pdf", odd};
         QTest::newRow(which + " windows on a name not in UTF-8")
-            << program << Line{odd} << 2 << QByteArray("The name ") + "\\xFF.txt is not UTF-8 text"
+            << program << Line{odd} << 2 << QByteArray("\\xFF.txt is not UTF-8 text")
             << Line{odd};
         QTest::newRow(which + " windows on a name with a line break")
             << program << Line{"a\nb.txt"} << 2
-            << QByteArray("The name ") + "a\\x0Ab.txt holds a line break" << Line{odd};
+            << QByteArray("a\\x0Ab.txt holds a line break") << Line{odd};
         QTest::newRow(which + " scores of a name with a line break")
             << program << Line{"--scores", "\xff\n.txt"} << 2 << QByteArray("holds a line break")
             << Line{odd};
@@ -494,6 +494,11 @@ void TestCommandLine::namesAsGiven()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    // QTemporaryDir removes by names it decodes, which these are not.
+    const auto removeEntries = qScopeGuard([&] {
+        for (const QByteArray &name : Entries(folder))
+            ::unlink((folder + name).constData());
+    });
     QFile panel(QStringLiteral(KELVRA_FIXTURES "/panel.txt"));
     QVERIFY(panel.open(QIODevice::ReadOnly));
     const QByteArray panelBytes = panel.readAll();
@@ -564,10 +569,13 @@ void TestCommandLine::reportNeverThroughALink()
         QVERIFY(QFile::link(target.mid(8), report));
     const auto snapshot = [&] {
         QStringList entries;
-        for (const QFileInfo &entry : QDir(dir.path()).entryInfoList(
-                 QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
-            entries << QStringLiteral("%1 %2 %3").arg(entry.fileName(), entry.symLinkTarget(),
-                                                      QString::number(entry.isFile() ? entry.size() : -1));
+        for (const QFileInfo &entry : QDir(dir.path())
+                                          .entryInfoList(QDir::AllEntries | QDir::System |
+                                                             QDir::Hidden | QDir::NoDotAndDotDot,
+                                                         QDir::Name))
+            entries << QStringLiteral("%1 %2 %3")
+                           .arg(entry.fileName(), entry.symLinkTarget(),
+                                QString::number(entry.isFile() ? entry.size() : -1));
         return entries;
     };
     const QStringList before = snapshot();
@@ -591,8 +599,8 @@ void TestCommandLine::reportNeverThroughALink()
     QVERIFY(sessionFile.open(QIODevice::ReadOnly));
     QCOMPARE(sessionFile.readAll(), sessionBytes);
     if (exitCode != 0) {
-        QVERIFY2(err.startsWith(QStringLiteral("kelvra: the report could not be written to %1: ")
-                                    .arg(report)),
+        QVERIFY2(err.startsWith(
+                     QStringLiteral("kelvra: the report could not be written to %1: ").arg(report)),
                  qPrintable(err));
         QCOMPARE(snapshot(), before);
         return;

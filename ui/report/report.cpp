@@ -1,8 +1,8 @@
 #include "ui/report/report.h"
 
+#include "ui/kit/outputfile.h"
 #include "ui/report/reportchart.h"
 #include "ui/report/reportcontent.h"
-#include "ui/kit/outputfile.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -134,9 +134,8 @@ QByteArray html(const ReportSource &source)
 
 ReportFormat reportFormatOf(const std::string &fileName)
 {
-    const QString suffix = QFileInfo(QFile::decodeName(QByteArray::fromStdString(fileName)))
-                               .suffix()
-                               .toLower();
+    const QString suffix =
+        QFileInfo(QFile::decodeName(QByteArray::fromStdString(fileName))).suffix().toLower();
     return suffix == QLatin1String("html") || suffix == QLatin1String("htm") ? ReportFormat::Html
                                                                              : ReportFormat::Pdf;
 }
@@ -144,9 +143,8 @@ ReportFormat reportFormatOf(const std::string &fileName)
 bool writeReport(const std::string &fileName, const ReportSource &source, QString *error)
 {
     const ReportFormat format = reportFormatOf(fileName);
-    OutputFile file(fileName, format == ReportFormat::Html
-                                  ? std::vector<std::string>{"html", "htm"}
-                                  : std::vector<std::string>{"pdf"});
+    OutputFile file(fileName, format == ReportFormat::Html ? std::vector<std::string>{"html", "htm"}
+                                                           : std::vector<std::string>{"pdf"});
     if (!file.open(QIODevice::WriteOnly)) {
         *error = file.errorString();
         return false;
