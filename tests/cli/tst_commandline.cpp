@@ -17,6 +17,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -472,11 +473,10 @@ void TestCommandLine::namesAsGiven_data()
             << program << Line{"--report", odd, "-o", "\xfe.pdf"} << 0 << QByteArray()
             << Line{"\xfe.pdf", odd};
         QTest::newRow(which + " windows on a name not in UTF-8")
-            << program << Line{odd} << 2 << QByteArray("\\xFF.txt is not UTF-8 text")
-            << Line{odd};
+            << program << Line{odd} << 2 << QByteArray("\\xFF.txt is not UTF-8 text") << Line{odd};
         QTest::newRow(which + " windows on a name with a line break")
-            << program << Line{"a\nb.txt"} << 2
-            << QByteArray("a\\x0Ab.txt holds a line break") << Line{odd};
+            << program << Line{"a\nb.txt"} << 2 << QByteArray("a\\x0Ab.txt holds a line break")
+            << Line{odd};
         QTest::newRow(which + " scores of a name with a line break")
             << program << Line{"--scores", "\xff\n.txt"} << 2 << QByteArray("holds a line break")
             << Line{odd};
@@ -535,7 +535,7 @@ void TestCommandLine::reportNeverThroughALink_data()
     QTest::newRow("a link to a name yet to be made")
         << "link to new.txt" << 1 << "which is not a .pdf file";
     QTest::newRow("a folder") << "folder" << 1 << "is a folder";
-    QTest::newRow("a link to a device") << "link to /dev/null" << 1 << "not an ordinary file";
+    QTest::newRow("a link to a device") << "link to device" << 1 << "not an ordinary file";
     QTest::newRow("a link to another report") << "link to earlier.pdf" << 0 << QString();
 }
 
@@ -560,6 +560,15 @@ void TestCommandLine::reportNeverThroughALink()
     QVERIFY(earlierFile.open(QIODevice::WriteOnly));
     earlierFile.write("%PDF-1.4 an earlier report\n");
     earlierFile.close();
+    // A device of its own where the test may make one (as root, who could
+    // also replace the system's); otherwise the system's, which others
+    // cannot replace.
+    if (target == QLatin1String("link to device")) {
+        const QString device = dir.filePath(QStringLiteral("device"));
+        target = ::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0
+                     ? QStringLiteral("link to device")
+                     : QStringLiteral("link to /dev/null");
+    }
     const QString report = dir.filePath(QStringLiteral("report.pdf"));
     if (target == QLatin1String("pipe"))
         QCOMPARE(::mkfifo(QFile::encodeName(report).constData(), 0600), 0);
