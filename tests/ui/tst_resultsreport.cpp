@@ -493,7 +493,7 @@ void TestResultsReport::windowReportNeverThroughALink()
     QVERIFY(report.pressed);
     QCOMPARE(report.messages.size(), 1);
     QVERIFY2(report.messages.first().startsWith(written ? "The report was written to"
-                                                        : "Nothing can be written to"),
+                                                        : "The report could not be written to"),
              qPrintable(report.messages.first()));
     QVERIFY(QFileInfo(link).isSymLink());
     QFileInfo reached(destination);

@@ -328,7 +328,8 @@ void Risult::printfrmClick()
         return;
     const auto fileName =
         askForFile(QStringLiteral("Save the results as PDF"), QStringLiteral("PDF file (*.pdf)"),
-                   QStringLiteral("results.pdf"), QStringLiteral(".pdf"), {"pdf"});
+                   QStringLiteral("results.pdf"), QStringLiteral(".pdf"), {"pdf"},
+                   QStringLiteral("The results could not be saved to\n%1\n(%2)."));
     if (!fileName)
         return;
     QString error;
@@ -355,10 +356,11 @@ void Risult::describeSession(const QString &site, const QString &date, const QSt
 // own questions about files); a name without a suffix takes the given one.
 // A name that leads to anything but a file of one of the kinds (a pipe, a
 // device, a folder, a response file behind a link) is refused here, before
-// anything is asked or drawn.
+// anything is asked or drawn, with the text a failed write would show.
 std::optional<QString> Risult::askForFile(const QString &title, const QString &filter,
                                           const QString &initialName, const QString &suffix,
-                                          const std::vector<std::string> &kinds)
+                                          const std::vector<std::string> &kinds,
+                                          const QString &refused)
 {
     const auto chosen = dialogs_.saveFileName(this, title, filter, initialName);
     if (!chosen)
@@ -369,10 +371,8 @@ std::optional<QString> Risult::askForFile(const QString &title, const QString &f
     const std::string problem =
         kelvra::CheckOutputTarget(QFile::encodeName(fileName).toStdString(), kinds);
     if (!problem.empty()) {
-        dialogs_.inform(this,
-                        QStringLiteral("Nothing can be written to\n%1\n(%2).")
-                            .arg(fileName, QString::fromStdString(problem)),
-                        kCaption, DialogService::Icon::Exclamation);
+        dialogs_.inform(this, refused.arg(fileName, QString::fromStdString(problem)), kCaption,
+                        DialogService::Icon::Exclamation);
         return std::nullopt;
     }
     if (QFileInfo::exists(fileName) &&
@@ -394,9 +394,11 @@ void Risult::reportClick()
             ? QStringLiteral("results-report.pdf")
             : responseFile.absoluteDir().filePath(responseFile.completeBaseName() +
                                                   QStringLiteral("-report.pdf"));
-    const auto fileName = askForFile(QStringLiteral("Save the report"),
-                                     QStringLiteral("PDF file (*.pdf);;HTML file (*.html *.htm)"),
-                                     initialName, QStringLiteral(".pdf"), {"pdf", "html", "htm"});
+    const auto fileName =
+        askForFile(QStringLiteral("Save the report"),
+                   QStringLiteral("PDF file (*.pdf);;HTML file (*.html *.htm)"), initialName,
+                   QStringLiteral(".pdf"), {"pdf", "html", "htm"},
+                   QStringLiteral("The report could not be written to\n%1\n(%2)."));
     if (!fileName)
         return;
     // The report gives every listener's analysis, as the command line's

@@ -78,7 +78,8 @@ private:
     void reportClick();
     std::optional<QString> askForFile(const QString &title, const QString &filter,
                                       const QString &initialName, const QString &suffix,
-                                      const std::vector<std::string> &kinds);
+                                      const std::vector<std::string> &kinds,
+                                      const QString &refused);
     void showView(int tab);
     void headlineReady(std::shared_ptr<const kelvra::Analysis> analysis);
     void whatIfToggled(bool on);
