@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include "app/argumentbytes.h"
+
 #include <QCommandLineParser>
 
 #include <utility>
@@ -114,7 +116,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         if (any && unknown.isEmpty() && parser.isSet(options.help))
             return actionOnly(CommandLine::Action::ShowHelp);
         if (any && unknown.isEmpty() && parser.isSet(options.version))
-            return actionOnly(CommandLine::Action::ShowVersion);
+            return usageError(QStringLiteral("--version is given alone."));
         // Name only the options that are nobody's: the window system's own
         // are fine where windows open.
         CommandLine line = usageError(
@@ -132,8 +134,16 @@ CommandLine ParseCommandLine(const QStringList &arguments)
 
     if (parser.isSet(options.help))
         return actionOnly(CommandLine::Action::ShowHelp);
+    // The version alone: a script that adds it to another form would
+    // otherwise take the version for that form's output.
     if (parser.isSet(options.version))
-        return actionOnly(CommandLine::Action::ShowVersion);
+        return arguments.size() == 2 ? actionOnly(CommandLine::Action::ShowVersion)
+                                     : usageError(QStringLiteral("--version is given alone."));
+    // Each value once: of two, one would be silently dropped.
+    for (const QCommandLineOption *option : {&options.output, &options.format})
+        if (parser.values(*option).size() > 1)
+            return usageError(
+                QStringLiteral("--%1 is given more than once.").arg(option->names().constLast()));
 
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
@@ -164,8 +174,9 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         return usageError(
             QStringLiteral("%1 cannot be used together.").arg(chosen.join(QStringLiteral(", "))));
     if (parser.isSet(options.format)) {
-        if (action == CommandLine::Action::OpenWindows ||
-            action == CommandLine::Action::ExportAnswers)
+        if (action != CommandLine::Action::PrintScores &&
+            action != CommandLine::Action::PrintComparisons &&
+            action != CommandLine::Action::PrintListeners)
             return usageError(QStringLiteral("--format is for --scores, --compare and "
                                              "--listeners only."));
         const QString form = parser.value(options.format);
@@ -199,6 +210,17 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             return usageError(QStringLiteral("%1 needs a response file.").arg(chosen.constFirst()));
         line.action = action;
     }
+    // A name is opened as given or not at all. A line break is no part of a
+    // name anyone meant (the file name field would silently drop it), and
+    // the windows can only show and save under names that are text.
+    for (const QString &name : {line.fileName, line.outputName})
+        if (name.contains(QLatin1Char('\n')) || name.contains(QLatin1Char('\r')))
+            return usageError(
+                QStringLiteral("The name %1 holds a line break.").arg(PrintableArgument(name)));
+    if (line.action == CommandLine::Action::OpenWindows && !IsTextArgument(line.fileName))
+        return usageError(QStringLiteral("The name %1 is not UTF-8 text, which the windows can "
+                                         "neither show nor save under; rename the file.")
+                              .arg(PrintableArgument(line.fileName)));
     return line;
 }
 

@@ -22,6 +22,8 @@ struct CommandLine
     };
 
     Action action = Action::OpenWindows;
+    // Names as ArgumentFromSystem decodes them: ArgumentToSystem gives the
+    // bytes to open. Never holding a line break; text for the windows.
     QString fileName;
     QString outputName; // of --report
     enum class Format { Csv, Tsv, Json };
@@ -32,7 +34,8 @@ struct CommandLine
     bool onlyWindowSystemOptions = false;
 };
 
-// arguments[0] is the program's name, as in main's argv.
+// arguments[0] is the program's name, as in main's argv, each argument
+// decoded with ArgumentFromSystem.
 CommandLine ParseCommandLine(const QStringList &arguments);
 
 // The text --help prints.

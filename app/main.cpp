@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -72,6 +73,11 @@ int StartWindowProgram(char *argv[])
 
 int main(int argc, char *argv[])
 {
+    // A file-size limit (ulimit -f) would otherwise kill the program at the
+    // first write past it, with no word; ignored, the write fails with
+    // "File too large" and is reported like a full disk. The window program
+    // this one may become keeps it ignored.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (const auto line = RecogniseQuickly(argc, argv))
         return Run(*line);
     return StartWindowProgram(argv);

@@ -8,7 +8,7 @@ namespace {
 // Whether the bytes are UTF-8 that Qt decodes and encodes back unchanged:
 // shortest forms only, no surrogates, nothing above U+10FFFF, no
 // noncharacters and no byte order mark (which Qt drops at the start), so the
-// name the whole program would open is this one.
+// name the whole program would open is this one; and no control character.
 bool IsPlainUtf8(std::string_view text)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(text.data());
@@ -16,6 +16,10 @@ bool IsPlainUtf8(std::string_view text)
     while (p < end) {
         const unsigned lead = *p;
         if (lead < 0x80U) {
+            // Control characters (a line break) are the whole program's
+            // to refuse.
+            if (lead < 0x20U || lead == 0x7FU)
+                return false;
             ++p;
             continue;
         }

@@ -26,5 +26,6 @@ struct QuickCommandLine
 // version option alone; one printing option (--scores, --compare,
 // --listeners, --export, with one dash or two), with --format csv, tsv or
 // json for the first three (--format=FORM or --format FORM), and one file
-// name in UTF-8 that starts with no dash, in any order.
+// name in UTF-8 without control characters that starts with no dash, in any
+// order.
 std::optional<QuickCommandLine> RecogniseQuickly(int argc, const char *const *argv);

@@ -7,12 +7,12 @@
 #include "ui/report/report.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
-int RunReport(const QString &fileName, const QString &outputName, std::ostream &err)
+int RunReport(const std::string &file, const std::string &outputName, std::ostream &err)
 {
-    const std::string file = fileName.toStdString();
     kelvra::Session session;
     kelvra::FileHeader header;
     std::string error, notice;
@@ -31,13 +31,13 @@ int RunReport(const QString &fileName, const QString &outputName, std::ostream &
     source.analysis = &analysis;
     source.site = QString::fromStdString(header.site);
     source.date = QString::fromStdString(header.date);
-    source.responseFile = QFileInfo(fileName).fileName();
+    source.responseFile = QFileInfo(QFile::decodeName(QByteArray::fromStdString(file))).fileName();
     source.made = QDateTime::currentDateTime();
     source.version = QCoreApplication::applicationVersion();
     source.decimalSeparator = QLocale::system().decimalPoint();
     QString reason;
     if (!writeReport(outputName, source, &reason)) {
-        err << "kelvra: the report could not be written to " << outputName.toStdString() << ": "
+        err << "kelvra: the report could not be written to " << outputName << ": "
             << reason.toStdString() << '\n';
         return 1;
     }

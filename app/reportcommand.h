@@ -4,10 +4,10 @@
 // response file without any window shown. Needs a QApplication (the chart is
 // drawn offscreen); main() makes one on the offscreen platform for it.
 
-#include <QString>
-
 #include <ostream>
+#include <string>
 
-// Returns the exit status: 0, or 1 when the file cannot be read or the
-// report cannot be written (the reason goes to err).
-int RunReport(const QString &fileName, const QString &outputName, std::ostream &err);
+// The names are as the system spells them. Returns the exit status: 0, or 1
+// when the file cannot be read or the report cannot be written (the reason
+// goes to err).
+int RunReport(const std::string &fileName, const std::string &outputName, std::ostream &err);

@@ -3,6 +3,7 @@
 // the operator's arguments unchanged. Run on its own it does all that kelvra
 // does.
 
+#include "app/argumentbytes.h"
 #include "app/commandline.h"
 #include "app/printform.h"
 #include "app/reportcommand.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 
@@ -52,7 +54,8 @@ int printFromFile(const CommandLine &line)
     default:
         break;
     }
-    return kelvra::RunPrintForm(form, line.fileName.toStdString(), tableFormat(line.format));
+    return kelvra::RunPrintForm(form, ArgumentToSystem(line.fileName).toStdString(),
+                                tableFormat(line.format));
 }
 
 // The report draws the chart as a widget, so it needs an application, but
@@ -71,18 +74,24 @@ int writeReport(int argc, char *argv[], const CommandLine &line)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvra"));
     QApplication::setApplicationVersion(QStringLiteral(KELVRA_VERSION));
-    return RunReport(line.fileName, line.outputName, std::cerr);
+    return RunReport(ArgumentToSystem(line.fileName).toStdString(),
+                     ArgumentToSystem(line.outputName).toStdString(), std::cerr);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // A file-size limit (ulimit -f) would otherwise kill the program at the
+    // first write past it, with no word; ignored, the write fails with
+    // "File too large" and is reported like a full disk. kelvra ignores it
+    // too, but this program may be started on its own.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The forms that only print are decided before any window system is
     // touched, so they work without a display.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << ArgumentFromSystem(QByteArray(argv[i]));
     CommandLine line = ParseCommandLine(arguments);
     switch (line.action) {
     case CommandLine::Action::ShowHelp:
@@ -101,6 +110,12 @@ int main(int argc, char *argv[])
     case CommandLine::Action::UsageError:
         if (!line.onlyWindowSystemOptions)
             return usageError(line.error);
+        // The window system reads the arguments again, as Qt decodes them;
+        // a name that is not text would come out as another.
+        for (const QString &argument : arguments)
+            if (!IsTextArgument(argument))
+                return usageError(QStringLiteral("The argument %1 is not UTF-8 text.")
+                                      .arg(PrintableArgument(argument)));
         break;
     case CommandLine::Action::OpenWindows:
         break;

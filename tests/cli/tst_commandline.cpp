@@ -1,3 +1,4 @@
+#include "app/argumentbytes.h"
 #include "app/commandline.h"
 #include "app/quickcommandline.h"
 
@@ -8,7 +9,17 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
+#include <csignal>
+#include <dirent.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using Action = CommandLine::Action;
 using Format = CommandLine::Format;
@@ -25,6 +36,12 @@ private slots:
     void programWithoutDisplay_data();
     void programWithoutDisplay();
     void outputThatCannotBeWrittenFails();
+    void fileSizeLimit_data();
+    void fileSizeLimit();
+    void namesAsGiven_data();
+    void namesAsGiven();
+    void reportNeverThroughALink_data();
+    void reportNeverThroughALink();
     void analysisAsJson();
     void intervalColumns_data();
     void intervalColumns();
@@ -119,6 +136,20 @@ void TestCommandLine::parses_data()
     QTest::newRow("scores with a window system option")
         << QStringList{"--scores", "-platform", "xcb", "a.txt"} << Action::UsageError << QString()
         << false << Format::Csv;
+    // Each option where it applies and once; the version alone.
+    const std::pair<const char *, QStringList> misused[] = {
+        {"report with a format", {"--report", "a.txt", "-o", "out.pdf", "--format", "json"}},
+        {"the windows with a format", {"--format", "csv", "a.txt"}},
+        {"two outputs", {"--report", "a.txt", "-o", "a.pdf", "-o", "b.pdf"}},
+        {"two outputs, long and short", {"--report", "a.txt", "--output=a.pdf", "-o", "b.pdf"}},
+        {"two formats", {"--scores", "--format", "csv", "--format=json", "a.txt"}},
+        {"version and scores", {"--version", "--scores", "a.txt"}},
+        {"version and a file", {"a.txt", "-v"}},
+        {"version twice", {"--version", "-v"}},
+        {"version with a window system option", {"--version", "-platform", "xcb"}},
+    };
+    for (const auto &[name, arguments] : misused)
+        QTest::newRow(name) << arguments << Action::UsageError << QString() << false << Format::Csv;
 }
 
 void TestCommandLine::parses()
@@ -206,6 +237,17 @@ void TestCommandLine::programWithoutDisplay_data()
     QTest::newRow("compare and export")
         << QStringList{"--compare", "--export", example} << 2 << QString()
         << QStringLiteral("--compare and --export cannot be used together");
+    QTest::newRow("version and scores") << QStringList{"--version", "--scores", example} << 2
+                                        << QString() << QStringLiteral("--version is given alone");
+    QTest::newRow("report with a format")
+        << QStringList{"--report", example, "-o", "/nonexistent-kelvra-folder/r.pdf",
+                       "--format", "json"}
+        << 2 << QString() << QStringLiteral("--format is for --scores, --compare and --listeners");
+    QTest::newRow("two outputs") << QStringList{"--report", example,
+                                                "-o",       "/nonexistent-kelvra-folder/a.pdf",
+                                                "-o",       "/nonexistent-kelvra-folder/b.pdf"}
+                                 << 2 << QString()
+                                 << QStringLiteral("--output is given more than once");
 }
 
 void TestCommandLine::programWithoutDisplay()
@@ -247,6 +289,336 @@ void TestCommandLine::outputThatCannotBeWrittenFails()
     QVERIFY(program.waitForFinished(20000));
     QCOMPARE(program.exitCode(), 1);
     QVERIFY(program.readAllStandardError().contains("could not be written"));
+}
+
+// Under a file-size limit (ulimit -f) a write past it fails with "File too
+// large", or, where the signal the system then sends is not ignored, kills
+// the program. Either way the program must say so, end with status 1 and
+// leave no part of its output behind: a report is whole or absent.
+void TestCommandLine::fileSizeLimit_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("output"); // the report's name, or empty for the export
+    QTest::addColumn<bool>("signalIgnored");
+
+    for (const bool ignored : {true, false}) {
+        const char *signal = ignored ? "signal ignored" : "signal not ignored";
+        for (const char *output : {"report.pdf", "report.html"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(output, signal)))
+                << QStringLiteral(KELVRA_PROGRAM) << QString::fromLatin1(output) << ignored;
+        QTest::newRow(
+            qPrintable(QStringLiteral("report.pdf by the window program, %1").arg(signal)))
+            << QStringLiteral(KELVRA_WINDOW_PROGRAM) << QStringLiteral("report.pdf") << ignored;
+        QTest::newRow(qPrintable(QStringLiteral("export to a file, %1").arg(signal)))
+            << QStringLiteral(KELVRA_PROGRAM) << QString() << ignored;
+    }
+}
+
+void TestCommandLine::fileSizeLimit()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, output);
+    QFETCH(bool, signalIgnored);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // Well below the smallest report (its chart alone is larger) and the
+    // export of the panel.
+    constexpr rlim_t kLimit = 1024;
+    QProcess process;
+    process.setChildProcessModifier([signalIgnored] {
+        struct rlimit limit = {};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = kLimit;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::signal(SIGXFSZ, signalIgnored ? SIG_IGN : SIG_DFL);
+    });
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    process.setProcessEnvironment(env);
+    const QString panel = QStringLiteral(KELVRA_FIXTURES "/panel.txt");
+    const QString target = dir.filePath(output.isEmpty() ? QStringLiteral("answers.csv") : output);
+    if (output.isEmpty()) {
+        process.setStandardOutputFile(target);
+        process.start(program, {QStringLiteral("--export"), panel});
+    } else {
+        process.start(program, {QStringLiteral("--report"), panel, QStringLiteral("-o"), target});
+    }
+    QVERIFY(process.waitForFinished(60000));
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit, "killed by the limit");
+    QCOMPARE(process.exitCode(), 1);
+    if (output.isEmpty()) {
+        QVERIFY2(err.contains(QLatin1String("could not be written")), qPrintable(err));
+        return;
+    }
+    QVERIFY2(err.contains(QStringLiteral("kelvra: the report could not be written to %1: File too "
+                                         "large")
+                              .arg(target)),
+             qPrintable(err));
+    // Nothing at the target, and no part of it beside it.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+namespace {
+
+struct ByteRun
+{
+    int exitCode = -1; // -1 when it did not end by itself within the deadline
+    QByteArray out;
+    QByteArray err;
+};
+
+// The program run on arguments given as bytes, as a shell passes them (a
+// QProcess would encode them as UTF-8 text), without a display; waited for
+// by polling, with a deadline.
+ByteRun RunWithBytes(const QByteArray &program, const QList<QByteArray> &arguments)
+{
+    QTemporaryDir dir;
+    const QByteArray out = QFile::encodeName(dir.filePath(QStringLiteral("out")));
+    const QByteArray err = QFile::encodeName(dir.filePath(QStringLiteral("err")));
+    std::vector<char *> argv{const_cast<char *>(program.constData())};
+    for (const QByteArray &argument : arguments)
+        argv.push_back(const_cast<char *>(argument.constData()));
+    argv.push_back(nullptr);
+    QList<QByteArray> environment;
+    for (char **entry = environ; *entry != nullptr; ++entry) {
+        const QByteArray variable(*entry);
+        if (!variable.startsWith("DISPLAY=") && !variable.startsWith("WAYLAND_DISPLAY=") &&
+            !variable.startsWith("QT_QPA_PLATFORM="))
+            environment << variable;
+    }
+    environment << "QT_QPA_PLATFORM=xcb";
+    std::vector<char *> envp;
+    for (QByteArray &variable : environment)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.constData(), O_WRONLY | O_CREAT, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err.constData(), O_WRONLY | O_CREAT, 0600);
+    pid_t pid = 0;
+    const int spawned =
+        posix_spawn(&pid, program.constData(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ByteRun run;
+    if (spawned != 0)
+        return run;
+    int status = 0;
+    QDeadlineTimer deadline(30000);
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (deadline.hasExpired()) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            return run;
+        }
+        QThread::msleep(10);
+    }
+    if (WIFEXITED(status))
+        run.exitCode = WEXITSTATUS(status);
+    QFile outFile(QFile::decodeName(out));
+    QFile errFile(QFile::decodeName(err));
+    if (outFile.open(QIODevice::ReadOnly))
+        run.out = outFile.readAll();
+    if (errFile.open(QIODevice::ReadOnly))
+        run.err = errFile.readAll();
+    return run;
+}
+
+// The names in a folder, as bytes.
+QList<QByteArray> Entries(const QByteArray &folder)
+{
+    QList<QByteArray> names;
+    DIR *dir = ::opendir(folder.constData());
+    if (dir == nullptr)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names << name;
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+// A name is opened as the bytes given, also when they are not UTF-8 (a
+// name from another system), by either program; a name the windows could
+// not show or save under, or one holding a line break, is refused and no
+// other file is touched.
+void TestCommandLine::namesAsGiven_data()
+{
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<QList<QByteArray>>("arguments"); // in the folder, whose path is prepended
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("stderrHolds");
+    QTest::addColumn<QList<QByteArray>>("entriesAfter"); // the folder holds \xff.txt first
+
+    using Line = QList<QByteArray>;
+    const QByteArray kelvra(KELVRA_PROGRAM);
+    const QByteArray windows(KELVRA_WINDOW_PROGRAM);
+    const QByteArray odd("\xff.txt");
+    for (const QByteArray &program : {kelvra, windows}) {
+        const QByteArray which = program == kelvra ? "kelvra" : "kelvra-windows";
+        for (const char *form : {"--scores", "--export", "--compare"})
+            QTest::newRow(which + " " + form + " of a name not in UTF-8")
+                << program << Line{form, odd} << 0 << QByteArray() << Line{odd};
+        QTest::newRow(which + " report of and to names not in UTF-8")
+            << program << Line{"--report", odd, "-o", "\xfe.pdf"} << 0 << QByteArray()
+            << Line{"\xfe.pdf", odd};
+        QTest::newRow(which + " windows on a name not in UTF-8")
+            << program << Line{odd} << 2 << QByteArray("\\xFF.txt is not UTF-8 text") << Line{odd};
+        QTest::newRow(which + " windows on a name with a line break")
+            << program << Line{"a\nb.txt"} << 2 << QByteArray("a\\x0Ab.txt holds a line break")
+            << Line{odd};
+        QTest::newRow(which + " scores of a name with a line break")
+            << program << Line{"--scores", "\xff\n.txt"} << 2 << QByteArray("holds a line break")
+            << Line{odd};
+    }
+}
+
+void TestCommandLine::namesAsGiven()
+{
+    QFETCH(QByteArray, program);
+    QFETCH(QList<QByteArray>, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, stderrHolds);
+    QFETCH(QList<QByteArray>, entriesAfter);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    // QTemporaryDir removes by names it decodes, which these are not.
+    const auto removeEntries = qScopeGuard([&] {
+        for (const QByteArray &name : Entries(folder))
+            ::unlink((folder + name).constData());
+    });
+    QFile panel(QStringLiteral(KELVRA_FIXTURES "/panel.txt"));
+    QVERIFY(panel.open(QIODevice::ReadOnly));
+    const QByteArray panelBytes = panel.readAll();
+    const int fd = ::open((folder + "\xff.txt").constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, panelBytes.constData(), std::size_t(panelBytes.size())),
+             ssize_t(panelBytes.size()));
+    ::close(fd);
+
+    QList<QByteArray> line;
+    for (const QByteArray &argument : arguments)
+        line << (argument.startsWith('-') ? argument : folder + argument);
+    const ByteRun run = RunWithBytes(program, line);
+    QVERIFY2(run.err.contains(stderrHolds), run.err.constData());
+    QCOMPARE(run.exitCode, exitCode);
+    if (exitCode == 0 && arguments.first() != "--report") {
+        // What the file under an ordinary name gives.
+        QList<QByteArray> plain{arguments.first(), QByteArray(KELVRA_FIXTURES "/panel.txt")};
+        QCOMPARE(run.out, RunWithBytes(program, plain).out);
+    }
+    QCOMPARE(Entries(folder), entriesAfter);
+}
+
+void TestCommandLine::reportNeverThroughALink_data()
+{
+    QTest::addColumn<QString>("target"); // what -o report.pdf is
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("stderrHolds");
+
+    QTest::newRow("a link to a pipe") << "link to pipe" << 1 << "not an ordinary file";
+    QTest::newRow("a pipe") << "pipe" << 1 << "not an ordinary file";
+    QTest::newRow("a link to the response file")
+        << "link to session.txt" << 1 << "which is not a .pdf file; it has been left alone";
+    QTest::newRow("a link to a name yet to be made")
+        << "link to new.txt" << 1 << "which is not a .pdf file";
+    QTest::newRow("a folder") << "folder" << 1 << "is a folder";
+    QTest::newRow("a link to a device") << "link to device" << 1 << "not an ordinary file";
+    QTest::newRow("a link to another report") << "link to earlier.pdf" << 0 << QString();
+}
+
+// -o never writes through a link to anything but a file of the report's
+// kind: a pipe, a device, a folder, the response file are refused and left
+// as they were; a link to another PDF is followed, as a response file's
+// save follows a link.
+void TestCommandLine::reportNeverThroughALink()
+{
+    QFETCH(QString, target);
+    QFETCH(int, exitCode);
+    QFETCH(QString, stderrHolds);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString session = dir.filePath(QStringLiteral("session.txt"));
+    QVERIFY(QFile::copy(QStringLiteral(KELVRA_FIXTURES "/panel.txt"), session));
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString earlier = dir.filePath(QStringLiteral("earlier.pdf"));
+    QFile earlierFile(earlier);
+    QVERIFY(earlierFile.open(QIODevice::WriteOnly));
+    earlierFile.write("%PDF-1.4 an earlier report\n");
+    earlierFile.close();
+    // A device of its own where the test may make one (as root, who could
+    // also replace the system's); otherwise the system's, which others
+    // cannot replace.
+    if (target == QLatin1String("link to device")) {
+        const QString device = dir.filePath(QStringLiteral("device"));
+        target = ::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0
+                     ? QStringLiteral("link to device")
+                     : QStringLiteral("link to /dev/null");
+    }
+    const QString report = dir.filePath(QStringLiteral("report.pdf"));
+    if (target == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo(QFile::encodeName(report).constData(), 0600), 0);
+    else if (target == QLatin1String("folder"))
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("report.pdf")));
+    else
+        QVERIFY(QFile::link(target.mid(8), report));
+    const auto snapshot = [&] {
+        QStringList entries;
+        for (const QFileInfo &entry : QDir(dir.path())
+                                          .entryInfoList(QDir::AllEntries | QDir::System |
+                                                             QDir::Hidden | QDir::NoDotAndDotDot,
+                                                         QDir::Name))
+            entries << QStringLiteral("%1 %2 %3")
+                           .arg(entry.fileName(), entry.symLinkTarget(),
+                                QString::number(entry.isFile() ? entry.size() : -1));
+        return entries;
+    };
+    const QStringList before = snapshot();
+    QFile sessionFile(session);
+    QVERIFY(sessionFile.open(QIODevice::ReadOnly));
+    const QByteArray sessionBytes = sessionFile.readAll();
+    sessionFile.close();
+
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(KELVRA_PROGRAM),
+                  {QStringLiteral("--report"), session, QStringLiteral("-o"), report});
+    QVERIFY(program.waitForFinished(60000));
+    const QString err = QString::fromUtf8(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), exitCode);
+    QVERIFY2(err.contains(stderrHolds), qPrintable(err));
+    QVERIFY(sessionFile.open(QIODevice::ReadOnly));
+    QCOMPARE(sessionFile.readAll(), sessionBytes);
+    if (exitCode != 0) {
+        QVERIFY2(err.startsWith(
+                     QStringLiteral("kelvra: the report could not be written to %1: ").arg(report)),
+                 qPrintable(err));
+        QCOMPARE(snapshot(), before);
+        return;
+    }
+    // The link stays; the file it leads to is the new report.
+    QVERIFY(QFileInfo(report).isSymLink());
+    QVERIFY(earlierFile.open(QIODevice::ReadOnly));
+    const QByteArray written = earlierFile.readAll();
+    QVERIFY(written.startsWith("%PDF-") && written.size() > 1000);
 }
 
 namespace {
@@ -391,10 +763,10 @@ std::optional<QuickCommandLine> AsTheWholeProgramParses(const QList<QByteArray> 
 {
     QStringList line{QStringLiteral("kelvra")};
     for (const QByteArray &argument : arguments)
-        line << QString::fromLocal8Bit(argument);
+        line << ArgumentFromSystem(argument);
     const CommandLine parsed = ParseCommandLine(line);
     QuickCommandLine quick;
-    quick.fileName = parsed.fileName.toStdString();
+    quick.fileName = ArgumentToSystem(parsed.fileName).toStdString();
     quick.format = parsed.format == Format::Tsv    ? kelvra::TableFormat::Tsv
                    : parsed.format == Format::Json ? kelvra::TableFormat::Json
                                                    : kelvra::TableFormat::Csv;

@@ -16,6 +16,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 // The report handed over from the results, as the real program writes it
 // from the command line (without a display) and from the results window, read
 // back the way its reader would: the PDF's text through pdftotext, the HTML
@@ -158,6 +162,66 @@ QList<QStringList> scoredTotals(const QString &file, const QString &separator)
     return cars;
 }
 
+struct WindowReport
+{
+    bool pressed = false;
+    int fileDialogs = 0;
+    QStringList messages;
+};
+
+// A session begun on the file as the operator begins it, with its site and
+// date typed as the file has them; the results opened and "Report…" pressed,
+// the file dialog answering target. limit, when given, is this process's
+// file-size limit while the report is written.
+WindowReport reportFromWindow(const QString &file, const Fixture &fixture, const QString &target,
+                              rlim_t limit = RLIM_INFINITY)
+{
+    Program program;
+    program.flow.start();
+    Identify *identify = program.flow.identify();
+    QApplication::setActiveWindow(identify);
+    if (!QTest::qWaitForWindowActive(identify))
+        return {};
+    child<QLineEdit>(identify, "Luogo")->setText(fixture.site);
+    child<QLineEdit>(identify, "Datario")->setText(fixture.date);
+    child<QLineEdit>(identify, "Nsubjects")->setText(QString::number(fixture.subjects));
+    child<QLineEdit>(identify, "Nauto")->setText(QString::number(fixture.cars.size()));
+    child<QRadioButton>(identify, "Overwrite")->setChecked(true);
+    child<QLineEdit>(identify, "filename")->setText(file);
+    program.dialogs.answers << DialogService::Answer::Yes; // the file exists
+    QTest::mouseClick(child<QPushButton>(identify, "Command1"), Qt::LeftButton);
+    Response *response = program.flow.response();
+    if (!response)
+        return {};
+    QApplication::setActiveWindow(response);
+
+    program.dialogs.fileChoices << target;
+    program.dialogs.answers << DialogService::Answer::Yes; // should the target exist
+    WindowReport report;
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto *risult = qobject_cast<Risult *>(QApplication::activeModalWidget());
+        if (!risult)
+            return;
+        closer.stop();
+        struct rlimit saved = {};
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        struct rlimit limited = saved;
+        limited.rlim_cur = limit;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+        QTest::mouseClick(child<QPushButton>(risult, "reportButton"), Qt::LeftButton);
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        report.pressed = true;
+        QTest::mouseClick(child<QPushButton>(risult, "Esci"), Qt::LeftButton);
+    });
+    closer.start();
+    QTest::mouseClick(child<QPushButton>(response, "Risultati"), Qt::LeftButton);
+    report.fileDialogs = program.dialogs.fileDialogs;
+    report.messages = program.dialogs.messages;
+    return report;
+}
+
 } // namespace
 
 class TestResultsReport : public QObject
@@ -170,6 +234,10 @@ private slots:
     void htmlIsOneFile();
     void windowWritesTheCommandLinesReport_data();
     void windowWritesTheCommandLinesReport();
+    void windowReportUnderAFileSizeLimit_data();
+    void windowReportUnderAFileSizeLimit();
+    void windowReportNeverThroughALink_data();
+    void windowReportNeverThroughALink();
 };
 
 void TestResultsReport::commandLinePdf_data()
@@ -326,45 +394,12 @@ void TestResultsReport::windowWritesTheCommandLinesReport()
         7};
     writeSession(file, fixture);
 
-    // The session begun on the file, with its site and date typed as the
-    // file has them.
-    Program program;
-    program.flow.start();
-    Identify *identify = program.flow.identify();
-    QApplication::setActiveWindow(identify);
-    QVERIFY(QTest::qWaitForWindowActive(identify));
-    child<QLineEdit>(identify, "Luogo")->setText(fixture.site);
-    child<QLineEdit>(identify, "Datario")->setText(fixture.date);
-    child<QLineEdit>(identify, "Nsubjects")->setText(QString::number(fixture.subjects));
-    child<QLineEdit>(identify, "Nauto")->setText(QString::number(fixture.cars.size()));
-    child<QRadioButton>(identify, "Overwrite")->setChecked(true);
-    child<QLineEdit>(identify, "filename")->setText(file);
-    program.dialogs.answers << DialogService::Answer::Yes; // the file exists
-    QTest::mouseClick(child<QPushButton>(identify, "Command1"), Qt::LeftButton);
-    Response *response = program.flow.response();
-    QVERIFY(response);
-    QApplication::setActiveWindow(response);
-
     const QString fromWindow = dir.filePath(QStringLiteral("window-") + name);
-    program.dialogs.fileChoices << fromWindow;
-    bool pressed = false;
-    QTimer closer;
-    closer.setInterval(0);
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        auto *risult = qobject_cast<Risult *>(QApplication::activeModalWidget());
-        if (!risult)
-            return;
-        closer.stop();
-        QTest::mouseClick(child<QPushButton>(risult, "reportButton"), Qt::LeftButton);
-        pressed = true;
-        QTest::mouseClick(child<QPushButton>(risult, "Esci"), Qt::LeftButton);
-    });
-    closer.start();
-    QTest::mouseClick(child<QPushButton>(response, "Risultati"), Qt::LeftButton);
-    QVERIFY(pressed);
-    QCOMPARE(program.dialogs.fileDialogs, 1);
-    QCOMPARE(program.dialogs.messages, QStringList{QStringLiteral("The report was written to\n%1")
-                                                       .arg(QDir::toNativeSeparators(fromWindow))});
+    const WindowReport report = reportFromWindow(file, fixture, fromWindow);
+    QVERIFY(report.pressed);
+    QCOMPARE(report.fileDialogs, 1);
+    QCOMPARE(report.messages, QStringList{QStringLiteral("The report was written to\n%1")
+                                              .arg(QDir::toNativeSeparators(fromWindow))});
 
     const QString fromCommandLine = dir.filePath(QStringLiteral("command-line-") + name);
     QCOMPARE(runKelvra({QStringLiteral("--report"), file, QStringLiteral("-o"), fromCommandLine})
@@ -373,6 +408,103 @@ void TestResultsReport::windowWritesTheCommandLinesReport()
     const QString windowText = readerText(fromWindow);
     QVERIFY(windowText.contains(fixture.site));
     QCOMPARE(withoutMadeLine(windowText), withoutMadeLine(readerText(fromCommandLine)));
+}
+
+void TestResultsReport::windowReportUnderAFileSizeLimit_data()
+{
+    windowWritesTheCommandLinesReport_data();
+}
+
+// A write that fails half-way (here at a file-size limit, as at a full disk)
+// leaves nothing at the target, and the operator is told the system's
+// reason.
+void TestResultsReport::windowReportUnderAFileSizeLimit()
+{
+    QFETCH(QString, name);
+    // The limit is this process's own while the report is written; the
+    // signal it raises would end the test.
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("panel.txt"));
+    const Fixture fixture{QStringLiteral("Lab 3"),
+                          QStringLiteral("05-06-2026"),
+                          {QStringLiteral("Saloon"), QStringLiteral("Estate")},
+                          5};
+    writeSession(file, fixture);
+    const QString target = dir.filePath(name);
+    const WindowReport report = reportFromWindow(file, fixture, target, 4096);
+    std::signal(SIGXFSZ, previous);
+    QVERIFY(report.pressed);
+    QCOMPARE(report.messages,
+             QStringList{QStringLiteral("The report could not be written to\n%1\n(File too large).")
+                             .arg(target)});
+    // Nothing but the response file and the live session's companions.
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    left.removeIf([](const QString &entry) { return entry.startsWith(".panel.txt.kelvra-"); });
+    QCOMPARE(left, QStringList{"panel.txt"});
+}
+
+void TestResultsReport::windowReportNeverThroughALink_data()
+{
+    QTest::addColumn<QString>("leadsTo"); // "fifo", "response file" or "pdf"
+    QTest::addColumn<bool>("written");
+    QTest::newRow("a pipe") << "fifo" << false;
+    QTest::newRow("the response file") << "response file" << false;
+    QTest::newRow("another PDF") << "pdf" << true;
+}
+
+// The name chosen in the Save dialog is a link: to a pipe or to the
+// session's response file it is refused before anything is written, and
+// what it leads to is left as it was; to another PDF the report replaces
+// that file, as a response file's save follows its link.
+void TestResultsReport::windowReportNeverThroughALink()
+{
+    QFETCH(QString, leadsTo);
+    QFETCH(bool, written);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("panel.txt"));
+    const Fixture fixture{QStringLiteral("Lab 3"),
+                          QStringLiteral("05-06-2026"),
+                          {QStringLiteral("Saloon"), QStringLiteral("Estate")},
+                          5};
+    writeSession(file, fixture);
+    QString destination = file;
+    if (leadsTo == QLatin1String("fifo")) {
+        destination = dir.filePath(QStringLiteral("pipe"));
+        QCOMPARE(::mkfifo(QFile::encodeName(destination).constData(), 0600), 0);
+    } else if (leadsTo == QLatin1String("pdf")) {
+        destination = dir.filePath(QStringLiteral("earlier.pdf"));
+        QFile earlier(destination);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("%PDF-1.4 an earlier report\n");
+    }
+    QFile before(file);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray responseBytes = before.readAll();
+    before.close();
+    const QString link = dir.filePath(QStringLiteral("report.pdf"));
+    QVERIFY(QFile::link(destination, link));
+
+    const WindowReport report = reportFromWindow(file, fixture, link);
+    QVERIFY(report.pressed);
+    QCOMPARE(report.messages.size(), 1);
+    QVERIFY2(report.messages.first().startsWith(written ? "The report was written to"
+                                                        : "The report could not be written to"),
+             qPrintable(report.messages.first()));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QFileInfo reached(destination);
+    if (leadsTo == QLatin1String("fifo"))
+        QVERIFY(!reached.isFile() && reached.exists());
+    else if (written)
+        QVERIFY(pdfText(link).contains(fixture.site));
+    // Nothing in the session changed, so nothing else wrote the file.
+    QFile after(file);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), responseBytes);
 }
 
 QTEST_MAIN(TestResultsReport)

@@ -1,17 +1,18 @@
 #include "ui/report/report.h"
 
+#include "ui/kit/outputfile.h"
 #include "ui/report/reportchart.h"
 #include "ui/report/reportcontent.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 
 namespace {
@@ -131,29 +132,31 @@ QByteArray html(const ReportSource &source)
 
 } // namespace
 
-ReportFormat reportFormatOf(const QString &fileName)
+ReportFormat reportFormatOf(const std::string &fileName)
 {
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    const QString suffix =
+        QFileInfo(QFile::decodeName(QByteArray::fromStdString(fileName))).suffix().toLower();
     return suffix == QLatin1String("html") || suffix == QLatin1String("htm") ? ReportFormat::Html
                                                                              : ReportFormat::Pdf;
 }
 
-bool writeReport(const QString &fileName, const ReportSource &source, QString *error)
+bool writeReport(const std::string &fileName, const ReportSource &source, QString *error)
 {
-    QSaveFile file(fileName);
+    const ReportFormat format = reportFormatOf(fileName);
+    OutputFile file(fileName, format == ReportFormat::Html ? std::vector<std::string>{"html", "htm"}
+                                                           : std::vector<std::string>{"pdf"});
     if (!file.open(QIODevice::WriteOnly)) {
         *error = file.errorString();
         return false;
     }
-    bool written = false;
-    if (reportFormatOf(fileName) == ReportFormat::Html) {
-        const QByteArray bytes = html(source);
-        written = file.write(bytes) == bytes.size();
-    } else {
-        written = paintPdf(file, source);
-    }
-    if (!written) {
-        file.cancelWriting();
+    bool drawn = true;
+    if (format == ReportFormat::Html)
+        file.write(html(source));
+    else
+        drawn = paintPdf(file, source);
+    // A failed write shows at the commit, which then leaves nothing behind;
+    // a drawing that failed by itself must not be put in place either.
+    if (!drawn) {
         *error = file.errorString().isEmpty() ? QStringLiteral("the report could not be drawn")
                                               : file.errorString();
         return false;

@@ -16,6 +16,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <string>
+
 namespace kelvra {
 class Session;
 struct Scores;
@@ -39,9 +41,13 @@ struct ReportSource
 enum class ReportFormat { Pdf, Html };
 
 // PDF unless the name ends in .html or .htm (in any case).
-ReportFormat reportFormatOf(const QString &fileName);
+ReportFormat reportFormatOf(const std::string &fileName);
 
-// Writes the report whole or not at all (a temporary file renamed over the
-// target); on failure the reason is put in error. Needs a QApplication: the
-// chart is a widget, drawn offscreen.
-bool writeReport(const QString &fileName, const ReportSource &source, QString *error);
+// Writes the report whole or not at all (OutputFile: a temporary file,
+// every write checked, synced and renamed over the target); on failure,
+// nothing is left at the target and the reason is put in error. fileName is
+// the name as the system spells it (QFile::encodeName); a name that leads
+// to anything but a file of the report's kind is refused (see
+// CheckOutputTarget). Needs a QApplication: the chart is a widget, drawn
+// offscreen.
+bool writeReport(const std::string &fileName, const ReportSource &source, QString *error);

@@ -1,11 +1,12 @@
 #include "ui/results/imagepage.h"
 
+#include "ui/kit/outputfile.h"
+
 #include <QImage>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 bool paintImageOnPage(QPagedPaintDevice &device, const QImage &image)
 {
@@ -25,13 +26,14 @@ bool paintImageOnPage(QPagedPaintDevice &device, const QImage &image)
     return painter.end();
 }
 
-bool writeImagePdf(const QString &fileName, const QImage &image, QString *error)
+bool writeImagePdf(const std::string &fileName, const QImage &image, QString *error)
 {
-    QSaveFile file(fileName);
+    OutputFile file(fileName, {"pdf"});
     if (!file.open(QIODevice::WriteOnly)) {
         *error = file.errorString();
         return false;
     }
+    bool drawn = false;
     {
         QPdfWriter pdf(&file);
         pdf.setCreator(QStringLiteral("Kelvra"));
@@ -39,12 +41,13 @@ bool writeImagePdf(const QString &fileName, const QImage &image, QString *error)
         const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
         pdf.setPageSize(QPageSize(letter ? QPageSize::Letter : QPageSize::A4));
         pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-        if (!paintImageOnPage(pdf, image)) {
-            file.cancelWriting();
-            *error = file.errorString().isEmpty() ? QStringLiteral("the page could not be drawn")
-                                                  : file.errorString();
-            return false;
-        }
+        drawn = paintImageOnPage(pdf, image);
+    }
+    // A failed write shows at the commit, which then leaves nothing behind.
+    if (!drawn) {
+        *error = file.errorString().isEmpty() ? QStringLiteral("the page could not be drawn")
+                                              : file.errorString();
+        return false;
     }
     if (!file.commit()) {
         *error = file.errorString();

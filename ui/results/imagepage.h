@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class QImage;
 class QPagedPaintDevice;
 class QString;
@@ -9,6 +11,7 @@ class QString;
 // wider than high. False when the device cannot be painted on.
 bool paintImageOnPage(QPagedPaintDevice &device, const QImage &image);
 
-// The same page as a PDF file, written in full or not at all; on failure
-// the reason is put in error.
-bool writeImagePdf(const QString &fileName, const QImage &image, QString *error);
+// The same page as a PDF file, written in full or not at all (OutputFile);
+// on failure the reason is put in error. fileName is the name as the
+// system spells it (QFile::encodeName).
+bool writeImagePdf(const std::string &fileName, const QImage &image, QString *error);

@@ -6,6 +6,7 @@
 #include "model/scores.h"
 #include "model/session.h"
 #include "model/textfields.h"
+#include "responsefile/outputtarget.h"
 #include "ui/grid/cellgrid.h"
 #include "ui/kit/dialogservice.h"
 #include "ui/kit/programicon.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QMimeData>
@@ -326,11 +328,12 @@ void Risult::printfrmClick()
         return;
     const auto fileName =
         askForFile(QStringLiteral("Save the results as PDF"), QStringLiteral("PDF file (*.pdf)"),
-                   QStringLiteral("results.pdf"), QStringLiteral(".pdf"));
+                   QStringLiteral("results.pdf"), QStringLiteral(".pdf"), {"pdf"},
+                   QStringLiteral("The results could not be saved to\n%1\n(%2)."));
     if (!fileName)
         return;
     QString error;
-    if (writeImagePdf(*fileName, page, &error))
+    if (writeImagePdf(QFile::encodeName(*fileName).toStdString(), page, &error))
         dialogs_.inform(this,
                         QStringLiteral("The results were saved to\n%1")
                             .arg(QDir::toNativeSeparators(QFileInfo(*fileName).absoluteFilePath())),
@@ -351,8 +354,13 @@ void Risult::describeSession(const QString &site, const QString &date, const QSt
 
 // The file dialog does not ask about an existing file (the program asks its
 // own questions about files); a name without a suffix takes the given one.
+// A name that leads to anything but a file of one of the kinds (a pipe, a
+// device, a folder, a response file behind a link) is refused here, before
+// anything is asked or drawn, with the text a failed write would show.
 std::optional<QString> Risult::askForFile(const QString &title, const QString &filter,
-                                          const QString &initialName, const QString &suffix)
+                                          const QString &initialName, const QString &suffix,
+                                          const std::vector<std::string> &kinds,
+                                          const QString &refused)
 {
     const auto chosen = dialogs_.saveFileName(this, title, filter, initialName);
     if (!chosen)
@@ -360,6 +368,13 @@ std::optional<QString> Risult::askForFile(const QString &title, const QString &f
     QString fileName = *chosen;
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += suffix;
+    const std::string problem =
+        kelvra::CheckOutputTarget(QFile::encodeName(fileName).toStdString(), kinds);
+    if (!problem.empty()) {
+        dialogs_.inform(this, refused.arg(fileName, QString::fromStdString(problem)), kCaption,
+                        DialogService::Icon::Exclamation);
+        return std::nullopt;
+    }
     if (QFileInfo::exists(fileName) &&
         dialogs_.askYesNo(this, QStringLiteral("%1 already exists. Replace it?").arg(fileName),
                           kCaption, DialogService::Icon::Question,
@@ -379,9 +394,11 @@ void Risult::reportClick()
             ? QStringLiteral("results-report.pdf")
             : responseFile.absoluteDir().filePath(responseFile.completeBaseName() +
                                                   QStringLiteral("-report.pdf"));
-    const auto fileName = askForFile(QStringLiteral("Save the report"),
-                                     QStringLiteral("PDF file (*.pdf);;HTML file (*.html *.htm)"),
-                                     initialName, QStringLiteral(".pdf"));
+    const auto fileName =
+        askForFile(QStringLiteral("Save the report"),
+                   QStringLiteral("PDF file (*.pdf);;HTML file (*.html *.htm)"), initialName,
+                   QStringLiteral(".pdf"), {"pdf", "html", "htm"},
+                   QStringLiteral("The report could not be written to\n%1\n(%2)."));
     if (!fileName)
         return;
     // The report gives every listener's analysis, as the command line's
@@ -401,7 +418,7 @@ void Risult::reportClick()
     source.version = QApplication::applicationVersion();
     source.decimalSeparator = QString::fromStdString(decimalSeparator_);
     QString error;
-    const bool written = writeReport(*fileName, source, &error);
+    const bool written = writeReport(QFile::encodeName(*fileName).toStdString(), source, &error);
     QApplication::restoreOverrideCursor();
     if (written)
         dialogs_.inform(this,

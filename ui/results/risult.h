@@ -29,6 +29,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace kelvra {
 class Session;
@@ -75,7 +77,9 @@ private:
     void printfrmClick();
     void reportClick();
     std::optional<QString> askForFile(const QString &title, const QString &filter,
-                                      const QString &initialName, const QString &suffix);
+                                      const QString &initialName, const QString &suffix,
+                                      const std::vector<std::string> &kinds,
+                                      const QString &refused);
     void showView(int tab);
     void headlineReady(std::shared_ptr<const kelvra::Analysis> analysis);
     void whatIfToggled(bool on);
