@@ -18,7 +18,7 @@ public:
         return d;
     }
     void inform(QWidget *, const QString &, const QString &, Icon) override {}
-    void beep() override {}
+    void refuse(QWidget *, const QString &) override {}
     std::optional<QString> saveFileName(QWidget *, const QString &, const QString &,
                                         const QString &) override
     {

@@ -27,6 +27,7 @@ public:
     QQueue<std::optional<QString>> fileChoices; // for saveFileName
     QList<Question> questions;
     QStringList messages; // texts shown by inform
+    QStringList refusals; // the reasons given with the beeps
     QStringList helpTopics;
     int beeps = 0;
     int fileDialogs = 0;
@@ -41,7 +42,11 @@ public:
     Answer askYesNo(QWidget *parent, const QString &prompt, const QString &title, Icon icon,
                     Answer defaultButton) override;
     void inform(QWidget *parent, const QString &text, const QString &title, Icon icon) override;
-    void beep() override { ++beeps; }
+    void refuse(QWidget *, const QString &reason) override
+    {
+        ++beeps;
+        refusals << reason;
+    }
     std::optional<QString> saveFileName(QWidget *parent, const QString &title,
                                         const QString &filter, const QString &initialName) override;
     void showHelp(QWidget *parent, const QString &topic) override;

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QToolTip>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -72,6 +71,8 @@ private slots:
     void browseKeepsThePathAsChosen();
     void textsTheFileCannotHoldAreRefused();
     void helpOpensAtTheFocusedControl();
+    void returnPressesTheFocusedButton_data();
+    void returnPressesTheFocusedButton();
 
 private:
     QString oldDir_;
@@ -237,8 +238,10 @@ void TestIdentify::refusedNameStaysRefusedOnTheNextClick()
         QTest::mouseClick(ok, Qt::LeftButton);
         QCOMPARE(dialogs.beeps, click);
         QCOMPARE(QApplication::focusWidget(), filename);
-        QVERIFY2(QToolTip::text().contains(QStringLiteral("cannot be empty or begin with a dot")),
-                 qPrintable(QToolTip::text()));
+        QCOMPARE(dialogs.refusals.size(), click);
+        QVERIFY2(
+            dialogs.refusals.last().contains(QStringLiteral("cannot be empty or begin with a dot")),
+            qPrintable(dialogs.refusals.last()));
     }
     QCOMPARE(begin.count(), 0);
     QVERIFY(window.isVisible());
@@ -378,6 +381,8 @@ void TestIdentify::fileNameRefusesControlCharacters()
     filename->insert(QString::fromUtf8("run\n1\t\u0085\x7f.txt"));
     QCOMPARE(filename->text(), QStringLiteral("run1.txt"));
     QCOMPARE(dialogs.beeps, 1);
+    QCOMPARE(dialogs.refusals,
+             QStringList{QStringLiteral("A file name cannot hold control characters.")});
 }
 
 void TestIdentify::existingFileAnsweredNo()
@@ -484,6 +489,8 @@ void TestIdentify::textsTheFileCannotHoldAreRefused()
     QTest::keyClicks(luogo, QStringLiteral(" \"A\""));
     QCOMPARE(luogo->text(), QStringLiteral("Velmorant A"));
     QCOMPARE(dialogs.beeps, 2);
+    QVERIFY(dialogs.refusals.last().startsWith(
+        QStringLiteral("That character cannot be kept in the response file")));
 
     // Windows-1252 holds the euro sign and accented letters, not Greek.
     auto *datario = child<QLineEdit>(&window, "Datario");
@@ -510,6 +517,37 @@ void TestIdentify::helpOpensAtTheFocusedControl()
     QTest::keyClick(child<QLineEdit>(&window, "Nauto"), Qt::Key_F1);
     QTest::mouseClick(child<QPushButton>(&window, "Command3"), Qt::LeftButton);
     QCOMPARE(dialogs.helpTopics, (QStringList{"Nauto", "Command3"}));
+}
+
+void TestIdentify::returnPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    for (const char *button : {"Command1", "Command2", "Command3"}) {
+        QTest::addRow("%s, Return", button) << button << int(Qt::Key_Return) << 0;
+        QTest::addRow("%s, keypad Enter", button)
+            << button << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+}
+
+void TestIdentify::returnPressesTheFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    ScriptedDialogs dialogs;
+    dialogs.fileChoices << std::nullopt; // Browse... cancelled
+    SessionStart start(dialogs);
+    Identify window(dialogs, start);
+    activate(&window);
+    child<QLineEdit>(&window, "filename")->setText(QStringLiteral("pressed.txt"));
+    auto *target = child<QPushButton>(&window, qPrintable(button));
+    QVERIFY(target->isEnabled());
+    target->setFocus(Qt::TabFocusReason);
+    QSignalSpy clicked(target, &QPushButton::clicked);
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(clicked.count(), 1);
 }
 
 QTEST_MAIN(TestIdentify)

@@ -63,6 +63,8 @@ private slots:
     void markAppearsWithTheSixthAnswer();
     void detailsTypedLandAtTheOldSubject();
     void inputDuringAYieldIsHeldOff();
+    void everyRefusalSaysWhy_data();
+    void everyRefusalSaysWhy();
     void textsTheFileCannotHoldAreRefused();
     void everyCellCanBeReachedAtEverySize_data();
     void everyCellCanBeReachedAtEverySize();
@@ -406,6 +408,84 @@ void TestResponse::inputDuringAYieldIsHeldOff()
     QCOMPARE(q.gridColor(2, 1), kWhite);
     QCOMPARE(q.gridColor(3, 1), kYellow);
     QCOMPARE(q.carCaption(), QStringLiteral(" 2 / 3"));
+}
+
+void TestResponse::everyRefusalSaysWhy_data()
+{
+    // What the operator does in a session of 3 subjects x 2 cars, and the
+    // reason the window gives with its beep.
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a heading clicked")
+        << "heading"
+        << "A heading is not a cell: click a cell under a subject's number.";
+    QTest::newRow("Previous at the first cell")
+        << "previous"
+        << "This is the first cell: there is none before it.";
+    QTest::newRow("Next at the last cell") << "next"
+                                           << "This is the last cell. Cells still incomplete: 6.";
+    QTest::newRow("Next at the last cell of a complete session")
+        << "complete"
+        << "This is the last cell, and every cell is complete.";
+    QTest::newRow("nothing to undo") << "undo"
+                                     << "Nothing to undo.";
+    QTest::newRow("go to a subject beyond the last")
+        << "goto"
+        << "There is no such cell: subjects 1 to 3, cars 1 to 2.";
+    QTest::newRow("go to what is not a number")
+        << "goto words"
+        << "Type a subject's number, and a car's after it if you like: for example 12 3.";
+    QTest::newRow("a character the file cannot hold")
+        << "quote"
+        << "That character cannot be kept in the response file: it holds Western European "
+           "letters, without double quotes.";
+}
+
+void TestResponse::everyRefusalSaysWhy()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, reason);
+    Questionnaire q("3", "2");
+    if (action == QLatin1String("heading")) {
+        q.clickGrid(0, 2);
+    } else if (action == QLatin1String("previous")) {
+        q.click("Precedente");
+    } else if (action == QLatin1String("next") || action == QLatin1String("complete")) {
+        if (action == QLatin1String("complete")) {
+            for (int s = 1; s <= 3; ++s)
+                for (int c = 1; c <= 2; ++c) {
+                    q.clickGrid(c, s);
+                    q.choose({1, 2, 3, 4, 5, 1});
+                }
+        }
+        q.clickGrid(2, 3);
+        q.click("Successivo");
+        // The focus leaves the answers of the last cell for the way out.
+        QCOMPARE(QApplication::focusWidget(), q.child<QPushButton>("Fine"));
+        QCOMPARE(q.caption(), QStringLiteral(" 2 / 2| 3 / 3"));
+    } else if (action == QLatin1String("undo")) {
+        q.press(Qt::Key_Z, Qt::ControlModifier);
+    } else if (action.startsWith(QLatin1String("goto"))) {
+        q.press(Qt::Key_G, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), action == QLatin1String("goto")
+                                                          ? QStringLiteral("4")
+                                                          : QStringLiteral("x"));
+        q.press(Qt::Key_Return);
+    } else {
+        QTest::keyClicks(q.child<QLineEdit>("Nome"), QStringLiteral("\""));
+    }
+    QCOMPARE(q.dialogs.beeps, 1);
+    QCOMPARE(q.dialogs.refusals, QStringList{reason});
+    // The status line keeps the reason, and tells it to a screen reader,
+    // until the next key or click in the window.
+    StatusLine *status = q.window->statusLine();
+    QCOMPARE(status->notice(), reason);
+    QVERIFY(status->accessibleName().startsWith(reason));
+    QCoreApplication::processEvents();
+    QCOMPARE(status->notice(), reason);
+    q.press(Qt::Key_Shift);
+    QVERIFY(status->notice().isEmpty());
+    QVERIFY(!status->accessibleName().contains(reason));
 }
 
 void TestResponse::textsTheFileCannotHoldAreRefused()

@@ -5,6 +5,7 @@
 #include "ui/kit/fieldleft.h"
 #include "ui/kit/helpkey.h"
 #include "ui/kit/programicon.h"
+#include "ui/kit/returnpresses.h"
 #include "ui/kit/storabletextvalidator.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/widgetlook.h"
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolTip>
 
 namespace {
 
@@ -51,7 +51,15 @@ Identify::Identify(DialogService &dialogs, SessionStart &start, QWidget *parent)
 void Identify::buildControls()
 {
     const Twips tw = Twips::of(this);
-    auto beep = [this] { dialogs_.beep(); };
+    const auto refusesUnstorable = [this](QLineEdit *box) {
+        box->setValidator(new StorableTextValidator(
+            [this, box] {
+                dialogs_.refuse(box, tr("That character cannot be kept in the response file: "
+                                        "it holds Western European letters, without double "
+                                        "quotes."));
+            },
+            box));
+    };
     auto textBox = [&](QWidget *parent, const char *name, const QString &text, QRect geometry) {
         auto *box = new QLineEdit(text, parent);
         box->setObjectName(QLatin1String(name));
@@ -83,7 +91,7 @@ void Identify::buildControls()
     label(frame1, "Label2", QStringLiteral("Date"), tw.rect(240, 840, 975, 375));
     Datario = textBox(frame1, "Datario", QString(), tw.rect(1320, 840, 4215, 285));
     for (QLineEdit *box : {Luogo, Datario})
-        box->setValidator(new StorableTextValidator(beep, box));
+        refusesUnstorable(box);
 
     auto *frame2 = new QGroupBox(QStringLiteral("Test data"), this);
     frame2->setObjectName(QStringLiteral("Frame2"));
@@ -106,8 +114,9 @@ void Identify::buildControls()
     filename = textBox(frame3, "filename", QString(), tw.rect(120, 240, 4455, 405));
     auto *left = new FieldLeftFilter([this](QObject *) { filenameLostFocus(); }, this);
     left->watch(filename);
-    filename->setValidator(
-        new StorableTextValidator(beep, filename, StorableTextValidator::allowedInFileName));
+    filename->setValidator(new StorableTextValidator(
+        [this] { dialogs_.refuse(filename, tr("A file name cannot hold control characters.")); },
+        filename, StorableTextValidator::allowedInFileName));
     connect(filename, &QLineEdit::textChanged, this, &Identify::filenameChange);
     Command2 = new QPushButton(QStringLiteral("Browse..."), frame3);
     Command2->setObjectName(QStringLiteral("Command2"));
@@ -122,6 +131,7 @@ void Identify::buildControls()
     Command1->setEnabled(false);
     for (QPushButton *b : {Command1, Command2, Command3})
         b->setAutoDefault(false);
+    new ReturnPresses(this, {Command1, Command2, Command3});
     connect(Command1, &QPushButton::clicked, this, &Identify::command1Click);
     connect(Command2, &QPushButton::clicked, this, &Identify::command2Click);
     connect(Command3, &QPushButton::clicked, this, &Identify::command3Click);
@@ -197,15 +207,9 @@ void Identify::command1Click()
         case SessionStart::Field::None:
             break;
         }
-        if (check.nameMissing) {
-            // A beep alone goes unheard on many desks, and the click then
-            // seems lost; the reason shows beside the box until the next
-            // key or click.
-            QToolTip::showText(filename->mapToGlobal(QPoint(0, filename->height())),
-                               QStringLiteral("Type a name for the response file: it cannot be "
-                                              "empty or begin with a dot."),
-                               filename);
-        }
+        if (check.nameMissing)
+            dialogs_.refuse(filename, tr("Type a name for the response file: it cannot be "
+                                         "empty or begin with a dot."));
         return;
     }
     if (start_.recovered()) {

@@ -14,7 +14,7 @@ class QMimeData;
 class QWidget;
 
 // Every dialogue with the operator that is not a window of the program goes
-// through here: message boxes, the beep, the file dialog, the help, the
+// through here: message boxes, refusals, the file dialog, the help, the
 // clipboard and the printer. Tests put a scripted implementation in its place.
 class DialogService
 {
@@ -28,7 +28,10 @@ public:
     virtual Answer askYesNo(QWidget *parent, const QString &prompt, const QString &title, Icon icon,
                             Answer defaultButton) = 0;
     virtual void inform(QWidget *parent, const QString &text, const QString &title, Icon icon) = 0;
-    virtual void beep() = 0;
+    // A refused action: a beep, and the reason shown beside the control it
+    // concerns and told to assistive technology. There is no beep alone: a
+    // muted room or headphones must still learn what was refused and why.
+    virtual void refuse(QWidget *where, const QString &reason) = 0;
     // A Save file dialog; nothing when cancelled or failed.
     virtual std::optional<QString> saveFileName(QWidget *parent, const QString &title,
                                                 const QString &filter,

@@ -3,6 +3,7 @@
 #include "ui/kit/helpbrowser.h"
 #include "ui/results/imagepage.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
@@ -10,8 +11,12 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QToolTip>
 
 namespace {
+
+// Long enough to be read; the window's own notice, where it has one, stays.
+constexpr int kRefusalShownMs = 6000;
 
 QMessageBox::Icon toQt(DialogService::Icon icon)
 {
@@ -53,9 +58,17 @@ void QtDialogService::inform(QWidget *parent, const QString &text, const QString
     box.exec();
 }
 
-void QtDialogService::beep()
+void QtDialogService::refuse(QWidget *where, const QString &reason)
 {
     QApplication::beep();
+    if (!where)
+        return;
+    // Just under the control, where the operator is looking.
+    QToolTip::showText(where->mapToGlobal(QPoint(0, where->height())), reason, where, QRect(),
+                       kRefusalShownMs);
+    where->setAccessibleDescription(reason);
+    QAccessibleEvent alert(where, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 std::optional<QString> QtDialogService::saveFileName(QWidget *parent, const QString &title,

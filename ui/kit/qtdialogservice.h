@@ -15,7 +15,7 @@ public:
     Answer askYesNo(QWidget *parent, const QString &prompt, const QString &title, Icon icon,
                     Answer defaultButton) override;
     void inform(QWidget *parent, const QString &text, const QString &title, Icon icon) override;
-    void beep() override;
+    void refuse(QWidget *where, const QString &reason) override;
     std::optional<QString> saveFileName(QWidget *parent, const QString &title,
                                         const QString &filter, const QString &initialName) override;
     void showHelp(QWidget *parent, const QString &topic) override;

@@ -1,5 +1,6 @@
 #include "ui/questionnaire/keyboardentry.h"
 
+#include "ui/kit/returnpresses.h"
 #include "ui/questionnaire/criterionrow.h"
 
 #include <QAbstractButton>
@@ -15,6 +16,7 @@ KeyboardEntry::KeyboardEntry(QWidget *window, const std::vector<CriterionRow *> 
 {
     for (QAbstractButton *button : mnemonicButtons)
         button->installEventFilter(this);
+    new ReturnPresses(this, mnemonicButtons);
     for (std::size_t k = 1; k < rows_.size(); ++k)
         connect(rows_[k], &CriterionRow::choiceTyped, this, &KeyboardEntry::rowTyped);
     const struct
@@ -42,22 +44,12 @@ void KeyboardEntry::move(QAbstractButton *button)
     // The focus goes first, as a mouse press on the button would take it: a
     // text box that had it stores its text at the cell being left.
     rows_[1]->focusOption()->setFocus(Qt::ShortcutFocusReason);
+    // The move itself puts the focus where the next key belongs.
     button->click();
-    rows_[1]->focusOption()->setFocus(Qt::ShortcutFocusReason);
 }
 
 bool KeyboardEntry::eventFilter(QObject *watched, QEvent *event)
 {
-    // Return on a focused button presses it, as Space does.
-    if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        if (plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-            !key->isAutoRepeat()) {
-            static_cast<QAbstractButton *>(watched)->click();
-            return true;
-        }
-    }
     // The toolkit clicks on a mnemonic without moving the focus, and only a
     // moment later, once the button has been seen pressed: a text box that
     // kept the focus would store its text at the cell the click moves to, and

@@ -143,7 +143,12 @@ QLineEdit *Response::textBox(QWidget *parent, const char *name, int left, int to
     box->setObjectName(QLatin1String(name));
     box->setGeometry(Twips::of(this).rect(left, top, width, height));
     box->setFont(pointFont(font(), 7.8));
-    box->setValidator(new StorableTextValidator([this] { dialogs_.beep(); }, box));
+    box->setValidator(new StorableTextValidator(
+        [this, box] {
+            refuse(box, tr("That character cannot be kept in the response file: it holds "
+                           "Western European letters, without double quotes."));
+        },
+        box));
     fieldLeft_->watch(box);
     connect(box, &QLineEdit::textEdited, this, &Response::sessionChanged);
     return box;
@@ -286,7 +291,10 @@ void Response::buildStatusLine()
     goTo_->setFont(status_->font());
     goTo_->setGeometry(status_->geometry().adjusted(0, -2, 0, 2));
     connect(goTo_, &GoToBox::goTo, this, &Response::goToSubject);
-    connect(goTo_, &GoToBox::refused, this, [this] { dialogs_.beep(); });
+    connect(goTo_, &GoToBox::refused, this, [this] {
+        refuse(goTo_, tr("Type a subject's number, and a car's after it if you like: "
+                         "for example 12 3."));
+    });
 
     auto *undoKey = new QShortcut(QKeySequence::Undo, this);
     undoKey->setContext(Qt::WidgetWithChildrenShortcut);

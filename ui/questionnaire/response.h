@@ -154,6 +154,10 @@ private:
     // The current cell's shown answers into the grid's count, and the status
     // line; run at the end of every handler that changes what is shown.
     void showProgress();
+    // A refused action: the beep and the reason, which the status line keeps
+    // until the next key or click.
+    void refuse(QWidget *where, const QString &reason);
+    QString lastCellNotice() const;
     QString fileStatus() const;
 
     // Editing and navigation (responsenavigation.cpp)

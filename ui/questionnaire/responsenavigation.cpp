@@ -8,10 +8,12 @@
 #include "ui/kit/dialogservice.h"
 #include "ui/questionnaire/criterionrow.h"
 #include "ui/questionnaire/gotobox.h"
+#include "ui/questionnaire/statusline.h"
 #include "ui/questionnaire/yieldguard.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace {
@@ -67,7 +69,7 @@ void Response::grid1Click()
     const int r = Grid1->mouseRow();
     const int k = Grid1->mouseCol();
     if (r < 1 || k < 1) {
-        dialogs_.beep();
+        refuse(Grid1, tr("A heading is not a cell: click a cell under a subject's number."));
         return;
     }
     goToCell(r, k);
@@ -101,7 +103,7 @@ void Response::precedenteClick()
         --s;
         steps_.ShowCell(c, s);
     } else {
-        dialogs_.beep();
+        refuse(Precedente, tr("This is the first cell: there is none before it."));
     }
     highlight(c, s, kYellow);
     showProgress();
@@ -126,11 +128,31 @@ void Response::successivoClick()
         ++s;
         steps_.ShowCell(c, s);
     } else {
-        dialogs_.beep();
+        highlight(c, s, kYellow);
+        showProgress();
+        // Nowhere further to go: the focus leaves the answers, where a stray
+        // number would change one, for the way out.
+        Fine->setFocus(Qt::OtherFocusReason);
+        refuse(Fine, lastCellNotice());
+        return;
     }
     highlight(c, s, kYellow);
     showProgress();
     rows_[1]->focusOption()->setFocus(Qt::OtherFocusReason);
+}
+
+QString Response::lastCellNotice() const
+{
+    const long long cells = static_cast<long long>(session_.nCars) * session_.nSubjects;
+    if (cellsComplete_ >= cells)
+        return tr("This is the last cell, and every cell is complete.");
+    return tr("This is the last cell. Cells still incomplete: %1.").arg(cells - cellsComplete_);
+}
+
+void Response::refuse(QWidget *where, const QString &reason)
+{
+    status_->setNotice(reason);
+    dialogs_.refuse(where, reason);
 }
 
 void Response::PreviousSubject()
@@ -264,7 +286,7 @@ void Response::undo()
         rows_[1]->focusOption()->setFocus(Qt::OtherFocusReason);
     const std::optional<EditHistory::Edit> edit = history_.takeLast();
     if (!edit) {
-        dialogs_.beep();
+        refuse(focusWidget(), tr("Nothing to undo."));
         return;
     }
     undoing_ = true;
@@ -307,7 +329,9 @@ void Response::goToSubject(int subject, int car)
         return;
     const int c = car == 0 ? steps_.CurrentCell().car : car;
     if (subject < 1 || subject > session_.nSubjects || c < 1 || c > session_.nCars) {
-        dialogs_.beep();
+        refuse(goTo_, tr("There is no such cell: subjects 1 to %1, cars 1 to %2.")
+                          .arg(session_.nSubjects)
+                          .arg(session_.nCars));
         return;
     }
     goTo_->close();

@@ -1,5 +1,8 @@
 #include "ui/questionnaire/statusline.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QEvent>
 #include <QPainter>
 
 namespace {
@@ -28,10 +31,44 @@ void StatusLine::setProgressText(const QString &text)
     retell();
 }
 
+void StatusLine::setNotice(const QString &text)
+{
+    if (notice_.isEmpty() && !text.isEmpty()) {
+        // Watched from the next event on: the key or click being handled now
+        // may still travel on to a parent, and must not take the notice away.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!notice_.isEmpty())
+                    qApp->installEventFilter(this);
+            },
+            Qt::QueuedConnection);
+    } else if (!notice_.isEmpty() && text.isEmpty()) {
+        qApp->removeEventFilter(this);
+    }
+    notice_ = text;
+    retell();
+    if (!notice_.isEmpty()) {
+        QAccessibleEvent alert(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+}
+
+bool StatusLine::eventFilter(QObject *watched, QEvent *event)
+{
+    // The operator's next action in this window is what the notice answered.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::MouseButtonPress) && watched->isWidgetType() &&
+        static_cast<QWidget *>(watched)->window() == window())
+        setNotice(QString());
+    return QWidget::eventFilter(watched, event);
+}
+
 void StatusLine::retell()
 {
-    setToolTip(file_);
-    setAccessibleName(file_ + QStringLiteral(". ") + progress_);
+    const QString left = notice_.isEmpty() ? file_ : notice_;
+    setToolTip(left);
+    setAccessibleName(left + QStringLiteral(". ") + progress_);
     update();
 }
 
@@ -53,9 +90,20 @@ void StatusLine::paintEvent(QPaintEvent *)
     const int progressWidth = std::min(metrics.horizontalAdvance(progress_) + 1, area.width());
     painter.drawText(area, Qt::AlignRight | Qt::AlignVCenter,
                      metrics.elidedText(progress_, Qt::ElideRight, progressWidth));
-    const int fileWidth = area.width() - progressWidth - kGap;
-    if (fileWidth > 0)
-        painter.drawText(area.adjusted(0, 0, -(progressWidth + kGap), 0),
-                         Qt::AlignLeft | Qt::AlignVCenter,
-                         metrics.elidedText(file_, Qt::ElideMiddle, fileWidth));
+    const int leftWidth = area.width() - progressWidth - kGap;
+    if (leftWidth <= 0)
+        return;
+    QString left = file_;
+    if (!notice_.isEmpty()) {
+        // A notice stands out from the file's name in weight, not in a
+        // colour a palette might not carry.
+        QFont bold = font();
+        bold.setBold(true);
+        painter.setFont(bold);
+        left = QFontMetrics(bold).elidedText(notice_, Qt::ElideRight, leftWidth);
+    } else {
+        left = metrics.elidedText(file_, Qt::ElideMiddle, leftWidth);
+    }
+    painter.drawText(area.adjusted(0, 0, -(progressWidth + kGap), 0),
+                     Qt::AlignLeft | Qt::AlignVCenter, left);
 }

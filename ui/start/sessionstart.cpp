@@ -41,7 +41,6 @@ SessionStart::Check SessionStart::prepare(QWidget *window, const kelvra::Session
     setup_ = typed;
     const QString name = QString::fromStdString(typed.fileName);
     if (!HasVisibleBaseName(name)) {
-        dialogs_.beep();
         check.focus = Field::FileName;
         check.nameMissing = true;
         return check;

@@ -38,14 +38,14 @@ public:
     {
         bool ok = false;
         Field focus = Field::None;
-        // Refused for the name alone (empty, or a hidden name): beeped, with
-        // no message of its own.
+        // Refused for the name alone (empty, or a hidden name): the window
+        // that asked says so beside the name.
         bool nameMissing = false;
     };
 
     // "OK - Begin!" for what the identification window holds, in this order:
     // a file name whose last part is empty or begins with a dot is refused
-    // with a beep; counts out of range and names the session could never be
+    // (nameMissing); counts out of range and names the session could never be
     // saved under with a message; then the lock and the offer of a recovery
     // copy; then, for an existing file, the question and the read. Messages
     // and questions have window as their parent and title as the title of
