@@ -2,7 +2,7 @@
 
 // The cell grid shared by the questionnaire and the results window.
 //
-// May call: Qt's views and ui/kit's twips. Must not touch: the Session or
+// May call: Qt's views and ui/kit's twips and looks. Must not touch: the Session or
 // any window; the windows write their texts into it.
 
 #include <QList>

@@ -1,5 +1,7 @@
 #include "ui/grid/cellgridmodel.h"
 
+#include "ui/kit/widgetlook.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QMetaObject>
@@ -264,6 +266,10 @@ QVariant CellGridModel::data(const QModelIndex &index, int role) const
         return text(row, col);
     case Qt::BackgroundRole:
         return QBrush(QColor::fromRgb(backColor(row, col)));
+    case Qt::ForegroundRole:
+        // The cells' colours are the program's, not the palette's: their
+        // text must not take a dark palette's white.
+        return QBrush(textOn(QColor::fromRgb(backColor(row, col))));
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(alignmentForCode(alignments_.at(col)));
     case PartDoneRole: {

@@ -1,0 +1,179 @@
+// The windows under the palettes operators' desktops give them: light, dark
+// and high contrast. Every text must stand out from what it is drawn on by
+// at least 4.5 : 1, whether the colours are the palette's or the program's.
+
+#include "support/questionnaire.h"
+#include "support/scripteddialogs.h"
+#include "ui/grid/cellgrid.h"
+#include "ui/identify/identify.h"
+#include "ui/kit/widgetlook.h"
+#include "ui/start/sessionstart.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+namespace {
+
+QPalette darkPalette()
+{
+    // As the dark colour schemes of the common desktops set it.
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(53, 53, 53));
+    p.setColor(QPalette::WindowText, Qt::white);
+    p.setColor(QPalette::Base, QColor(35, 35, 35));
+    p.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
+    p.setColor(QPalette::Text, Qt::white);
+    p.setColor(QPalette::Button, QColor(53, 53, 53));
+    p.setColor(QPalette::ButtonText, Qt::white);
+    p.setColor(QPalette::Light, QColor(80, 80, 80));
+    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    p.setColor(QPalette::HighlightedText, QColor(35, 35, 35));
+    p.setColor(QPalette::ToolTipBase, QColor(25, 25, 25));
+    p.setColor(QPalette::ToolTipText, Qt::white);
+    return p;
+}
+
+QPalette highContrastPalette()
+{
+    // White on black everywhere, yellow for the selection.
+    QPalette p;
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::AlternateBase,
+                            QPalette::Button, QPalette::Dark, QPalette::Shadow})
+        p.setColor(role, Qt::black);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                            QPalette::BrightText, QPalette::Light, QPalette::Midlight})
+        p.setColor(role, Qt::white);
+    p.setColor(QPalette::Highlight, QColor(255, 255, 0));
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    return p;
+}
+
+// What a widget's text is drawn on: its own filled background, or the
+// nearest filled one around it, or its window's.
+QColor backgroundOf(const QWidget *widget, QPalette::ColorRole role)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (w == widget && role != QPalette::Window)
+            return w->palette().color(role);
+        if (w->autoFillBackground() || w->isWindow())
+            return w->palette().color(w->backgroundRole());
+    }
+    return widget->palette().color(QPalette::Window);
+}
+
+// Every text shown in the window that reads worse than 4.5 : 1, named.
+QStringList poorTexts(QWidget *window)
+{
+    QStringList poor;
+    const auto check = [&poor](const QWidget *w, const QString &text, const QColor &fg,
+                               const QColor &bg) {
+        const double ratio = contrastRatio(fg, bg);
+        if (ratio < 4.5)
+            poor << QStringLiteral("%1 \"%2\": %3 on %4, %5 : 1")
+                        .arg(w->objectName(), text, fg.name(), bg.name())
+                        .arg(ratio, 0, 'f', 2);
+    };
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        // Text of a control that cannot be used is exempt, as the
+        // guidelines have it.
+        if (!w->isVisibleTo(window) || !w->isEnabled())
+            continue;
+        const QPalette &p = w->palette();
+        if (auto *label = qobject_cast<QLabel *>(w); label && !label->text().isEmpty())
+            check(w, label->text(), p.color(QPalette::WindowText),
+                  backgroundOf(w, QPalette::Window));
+        else if (auto *edit = qobject_cast<QLineEdit *>(w))
+            check(w, edit->text(), p.color(QPalette::Text), backgroundOf(w, QPalette::Base));
+        else if (auto *group = qobject_cast<QGroupBox *>(w); group && !group->title().isEmpty())
+            check(w, group->title(), p.color(QPalette::WindowText),
+                  backgroundOf(w, QPalette::Window));
+        else if (auto *button = qobject_cast<QAbstractButton *>(w);
+                 button && !button->text().isEmpty())
+            check(w, button->text(),
+                  p.color(button->inherits("QPushButton") ? QPalette::ButtonText
+                                                          : QPalette::WindowText),
+                  backgroundOf(w, button->inherits("QPushButton") ? QPalette::Button
+                                                                  : QPalette::Window));
+    }
+    return poor;
+}
+
+} // namespace
+
+class TestPalettes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanupTestCase();
+    void identificationWindowReads_data();
+    void identificationWindowReads();
+    void questionnaireReads_data() { identificationWindowReads_data(); }
+    void questionnaireReads();
+
+private:
+    QPalette original_;
+};
+
+void TestPalettes::init()
+{
+    if (original_ == QPalette())
+        original_ = QApplication::palette();
+}
+
+void TestPalettes::cleanupTestCase()
+{
+    QApplication::setPalette(original_);
+}
+
+void TestPalettes::identificationWindowReads_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << QApplication::style()->standardPalette();
+    QTest::newRow("dark") << darkPalette();
+    QTest::newRow("high contrast") << highContrastPalette();
+}
+
+void TestPalettes::identificationWindowReads()
+{
+    QFETCH(QPalette, palette);
+    QApplication::setPalette(palette);
+    ScriptedDialogs dialogs;
+    SessionStart start(dialogs);
+    Identify window(dialogs, start);
+    window.show();
+    const QStringList poor = poorTexts(&window);
+    QVERIFY2(poor.isEmpty(), qPrintable(poor.join(QLatin1Char('\n'))));
+}
+
+void TestPalettes::questionnaireReads()
+{
+    QFETCH(QPalette, palette);
+    QApplication::setPalette(palette);
+    Questionnaire q("3", "4");
+    q.choose({1, 2, 3, 4, 5, 1});
+    q.click("Successivo"); // car 1 marked "X" on white, car 2 yellow
+    QStringList poor = poorTexts(q.window.get());
+    // The grid's cells carry the program's colours and their own text colour.
+    const QAbstractItemModel *cells = q.grid()->model();
+    for (int row = 0; row < cells->rowCount(); ++row)
+        for (int col = 0; col < cells->columnCount(); ++col) {
+            const QModelIndex at = cells->index(row, col);
+            const QColor fg = at.data(Qt::ForegroundRole).value<QBrush>().color();
+            const QColor bg = at.data(Qt::BackgroundRole).value<QBrush>().color();
+            if (contrastRatio(fg, bg) < 4.5)
+                poor << QStringLiteral("grid cell %1, %2: %3 on %4")
+                            .arg(row + 1)
+                            .arg(col + 1)
+                            .arg(fg.name(), bg.name());
+        }
+    QCOMPARE(q.gridText(1, 1), QStringLiteral("X"));
+    QVERIFY2(poor.isEmpty(), qPrintable(poor.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestPalettes)
+#include "tst_palettes.moc"
