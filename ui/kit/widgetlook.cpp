@@ -1,5 +1,7 @@
 #include "ui/kit/widgetlook.h"
 
+#include "ui/kit/twips.h"
+
 #include <QColor>
 #include <QFont>
 #include <QWidget>
@@ -9,7 +11,7 @@
 QFont pointFont(const QFont &base, double points, bool bold)
 {
     QFont font = base;
-    font.setPointSizeF(points);
+    font.setPointSizeF(points * Twips::fontScale());
     font.setBold(bold);
     return font;
 }
