@@ -139,15 +139,23 @@ std::string WriteOrigin(const std::string &originPath, const FileIdentity &ident
                              std::to_string(identity.inode) + ' ' + std::to_string(identity.size) +
                              ' ' + std::to_string(identity.modifiedNs) + ' ' +
                              std::to_string(identity.contentHash) + '\n';
+    // Written anew and renamed into place: an existing name may be a hard
+    // link to some other file, which must not be rewritten.
+    const std::string fresh = originPath + ".new";
+    ::unlink(fresh.c_str());
     const int fd =
-        ::open(originPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+        ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
-        return Reason(errno);
+        return originPath + ": " + Reason(errno);
     std::string error;
     if (::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) ||
         ::fsync(fd) != 0)
-        error = Reason(errno);
+        error = originPath + ": " + Reason(errno);
     ::close(fd);
+    if (error.empty() && ::rename(fresh.c_str(), originPath.c_str()) != 0)
+        error = originPath + ": " + Reason(errno);
+    if (!error.empty())
+        ::unlink(fresh.c_str());
     return error;
 }
 

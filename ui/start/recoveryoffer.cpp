@@ -173,7 +173,7 @@ RecoveryOffer OfferRecovery(QWidget *parent, DialogService &dialogs, const QStri
         const QString reason = QString::fromStdString(kelvra::DescribeReadError(recovered.error));
         std::string keepError = kelvra::KeepRecoveryCopy(copyPath, keptPath);
         if (keepError.empty() && kelvra::EntryAt(journalPath) == kelvra::Entry::RegularFile)
-            ::rename(journalPath.c_str(), (keptPath + ".journal").c_str());
+            kelvra::KeepJournal(journalPath, keptPath);
         const QString kept = keepError.empty()
                                  ? QStringLiteral("It has been kept as %1.").arg(Native(keptPath))
                                  : QStringLiteral("It has been left as %1 (%2).")
@@ -184,6 +184,12 @@ RecoveryOffer OfferRecovery(QWidget *parent, DialogService &dialogs, const QStri
                        title, DialogService::Icon::Exclamation);
         return offer;
     }
+
+    // A journal that another snapshot began (an older session's, left when
+    // its copy went) was not replayed; it is kept beside the copy's kept
+    // name, out of the way of this session's own.
+    if (recovered.journalForeign && kelvra::KeepJournal(journalPath, keptPath).empty())
+        recovered.journalForeign = false;
 
     const kelvra::ResponseFileContents &contents = recovered.contents;
     bool take = false;
