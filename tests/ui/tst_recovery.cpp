@@ -112,6 +112,9 @@ private slots:
     void copyOlderThanTheFileNeverReplacesItByDefault_data();
     void copyOlderThanTheFileNeverReplacesItByDefault();
     void otherFileOfALiveSessionIsRefusedAtSaving();
+    void fileIsKnownByItsContent_data();
+    void fileIsKnownByItsContent();
+    void failedOriginRecordIsTold();
     void unreadableCopyIsReportedAndKept();
     void journalOfAnotherSnapshotIsNeverReplayed();
     void journalOfAnUnreadableCopyIsKeptUnderALongName();
@@ -487,6 +490,68 @@ void TestRecovery::copyOlderThanTheFileNeverReplacesItByDefault()
     QCOMPARE(program.flow.session().subjName[1], std::string("Listener"));
     QCOMPARE(readFile("run.txt"), newer);
     QCOMPARE(readFile("run-recovered-20261201-093005.txt"), copy);
+}
+
+// The response file is the one the session began on when it holds the same
+// bytes, wherever it lies now (a disk mounted again, a folder copied with its
+// times: another inode, another time). Without a record of what it was, a
+// file that differs from the copy cannot be told, and is kept by default.
+void TestRecovery::fileIsKnownByItsContent_data()
+{
+    QTest::addColumn<bool>("recorded"); // the origin record was written
+    QTest::addColumn<bool>("sameBytes");
+    QTest::addColumn<bool>("offeredByDefault");
+    QTest::newRow("same bytes, another inode and time") << true << true << true;
+    QTest::newRow("other bytes") << true << false << false;
+    QTest::newRow("no record, an older other file") << false << false << false;
+}
+
+void TestRecovery::fileIsKnownByItsContent()
+{
+    QFETCH(bool, recorded);
+    QFETCH(bool, sameBytes);
+    QFETCH(bool, offeredByDefault);
+    leftCopy();
+    setWritten(kCopy, QDateTime(QDate(2026, 12, 1), QTime(9, 30, 5)));
+    QVERIFY(QFile::copy(QStringLiteral(KELVRA_FIXTURES "/example.txt"), "run.txt"));
+    QByteArray bytes = readFile("run.txt");
+    if (recorded) {
+        const std::string responses = dir_->filePath("run.txt").toStdString();
+        const std::optional<kelvra::FileIdentity> began = kelvra::IdentifyFile(responses);
+        QVERIFY(began);
+        QCOMPARE(kelvra::WriteOrigin(kelvra::OriginPath(responses), *began), std::string());
+    }
+    // Written again as a new file, older than the copy.
+    QVERIFY(QFile::remove("run.txt"));
+    if (!sameBytes)
+        bytes.replace("Listener", "Listenor");
+    writeFile("run.txt", bytes);
+    setWritten("run.txt", QDateTime(QDate(2025, 6, 1), QTime(8, 0)));
+
+    Program program;
+    program.dialogs.answers << Answer::No << Answer::Yes; // declined; then the existing file
+    QVERIFY(program.begin("10", "2", QStringLiteral("run.txt")));
+    const ScriptedDialogs::Question offer = program.dialogs.questions.first();
+    QCOMPARE(offer.defaultButton, offeredByDefault ? Answer::Yes : Answer::No);
+    QVERIFY2(offer.prompt.contains(QStringLiteral("Recover it?")) == offeredByDefault,
+             qPrintable(offer.prompt));
+    if (!recorded)
+        QVERIFY2(offer.prompt.contains(QStringLiteral("It cannot be told whether the file was "
+                                                      "saved")),
+                 qPrintable(offer.prompt));
+}
+
+// The record of what the file was at the start cannot be written (a folder
+// stands at its name): the session starts, and the operator is told.
+void TestRecovery::failedOriginRecordIsTold()
+{
+    QVERIFY(QDir().mkdir(kOrigin));
+    Program program;
+    QVERIFY(program.begin("1", "2", QStringLiteral("run.txt")));
+    QCOMPARE(program.dialogs.messages.size(), 1);
+    const QString message = program.dialogs.messages.first();
+    QVERIFY2(message.contains(QStringLiteral("could not be recorded")) && message.contains(kOrigin),
+             qPrintable(message));
 }
 
 // "Save them to another file?" never picks the file of another live
