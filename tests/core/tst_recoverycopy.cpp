@@ -889,9 +889,15 @@ void TestRecoveryCopy::hugeTailReplaysInLittleMemory()
                               RLIM_INFINITY};
         if (pages == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
             ::_exit(2);
-        const kelvra::RecoveredSession recovered =
-            kelvra::ReadRecoveryCopy(run.copy, journal.toStdString());
-        ::_exit(recovered.ok && recovered.journalLines == kChanges ? 0 : 1);
+        // Never back into the test runner: the child ends here whatever
+        // happens.
+        try {
+            const kelvra::RecoveredSession recovered =
+                kelvra::ReadRecoveryCopy(run.copy, journal.toStdString());
+            ::_exit(recovered.ok && recovered.journalLines == kChanges ? 0 : 1);
+        } catch (...) {
+            ::_exit(3);
+        }
     }
     int status = 0;
     QCOMPARE(::waitpid(child, &status, 0), child);
