@@ -247,8 +247,17 @@ class JournalFile
 {
 public:
     explicit JournalFile(const std::string &path)
-        : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW)), buffer_(kJournalBlockSize)
+        : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW))
     {
+        // A short journal, the usual one, is read into a buffer of its own
+        // size: the first touch of every page of a large one costs more
+        // than the replay.
+        struct stat info = {};
+        std::size_t size = kJournalBlockSize;
+        if (fd_ >= 0 && ::fstat(fd_, &info) == 0 && info.st_size >= 0)
+            size = std::clamp<std::size_t>(static_cast<std::size_t>(info.st_size) + 1, 4096,
+                                           kJournalBlockSize);
+        buffer_.resize(size);
     }
     ~JournalFile()
     {
