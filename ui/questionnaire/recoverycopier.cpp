@@ -202,6 +202,7 @@ void RecoveryCopier::snapshotWritten(bool ok, const QString &reason)
     }
     closeJournal();
     journalFd_ = fd;
+    ++journalGeneration_;
     journalBytes_ = static_cast<long long>(text.size());
     sequence_ = sequence;
     retryDelayMs_ = kDelayMs;
@@ -221,7 +222,7 @@ void RecoveryCopier::syncNow()
         uncovered(Reason(errno));
         return;
     }
-    worker_.start([this, fd, path = journalPath_] {
+    worker_.start([this, fd, path = journalPath_, generation = journalGeneration_] {
         QString reason;
         if (::fdatasync(fd) != 0)
             reason = Reason(errno);
@@ -230,7 +231,11 @@ void RecoveryCopier::syncNow()
         ::close(fd);
         QMetaObject::invokeMethod(
             this,
-            [this, reason] {
+            [this, reason, generation] {
+                // A journal replaced since by a new snapshot's is no
+                // longer needed, and no longer at its name.
+                if (generation != journalGeneration_)
+                    return;
                 if (!reason.isEmpty()) {
                     uncovered(reason);
                     return;

@@ -97,6 +97,7 @@ private:
     QTimer syncing_; // the next sync of the journal
     QThreadPool worker_;
     int journalFd_ = -1;
+    std::uint64_t journalGeneration_ = 0; // journals begun so far
     long long journalBytes_ = 0;
     std::uint64_t sequence_ = 0;
     // While a snapshot is being written, the changes made since it was taken
