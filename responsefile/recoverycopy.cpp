@@ -33,6 +33,30 @@ NameState StateOf(const std::string &path)
 
 constexpr int kMaxKeptNames = 1000;
 
+// path with the part of its name before the last `marker` shortened as far
+// as the folder's limit on names needs (never in the middle of a character),
+// so that a kept file is never left without a name.
+std::string FitName(const std::string &path, std::string_view marker)
+{
+    const PathParts parts = SplitPath(path);
+    std::string name = parts.name;
+    const long nameMax = ::pathconf(FolderOf(path).c_str(), _PC_NAME_MAX);
+    const std::size_t limit = nameMax > 0 ? static_cast<std::size_t>(nameMax) : 255;
+    if (name.size() <= limit)
+        return path;
+    std::size_t end = name.rfind(marker);
+    if (end == std::string::npos)
+        end = name.size();
+    const std::size_t excess = name.size() - limit;
+    if (excess >= end)
+        return path; // nothing left to shorten: the name cannot fit
+    std::size_t cut = end - excess;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+        --cut;
+    name.erase(cut, end - cut);
+    return parts.folder + name;
+}
+
 // Moves from to a name that must not exist: an existing file there is never
 // replaced. Empty on success, else the system's reason.
 std::string MoveToFreeName(const std::string &from, const std::string &to)
@@ -156,7 +180,8 @@ std::string KeptCopyPath(const std::string &responseFile, std::time_t written, c
     std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", local.tm_year + 1900,
                   local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
     const std::string base = parts.folder + stem + "-" + what + "-" + stamp;
-    std::string candidate = base + extension;
+    const std::string marker = std::string("-") + what + "-";
+    std::string candidate = FitName(base + extension, marker);
     for (int n = 2; n <= kMaxKeptNames; ++n) {
         switch (StateOf(candidate)) {
         case NameState::Free:
@@ -166,7 +191,7 @@ std::string KeptCopyPath(const std::string &responseFile, std::time_t written, c
         case NameState::Taken:
             break;
         }
-        candidate = base + "-" + std::to_string(n) + extension;
+        candidate = FitName(base + "-" + std::to_string(n) + extension, marker);
     }
     return {};
 }
@@ -212,24 +237,10 @@ std::string KeepRecoveryCopy(const std::string &copyPath, const std::string &kep
 
 std::string KeptJournalPath(const std::string &keptPath)
 {
-    const PathParts parts = SplitPath(keptPath);
-    std::string name = parts.name + ".journal";
-    const long nameMax = ::pathconf(FolderOf(keptPath).c_str(), _PC_NAME_MAX);
-    const std::size_t limit = nameMax > 0 ? static_cast<std::size_t>(nameMax) : 255;
-    if (name.size() > limit) {
-        std::size_t marker = name.rfind("-recovered-");
-        if (marker == std::string::npos)
-            marker = name.rfind("-discarded-");
-        if (marker == std::string::npos)
-            marker = name.size() - std::string_view(".journal").size();
-        const std::size_t excess = name.size() - limit;
-        std::size_t cut = marker > excess ? marker - excess : 0;
-        // Never in the middle of a character.
-        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
-            --cut;
-        name.erase(cut, marker - cut);
-    }
-    return parts.folder + name;
+    const std::string name = NameOf(keptPath);
+    const std::string_view marker =
+        name.rfind("-discarded-") != std::string::npos ? "-discarded-" : "-recovered-";
+    return FitName(keptPath + ".journal", marker);
 }
 
 std::string KeepJournal(const std::string &journalPath, const std::string &keptPath)

@@ -66,9 +66,10 @@ int CompleteCells(const ResponseFileContents &contents);
 
 // A name for keeping a recovery copy that is not taken: "NAME-recovered-
 // YYYYMMDD-HHMMSS.EXT" beside the response file, dated by when the copy was
-// written (local time), with "-2", "-3" ... added when that name is taken.
-// Empty when no free name is found among the first thousand, or when the
-// folder cannot tell whether a name is free.
+// written (local time), with "-2", "-3" ... added when that name is taken;
+// NAME is shortened where the whole would not fit the folder's limit on
+// names. Empty when no free name is found among the first thousand, or when
+// the folder cannot tell whether a name is free.
 std::string KeptCopyPath(const std::string &responseFile, std::time_t written,
                          const char *what = "recovered");
 

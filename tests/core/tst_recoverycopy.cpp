@@ -2,6 +2,7 @@
 #include "model/session.h"
 #include "responsefile/companions.h"
 #include "responsefile/contenthash.h"
+#include "responsefile/paths.h"
 #include "responsefile/recoverycopy.h"
 #include "responsefile/recoveryjournal.h"
 #include "responsefile/responseload.h"
@@ -446,10 +447,20 @@ void TestRecoveryCopy::longNamesNeitherHangNorGoUncopied()
     QVERIFY(!kelvra::CompanionNamesProblem(longest).empty());
     QCOMPARE(kelvra::CompanionNamesProblem(fits), std::string());
 
-    // 234 bytes: the dated name exceeds the limit, so no name can be found.
+    // 234 bytes (a copy left by a program that did not check): the dated
+    // name would exceed the limit, so the name before it is shortened; the
+    // copy is kept all the same, under a name that says what it is.
     const std::string tooLong = dir.filePath(QString(230, 'n') + ".txt").toStdString();
-    QCOMPARE(kelvra::KeptCopyPath(tooLong, std::time(nullptr)), std::string());
+    const std::time_t written = std::time(nullptr);
+    const std::string kept = kelvra::KeptCopyPath(tooLong, written);
+    const std::string keptName = kelvra::NameOf(kept);
+    QVERIFY2(keptName.size() == 255 && keptName.find("-recovered-") != std::string::npos &&
+                 keptName.ends_with(".txt"),
+             keptName.c_str());
     QVERIFY(!kelvra::KeptCopyPath(fits, std::time(nullptr)).empty());
+    WriteFile(QString::fromStdString(kept), "taken");
+    const std::string next = kelvra::NameOf(kelvra::KeptCopyPath(tooLong, written));
+    QVERIFY2(next.size() <= 255 && next.ends_with("-2.txt"), next.c_str());
 }
 
 // A file rewritten in place with its size and modification time put back

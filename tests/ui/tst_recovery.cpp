@@ -247,6 +247,14 @@ void TestRecovery::failingCopiesAreToldOnceInTheTitle()
     QCOMPARE(failures.last().first().toString(), QString());
     QCOMPARE(response->windowTitle(), QStringLiteral("Questionnaires"));
     QCOMPARE(QFileInfo::exists("data/" + kCopy), true);
+    // The title clears only when a recovery would hold every answer, those
+    // given while nothing could be written too.
+    const kelvra::RecoveredSession read = kelvra::ReadRecoveryCopy(
+        ("data/" + kCopy).toStdString(), ("data/" + kJournal).toStdString());
+    QVERIFY(read.ok);
+    QCOMPARE(read.contents.answer(1, 1, 1), std::int16_t(2));
+    QCOMPARE(read.contents.answer(1, 2, 2), std::int16_t(3));
+    QCOMPARE(read.contents.answer(1, 2, 3), std::int16_t(4));
 }
 
 // The folder goes while the session runs, after its snapshot and journal
