@@ -62,11 +62,15 @@ asan-test: deps
 package: build
 	cd build && cpack -G DEB
 
-# The response file reader under libFuzzer for FUZZ_SECONDS (`make test` runs
-# it for 30 seconds); what it finds lands in build/fuzz/findings/.
+# The response file reader, the journal's replay and the origin record's
+# reader under libFuzzer for FUZZ_SECONDS each (`make test` runs them for 30,
+# 15 and 15 seconds); what they find lands in build/fuzz/*findings/.
 FUZZ_SECONDS ?= 600
 fuzz: build
 	tests/fuzz/run.sh build/fuzz/fuzz_responsereader $(FUZZ_SECONDS) build/fuzz tests/fixtures
+	tests/fuzz/run.sh build/fuzz/fuzz_recoveryjournal $(FUZZ_SECONDS) build/fuzz/journal \
+	  tests/fuzz/journal-seeds
+	tests/fuzz/run.sh build/fuzz/fuzz_origin $(FUZZ_SECONDS) build/fuzz/origin tests/fuzz/origin-seeds
 
 # The benchmarks, each figure beside its baseline; the window benchmarks on a
 # virtual X display (BENCH_PLATFORM=offscreen runs them without one).

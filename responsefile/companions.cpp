@@ -5,6 +5,7 @@
 #include "responsefile/savetarget.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -130,24 +131,36 @@ std::string OriginPath(const std::string &responseFile)
     return parts.folder + "." + parts.name + ".kelvra-origin";
 }
 
+std::string OriginText(const FileIdentity &identity)
+{
+    return "kelvra-origin 2\n" + std::to_string(identity.exists ? 1 : 0) + ' ' +
+           std::to_string(identity.device) + ' ' + std::to_string(identity.inode) + ' ' +
+           std::to_string(identity.size) + ' ' + std::to_string(identity.modifiedNs) + ' ' +
+           std::to_string(identity.contentHash) + '\n';
+}
+
 std::string WriteOrigin(const std::string &originPath, const FileIdentity &identity)
 {
     if (EntryAt(originPath) == Entry::Other)
         return originPath + " is not an ordinary file; it has been left alone";
-    const std::string text = "kelvra-origin 2\n" + std::to_string(identity.exists ? 1 : 0) + ' ' +
-                             std::to_string(identity.device) + ' ' +
-                             std::to_string(identity.inode) + ' ' + std::to_string(identity.size) +
-                             ' ' + std::to_string(identity.modifiedNs) + ' ' +
-                             std::to_string(identity.contentHash) + '\n';
+    const std::string text = OriginText(identity);
+    // Written anew and renamed into place: an existing name may be a hard
+    // link to some other file, which must not be rewritten.
+    const std::string fresh = originPath + ".new";
+    ::unlink(fresh.c_str());
     const int fd =
-        ::open(originPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+        ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
-        return Reason(errno);
+        return originPath + ": " + Reason(errno);
     std::string error;
     if (::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) ||
         ::fsync(fd) != 0)
-        error = Reason(errno);
+        error = originPath + ": " + Reason(errno);
     ::close(fd);
+    if (error.empty() && ::rename(fresh.c_str(), originPath.c_str()) != 0)
+        error = originPath + ": " + Reason(errno);
+    if (!error.empty())
+        ::unlink(fresh.c_str());
     return error;
 }
 
@@ -156,24 +169,38 @@ std::optional<FileIdentity> ReadOrigin(const std::string &originPath)
     const int fd = ::open(originPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
-    char buffer[256] = {};
-    const ssize_t got = ::read(fd, buffer, sizeof buffer - 1);
+    char buffer[256];
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
     ::close(fd);
     if (got <= 0)
         return std::nullopt;
-    int exists = 0;
-    unsigned long long device = 0, inode = 0, hash = 0;
-    long long size = 0, modified = 0;
-    if (std::sscanf(buffer, "kelvra-origin 2\n%d %llu %llu %lld %lld %llu", &exists, &device,
-                    &inode, &size, &modified, &hash) != 6)
+    return ParseOrigin(std::string_view(buffer, static_cast<std::size_t>(got)));
+}
+
+std::optional<FileIdentity> ParseOrigin(std::string_view text)
+{
+    // Exactly as WriteOrigin writes it: the first line, then six numbers
+    // with one blank between them and a line end; anything else is no
+    // record at all.
+    constexpr std::string_view kFirstLine = "kelvra-origin 2\n";
+    if (text.substr(0, kFirstLine.size()) != kFirstLine)
         return std::nullopt;
+    const char *at = text.data() + kFirstLine.size();
+    const char *const end = text.data() + text.size();
+    auto number = [&at, end](auto &value, char after) {
+        const auto [next, error] = std::from_chars(at, end, value);
+        if (error != std::errc() || next == end || *next != after)
+            return false;
+        at = next + 1;
+        return true;
+    };
+    unsigned exists = 0;
     FileIdentity identity;
-    identity.exists = exists != 0;
-    identity.device = device;
-    identity.inode = inode;
-    identity.size = size;
-    identity.modifiedNs = modified;
-    identity.contentHash = hash;
+    if (!number(exists, ' ') || exists > 1 || !number(identity.device, ' ') ||
+        !number(identity.inode, ' ') || !number(identity.size, ' ') ||
+        !number(identity.modifiedNs, ' ') || !number(identity.contentHash, '\n') || at != end)
+        return std::nullopt;
+    identity.exists = exists == 1;
     return identity;
 }
 

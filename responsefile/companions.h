@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct stat;
 
@@ -54,11 +55,16 @@ FileIdentity IdentityOf(const struct stat &info, std::uint64_t contentHash);
 
 // ".NAME.kelvra-origin": where the session on NAME began.
 std::string OriginPath(const std::string &responseFile);
+// The record's text: a first line naming it, then the identity's numbers.
+std::string OriginText(const FileIdentity &identity);
 // Writes the identity there, durably, never through a link. Empty on
 // success, else the reason.
 std::string WriteOrigin(const std::string &originPath, const FileIdentity &identity);
 // Nothing when there is no such record or it cannot be read.
 std::optional<FileIdentity> ReadOrigin(const std::string &originPath);
+// The identity in a record's text; nothing for a text that OriginText
+// would not write (numbers may have leading zeros).
+std::optional<FileIdentity> ParseOrigin(std::string_view text);
 
 // Removes this program's temporaries (".kelvra-save-*") in the folder that
 // are older than a minute and that no live program holds. Returns how many

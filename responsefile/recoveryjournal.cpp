@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <random>
 #include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -16,7 +19,8 @@ namespace kelvra {
 
 namespace {
 
-constexpr std::string_view kMagic = "kelvra-journal 1";
+constexpr std::string_view kMagic = "kelvra-journal 2";
+constexpr std::string_view kMagicUnnamed = "kelvra-journal 1"; // no session named
 
 constexpr std::uint64_t kChecksumStart = 0xcbf29ce484222325ULL;
 constexpr std::uint64_t kChecksumPrime = 0x100000001b3ULL;
@@ -243,8 +247,17 @@ class JournalFile
 {
 public:
     explicit JournalFile(const std::string &path)
-        : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW)), buffer_(kJournalBlockSize)
+        : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW))
     {
+        // A short journal, the usual one, is read into a buffer of its own
+        // size: the first touch of every page of a large one costs more
+        // than the replay.
+        struct stat info = {};
+        std::size_t size = kJournalBlockSize;
+        if (fd_ >= 0 && ::fstat(fd_, &info) == 0 && info.st_size >= 0)
+            size = std::clamp<std::size_t>(static_cast<std::size_t>(info.st_size) + 1, 4096,
+                                           kJournalBlockSize);
+        buffer_.resize(size);
     }
     ~JournalFile()
     {
@@ -270,6 +283,13 @@ public:
             std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
             end_ -= begin_;
             begin_ = 0;
+        }
+        // A line longer than any the program writes is damage: reading on
+        // for its end could take all the memory there is.
+        if (end_ > kMaxJournalLineLength) {
+            done_ = true;
+            failed_ = true;
+            return false;
         }
         if (end_ == buffer_.size()) // a line longer than the buffer
             buffer_.resize(2 * buffer_.size());
@@ -304,9 +324,24 @@ std::string JournalPath(const std::string &responseFile)
     return parts.folder + "." + parts.name + ".kelvra-journal";
 }
 
-std::string JournalHeader(int subjects, int cars)
+std::string NewSessionId()
 {
-    return std::string(kMagic) + ' ' + std::to_string(subjects) + ' ' + std::to_string(cars) + '\n';
+    std::random_device random;
+    std::string id;
+    for (int i = 0; i < 4; ++i) {
+        char part[9];
+        std::snprintf(part, sizeof part, "%08x", static_cast<unsigned>(random()));
+        id += part;
+    }
+    return id;
+}
+
+std::string JournalHeader(int subjects, int cars, const std::string &sessionId)
+{
+    const std::string counts = ' ' + std::to_string(subjects) + ' ' + std::to_string(cars);
+    if (sessionId.empty())
+        return std::string(kMagicUnnamed) + counts + '\n';
+    return std::string(kMagic) + counts + ' ' + sessionId + '\n';
 }
 
 std::string EncodeRecord(std::uint64_t sequence, const CellRecord &record)
@@ -328,13 +363,29 @@ std::string EncodeRecord(std::uint64_t sequence, const CellRecord &record)
     return line;
 }
 
+std::string JournalGone(int fd, const std::string &path)
+{
+    struct stat held = {};
+    struct stat named = {};
+    if (::fstat(fd, &held) != 0)
+        return std::strerror(errno);
+    if (::lstat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev &&
+        named.st_ino == held.st_ino)
+        return {};
+    const std::string folder = FolderOf(path);
+    struct stat folderInfo = {};
+    if (::stat(folder.c_str(), &folderInfo) != 0)
+        return "the folder " + folder + " has been removed";
+    return "the journal " + path + " has been removed or replaced";
+}
+
 Replay ReplayJournal(const std::string &path, ResponseFileContents &contents)
 {
     Replay replay;
     if (EntryAt(path) != Entry::RegularFile)
         return replay;
     JournalFile file(path);
-    std::string header = JournalHeader(contents.subjects, contents.cars);
+    std::string header = JournalHeader(contents.subjects, contents.cars, contents.sessionId);
     header.pop_back();
     std::size_t newline = std::string_view::npos;
     while (file.isOpen() && (newline = file.unread().find('\n')) == std::string_view::npos &&
@@ -343,6 +394,7 @@ Replay ReplayJournal(const std::string &path, ResponseFileContents &contents)
     const std::string_view first = file.unread().substr(0, newline);
     if (file.unread().empty() || first != header) {
         replay.complete = false;
+        replay.foreign = !file.unread().empty();
         return replay;
     }
     file.take(std::min(file.unread().size(), first.size() + 1));

@@ -32,8 +32,15 @@ struct CellRecord
 // ".NAME.kelvra-journal" in the response file's folder.
 std::string JournalPath(const std::string &responseFile);
 
-// The first line of a journal over a snapshot of these counts.
-std::string JournalHeader(int subjects, int cars);
+// A new random name for a session's recovery files: its snapshots end with
+// it (kSessionLinePrefix) and its journals begin with it, so that a journal
+// is never replayed over another session's snapshot.
+std::string NewSessionId();
+
+// The first line of a journal over a snapshot of these counts, written by
+// the session sessionId (empty: a snapshot that names no session, as older
+// versions of the program wrote them).
+std::string JournalHeader(int subjects, int cars, const std::string &sessionId = {});
 
 // One line, with its line end.
 std::string EncodeRecord(std::uint64_t sequence, const CellRecord &record);
@@ -42,14 +49,26 @@ struct Replay
 {
     long long applied = 0; // lines replayed
     bool complete = true;  // false when a line did not check (torn or damaged)
+    bool foreign = false;  // the journal follows another snapshot: nothing replayed
 };
+
+// Why the journal written through fd is no longer at path (its folder, or
+// the journal itself, removed or replaced), so that a recovery would not
+// find it; empty while it is there.
+std::string JournalGone(int fd, const std::string &path);
 
 // The journal is read this many bytes at a time (more for a longer line).
 inline constexpr std::size_t kJournalBlockSize = 256 * 1024;
+// No line the program writes comes near this (five texts of at most 32767
+// characters, two hexadecimal digits a byte); a longer one ends the replay
+// as a damaged line does, so that a damaged or hostile file takes little
+// memory and time however long it is.
+inline constexpr std::size_t kMaxJournalLineLength = 1 << 20;
 
 // Replays the journal at path over contents, which a snapshot of the same
-// counts gave. A journal that is missing replays nothing; one that is a
-// link or not a regular file is left alone and replays nothing.
+// counts and session gave. A journal that is missing replays nothing; one that is a
+// link or not a regular file is left alone and replays nothing. Memory stays
+// within a few times kMaxJournalLineLength whatever the file holds.
 Replay ReplayJournal(const std::string &path, ResponseFileContents &contents);
 
 } // namespace kelvra

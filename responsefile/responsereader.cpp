@@ -284,7 +284,7 @@ std::string RecordText(std::string_view line)
 class Reader
 {
 public:
-    explicit Reader(LineSource &source) : in_(source) {}
+    Reader(LineSource &source, SessionLine sessionLine) : in_(source), sessionLine_(sessionLine) {}
 
     ReadResult Read()
     {
@@ -660,6 +660,12 @@ private:
         auto end = [] { return std::string("the end of the file after the total score row"); };
         if (!NextLine(end, true))
             return false;
+        if (!ended_ && sessionLine_ == SessionLine::Accepted &&
+            line_.substr(0, kSessionLinePrefix.size()) == kSessionLinePrefix) {
+            contents_.sessionId = std::string(line_.substr(kSessionLinePrefix.size()));
+            if (!NextLine(end, true))
+                return false;
+        }
         if (!ended_)
             return Fail(end, line_.empty() ? "an empty line" : Quote(line_));
         return true;
@@ -784,6 +790,7 @@ private:
     }
 
     LineSource &in_;
+    SessionLine sessionLine_;
     bool ended_ = false; // an optional line was asked for at the end of the file
     ResponseFileContents contents_;
     ReadError error_;
@@ -794,10 +801,10 @@ private:
 ReadResult ReadResponseBytes(std::string_view bytes)
 {
     LineSource source(bytes);
-    return Reader(source).Read();
+    return Reader(source, SessionLine::Refused).Read();
 }
 
-ReadResult ReadResponseFile(const std::string &fileName, Identify identify)
+ReadResult ReadResponseFile(const std::string &fileName, Identify identify, SessionLine sessionLine)
 {
     ReadResult result;
     int fd;
@@ -813,7 +820,7 @@ ReadResult ReadResponseFile(const std::string &fileName, Identify identify)
     LineSource source(fd, identify == Identify::Yes, known && S_ISREG(info.st_mode));
     if (known && info.st_size > 0)
         source.setFileSize(static_cast<std::size_t>(info.st_size));
-    result = Reader(source).Read();
+    result = Reader(source, sessionLine).Read();
     // Read to its end, the file's identity comes with it; it is taken from
     // the descriptor read, so it is of the very bytes the session holds.
     if (identify == Identify::Yes && result.ok && source.atEnd() && ::fstat(fd, &info) == 0 &&

@@ -64,6 +64,10 @@ struct ResponseFileContents
     long long outOfRangeCount = 0;
     std::vector<OutOfRange> firstOutOfRange;
 
+    // The session a recovery copy was written by (see SessionLine); empty
+    // for every other file.
+    std::string sessionId;
+
     // The file as it was read, hashed on the way (see IdentifyFile), when
     // asked for; none for bytes read from memory.
     std::optional<FileIdentity> identity;
@@ -107,8 +111,14 @@ struct ReadResult
 // read out of step.
 // With Identify::Yes the file's identity (see IdentifyFile) is taken on the
 // way, at the cost of hashing every byte once more.
+// A recovery copy (never a response file) ends with one more line, which
+// names the session that wrote it, so that a journal is replayed only over
+// the copy of its own session; SessionLine::Accepted reads it into sessionId.
 enum class Identify { No, Yes };
-ReadResult ReadResponseFile(const std::string &fileName, Identify identify = Identify::No);
+enum class SessionLine { Refused, Accepted };
+inline constexpr std::string_view kSessionLinePrefix = "kelvra-session ";
+ReadResult ReadResponseFile(const std::string &fileName, Identify identify = Identify::No,
+                            SessionLine sessionLine = SessionLine::Refused);
 
 // The same for a file already in memory.
 ReadResult ReadResponseBytes(std::string_view bytes);

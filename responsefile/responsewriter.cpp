@@ -191,7 +191,8 @@ private:
 };
 
 SaveResult Save(const Session &session, const SessionSetup &setup,
-                std::string_view decimalSeparator, const FileOps &ops, SafeFile::Links links)
+                std::string_view decimalSeparator, const FileOps &ops, SafeFile::Links links,
+                std::string_view lastLine = {})
 {
     if (!CountsFitTables(session))
         return {false, "The session's counts exceed its tables."};
@@ -210,6 +211,7 @@ SaveResult Save(const Session &session, const SessionSetup &setup,
         return {false, file.error()};
 
     composer.ResultTable(ComputeScores(session), Utf8ToCp1252(decimalSeparator));
+    file.Append(lastLine);
     if (!file.Commit())
         return {false, file.error()};
     return {true, {}};
@@ -230,9 +232,10 @@ SaveResult SaveResponses(const Session &session, const SessionSetup &setup,
 }
 
 SaveResult SaveCompanion(const Session &session, const SessionSetup &setup,
-                         std::string_view decimalSeparator, const FileOps &ops)
+                         std::string_view decimalSeparator, const FileOps &ops,
+                         std::string_view lastLine)
 {
-    return Save(session, setup, decimalSeparator, ops, SafeFile::Links::Refuse);
+    return Save(session, setup, decimalSeparator, ops, SafeFile::Links::Refuse, lastLine);
 }
 
 } // namespace kelvra

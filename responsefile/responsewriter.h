@@ -30,8 +30,10 @@ SaveResult SaveResponses(const Session &session, const SessionSetup &setup,
                          std::string_view decimalSeparator);
 SaveResult SaveResponses(const Session &session, const SessionSetup &setup,
                          std::string_view decimalSeparator, const FileOps &ops);
-// The same for a companion file, which is never written through a link.
+// The same for a companion file, which is never written through a link;
+// lastLine (with its line end) follows the result section.
 SaveResult SaveCompanion(const Session &session, const SessionSetup &setup,
-                         std::string_view decimalSeparator, const FileOps &ops);
+                         std::string_view decimalSeparator, const FileOps &ops,
+                         std::string_view lastLine = {});
 
 } // namespace kelvra

@@ -57,7 +57,23 @@ SessionLock::Status SessionLock::Acquire(const std::string &responseFile)
         // Never through a link planted in the lock file's place.
         const int fd = ::open(lockPath_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
-            error_ = std::generic_category().message(errno);
+            const int openError = errno;
+            struct stat planted = {};
+            if (::lstat(lockPath_.c_str(), &planted) == 0 && !S_ISREG(planted.st_mode))
+                error_ = lockPath_ + " is " +
+                         (S_ISLNK(planted.st_mode) ? "a symbolic link" : "not an ordinary file") +
+                         ", where the lock of this file belongs; it has been left alone";
+            else
+                error_ = std::generic_category().message(openError);
+            return Status::Failed;
+        }
+        struct stat opened = {};
+        if (::fstat(fd, &opened) == 0 && (!S_ISREG(opened.st_mode) || opened.st_nlink > 1)) {
+            ::close(fd);
+            error_ = lockPath_ +
+                     (S_ISREG(opened.st_mode) ? " has another name too (a hard link)"
+                                              : " is not an ordinary file") +
+                     ", where the lock of this file belongs; it has been left alone";
             return Status::Failed;
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -2,6 +2,7 @@
 #include "model/session.h"
 #include "responsefile/companions.h"
 #include "responsefile/contenthash.h"
+#include "responsefile/paths.h"
 #include "responsefile/recoverycopy.h"
 #include "responsefile/recoveryjournal.h"
 #include "responsefile/responseload.h"
@@ -17,8 +18,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -94,6 +97,7 @@ private slots:
     void companionsAreNeverReachedThroughLinks_data();
     void companionsAreNeverReachedThroughLinks();
     void everyAliasMeetsTheSameLock();
+    void companionsAreNeverWrittenThroughHardLinks();
     void longNamesNeitherHangNorGoUncopied();
     void identityTellsARewrittenFile();
     void readingIdentifiesTheFile();
@@ -106,6 +110,9 @@ private slots:
     void journalLinesAreReadWhereverTheBlocksEnd();
     void journalStopsAtABadLineInsideTheFile_data();
     void journalStopsAtABadLineInsideTheFile();
+    void hugeTailReplaysInLittleMemory();
+    void journalReplaysOnlyOverItsOwnSession_data();
+    void journalReplaysOnlyOverItsOwnSession();
 };
 
 // The copy, read back and begun on in Overwrite mode, saves to the same bytes
@@ -355,6 +362,10 @@ void TestRecoveryCopy::companionsAreNeverReachedThroughLinks()
     QVERIFY2(copied.error.find("left alone") != std::string::npos, copied.error.c_str());
     SessionLock lock;
     QCOMPARE(lock.Acquire(responses), SessionLock::Status::Failed);
+    // Said plainly, with the name: not the system's "Too many levels of
+    // symbolic links".
+    QVERIFY2(lock.error().find(kelvra::SessionLockPath(responses) + " is a symbolic link") == 0,
+             lock.error().c_str());
     QVERIFY(!kelvra::WriteOrigin(kelvra::OriginPath(responses), kelvra::FileIdentity{}).empty());
     const kelvra::RecoveredSession read =
         kelvra::ReadRecoveryCopy(kelvra::RecoveryCopyPath(responses));
@@ -364,6 +375,31 @@ void TestRecoveryCopy::companionsAreNeverReachedThroughLinks()
         QVERIFY(!QFile::exists(target));
     else
         QCOMPARE(Contents(target), QByteArray("not yours"));
+}
+
+// A companion's name that is a second name of another file (a hard link
+// planted there): the origin record is written anew and renamed into
+// place, so the other file keeps its bytes; the lock is refused, saying why.
+void TestRecoveryCopy::companionsAreNeverWrittenThroughHardLinks()
+{
+    QTemporaryDir dir;
+    const std::string responses = dir.filePath("run.txt").toStdString();
+    const QString other = dir.filePath("someone-elses.txt");
+    WriteFile(other, "not yours");
+    const std::string origin = kelvra::OriginPath(responses);
+    QCOMPARE(::link(other.toLocal8Bit().constData(), origin.c_str()), 0);
+    QCOMPARE(::link(other.toLocal8Bit().constData(), kelvra::SessionLockPath(responses).c_str()),
+             0);
+
+    kelvra::FileIdentity identity;
+    identity.exists = true;
+    identity.size = 42;
+    QCOMPARE(kelvra::WriteOrigin(origin, identity), std::string());
+    QCOMPARE(kelvra::ReadOrigin(origin), std::optional<kelvra::FileIdentity>(identity));
+    SessionLock lock;
+    QCOMPARE(lock.Acquire(responses), SessionLock::Status::Failed);
+    QVERIFY2(lock.error().find("hard link") != std::string::npos, lock.error().c_str());
+    QCOMPARE(Contents(other), QByteArray("not yours"));
 }
 
 // A link to the file, a path through a linked folder and a hard link name
@@ -411,10 +447,20 @@ void TestRecoveryCopy::longNamesNeitherHangNorGoUncopied()
     QVERIFY(!kelvra::CompanionNamesProblem(longest).empty());
     QCOMPARE(kelvra::CompanionNamesProblem(fits), std::string());
 
-    // 234 bytes: the dated name exceeds the limit, so no name can be found.
+    // 234 bytes (a copy left by a program that did not check): the dated
+    // name would exceed the limit, so the name before it is shortened; the
+    // copy is kept all the same, under a name that says what it is.
     const std::string tooLong = dir.filePath(QString(230, 'n') + ".txt").toStdString();
-    QCOMPARE(kelvra::KeptCopyPath(tooLong, std::time(nullptr)), std::string());
+    const std::time_t written = std::time(nullptr);
+    const std::string kept = kelvra::KeptCopyPath(tooLong, written);
+    const std::string keptName = kelvra::NameOf(kept);
+    QVERIFY2(keptName.size() == 255 && keptName.find("-recovered-") != std::string::npos &&
+                 keptName.ends_with(".txt"),
+             keptName.c_str());
     QVERIFY(!kelvra::KeptCopyPath(fits, std::time(nullptr)).empty());
+    WriteFile(QString::fromStdString(kept), "taken");
+    const std::string next = kelvra::NameOf(kelvra::KeptCopyPath(tooLong, written));
+    QVERIFY2(next.size() <= 255 && next.ends_with("-2.txt"), next.c_str());
 }
 
 // A file rewritten in place with its size and modification time put back
@@ -825,6 +871,96 @@ void TestRecoveryCopy::journalStopsAtABadLineInsideTheFile()
     QCOMPARE(recovered.journalLines, static_cast<long long>(line - 1));
     QCOMPARE(SavedRecovery(run.copy, journal.toStdString(), setup, dir.filePath("recovered.txt")),
              run.expected);
+}
+
+// A journal that ends in a gigabyte without a line end (a damaged disk, a
+// file grown by hand) replays its whole lines in a few megabytes of memory:
+// in a child process whose address space allows the program no more than
+// that, the replay still returns.
+void TestRecoveryCopy::hugeTailReplaysInLittleMemory()
+{
+    constexpr int kChanges = 50;
+    QTemporaryDir dir;
+    SessionSetup setup;
+    const ChangeRun run = RunOfChanges(dir, setup, 0, kChanges, kChanges);
+    const QString journal = dir.filePath("journal");
+    WriteFile(journal, QByteArray::fromStdString(run.journal));
+    QCOMPARE(::truncate(journal.toLocal8Bit().constData(), 1LL << 30), 0); // a hole reads as NULs
+
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        long pages = 0;
+        if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &pages) != 1)
+                pages = 0;
+            std::fclose(statm);
+        }
+        const rlimit limit = {rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)) + (64u << 20),
+                              RLIM_INFINITY};
+        if (pages == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
+            ::_exit(2);
+        // Never back into the test runner: the child ends here whatever
+        // happens.
+        try {
+            const kelvra::RecoveredSession recovered =
+                kelvra::ReadRecoveryCopy(run.copy, journal.toStdString());
+            ::_exit(recovered.ok && recovered.journalLines == kChanges ? 0 : 1);
+        } catch (...) {
+            ::_exit(3);
+        }
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFEXITED(status), "the replay died");
+    QCOMPARE(WEXITSTATUS(status), 0);
+}
+
+void TestRecoveryCopy::journalReplaysOnlyOverItsOwnSession_data()
+{
+    QTest::addColumn<QByteArray>("copySession"); // empty: a copy that names none
+    QTest::addColumn<QByteArray>("journalSession");
+    QTest::addColumn<bool>("replayed");
+    QTest::newRow("its own session") << QByteArray("a1") << QByteArray("a1") << true;
+    QTest::newRow("another session") << QByteArray("b2") << QByteArray("a1") << false;
+    QTest::newRow("over a copy that names none") << QByteArray() << QByteArray("a1") << false;
+    QTest::newRow("naming none over a named copy") << QByteArray("a1") << QByteArray() << false;
+    QTest::newRow("older files, neither names one") << QByteArray() << QByteArray() << true;
+}
+
+// A copy names the session that wrote it on a line of its own after the
+// response file's content; a journal replays only over its own session's
+// copy. Kept, the copy loses that line and is a response file again.
+void TestRecoveryCopy::journalReplaysOnlyOverItsOwnSession()
+{
+    QFETCH(QByteArray, copySession);
+    QFETCH(QByteArray, journalSession);
+    QFETCH(bool, replayed);
+    QTemporaryDir dir;
+    Session session;
+    SessionSetup setup;
+    MakeSession(session, setup, 2, 2);
+    const std::string responses = dir.filePath("run.txt").toStdString();
+    const std::string copy = kelvra::RecoveryCopyPath(responses);
+    QVERIFY(kelvra::WriteRecoveryCopy(session, setup, ".", copy, {}, copySession.toStdString()).ok);
+    session.answers(2, 2, 6) = 4;
+    const std::string journal = kelvra::JournalPath(responses);
+    WriteFile(QString::fromStdString(journal),
+              QByteArray::fromStdString(kelvra::JournalHeader(2, 2, journalSession.toStdString()) +
+                                        kelvra::EncodeRecord(1, RecordOf(session, 2, 2))));
+
+    const kelvra::RecoveredSession recovered = kelvra::ReadRecoveryCopy(copy, journal);
+    QVERIFY(recovered.ok);
+    QCOMPARE(recovered.journalLines, replayed ? 1LL : 0LL);
+    QCOMPARE(recovered.journalForeign, !replayed);
+    QCOMPARE(recovered.contents.answer(2, 2, 6) == 4, replayed);
+
+    // Declined: the copy is kept as a response file, the journal beside it.
+    const std::string kept = dir.filePath("kept.txt").toStdString();
+    QCOMPARE(kelvra::KeepRecovery(recovered, copy, journal, kept), std::string());
+    QVERIFY(kelvra::ReadResponseFile(kept).ok);
+    QVERIFY(!QFile::exists(QString::fromStdString(journal)));
+    QCOMPARE(QFile::exists(QString::fromStdString(kelvra::KeptJournalPath(kept))), !replayed);
 }
 
 QTEST_APPLESS_MAIN(TestRecoveryCopy)

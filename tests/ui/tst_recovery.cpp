@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using Answer = DialogService::Answer;
@@ -100,6 +102,9 @@ private slots:
     void whatTheWindowShowsIsCopiedAndANormalEndRemovesIt();
     void failedSaveKeepsTheCopy();
     void failingCopiesAreToldOnceInTheTitle();
+    void removedFolderIsToldInTheTitle();
+    void failedJournalLineNeverEndsTheRecovery_data();
+    void failedJournalLineNeverEndsTheRecovery();
     void copyLeftBehindIsOffered_data();
     void copyLeftBehindIsOffered();
     void discardedSessionIsOfferedBack_data();
@@ -107,7 +112,12 @@ private slots:
     void copyOlderThanTheFileNeverReplacesItByDefault_data();
     void copyOlderThanTheFileNeverReplacesItByDefault();
     void otherFileOfALiveSessionIsRefusedAtSaving();
+    void fileIsKnownByItsContent_data();
+    void fileIsKnownByItsContent();
+    void failedOriginRecordIsTold();
     void unreadableCopyIsReportedAndKept();
+    void journalOfAnotherSnapshotIsNeverReplayed();
+    void journalOfAnUnreadableCopyIsKeptUnderALongName();
     void fileOfALiveSessionIsRefused();
 
 private:
@@ -237,6 +247,116 @@ void TestRecovery::failingCopiesAreToldOnceInTheTitle()
     QCOMPARE(failures.last().first().toString(), QString());
     QCOMPARE(response->windowTitle(), QStringLiteral("Questionnaires"));
     QCOMPARE(QFileInfo::exists("data/" + kCopy), true);
+    // The title clears only when a recovery would hold every answer, those
+    // given while nothing could be written too.
+    const kelvra::RecoveredSession read = kelvra::ReadRecoveryCopy(
+        ("data/" + kCopy).toStdString(), ("data/" + kJournal).toStdString());
+    QVERIFY(read.ok);
+    QCOMPARE(read.contents.answer(1, 1, 1), std::int16_t(2));
+    QCOMPARE(read.contents.answer(1, 2, 2), std::int16_t(3));
+    QCOMPARE(read.contents.answer(1, 2, 3), std::int16_t(4));
+}
+
+// The folder goes while the session runs, after its snapshot and journal
+// were written: the journal's lines would go on to a file no recovery finds,
+// so the next sync notices and the title says so until a new snapshot is
+// written into the folder made again.
+void TestRecovery::removedFolderIsToldInTheTitle()
+{
+    QVERIFY(QDir().mkdir("data"));
+    Program program;
+    Response *response = program.begin("1", "2", QStringLiteral("data/run.txt"));
+    QVERIFY(response);
+    QSignalSpy failures(response->recovery(), &RecoveryCopier::failureChanged);
+    QTRY_VERIFY(QFile::exists("data/" + kJournal));
+
+    QVERIFY(QDir("data").removeRecursively());
+    response->criterionRow(1)->option(2)->click();
+    QTRY_COMPARE(failures.size(), 1);
+    const QString title = response->windowTitle();
+    QVERIFY2(title.startsWith(QStringLiteral("Questionnaires - recovery copy not written: ")) &&
+                 title.contains(QStringLiteral("data")) && title.contains("removed"),
+             qPrintable(title));
+
+    QVERIFY(QDir().mkdir("data"));
+    QTRY_COMPARE_WITH_TIMEOUT(response->windowTitle(), QStringLiteral("Questionnaires"), 20000);
+    auto copied = [] {
+        const kelvra::RecoveredSession read = kelvra::ReadRecoveryCopy(
+            ("data/" + kCopy).toStdString(), ("data/" + kJournal).toStdString());
+        return read.ok ? read.contents.answer(1, 1, 1) : std::int16_t(-1);
+    };
+    QTRY_COMPARE(copied(), std::int16_t(2));
+}
+
+void TestRecovery::failedJournalLineNeverEndsTheRecovery_data()
+{
+    QTest::addColumn<int>("room"); // bytes the journal may still grow by when writing fails
+    QTest::newRow("nothing written") << 0;
+    QTest::newRow("half a line written") << 20;
+}
+
+// A journal line that cannot be written (a full disk, here a file size
+// limit) is taken back whole, and recovery is restored by a new snapshot once
+// writing works again: the copy then replays to every answer given, those
+// given while writing failed and after it too, and only then does the title
+// clear.
+void TestRecovery::failedJournalLineNeverEndsTheRecovery()
+{
+    QFETCH(int, room);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit unlimited = {};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    struct Restore
+    {
+        rlimit limit;
+        ~Restore() { ::setrlimit(RLIMIT_FSIZE, &limit); }
+    } restore{unlimited};
+
+    Program program;
+    Response *response = program.begin("2", "2", QStringLiteral("run.txt"));
+    QVERIFY(response);
+    QSignalSpy failures(response->recovery(), &RecoveryCopier::failureChanged);
+    QTRY_VERIFY(QFile::exists(kJournal));
+    response->criterionRow(1)->option(2)->click();
+    QTRY_COMPARE(readFile(kJournal).count('\n'), 2);
+    const QByteArray journal = readFile(kJournal);
+    QVERIFY(readFile(kCopy).size() > journal.size() + room); // the snapshot fails too
+
+    rlimit limited = unlimited;
+    limited.rlim_cur = static_cast<rlim_t>(journal.size() + room);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    response->criterionRow(2)->option(3)->click();
+    QTRY_COMPARE(failures.size(), 1);
+    QVERIFY2(response->windowTitle().startsWith(
+                 QStringLiteral("Questionnaires - recovery copy not written: ")),
+             qPrintable(response->windowTitle()));
+    QCOMPARE(readFile(kJournal), journal);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &unlimited), 0);
+
+    // Writing works again: later changes, in this cell and the next.
+    response->criterionRow(3)->option(4)->click();
+    child<QPushButton>(response, "Successivo")->click();
+    response->criterionRow(1)->option(5)->click();
+    response->criterionRow(6)->option(1)->click();
+    child<QPushButton>(response, "Successivo")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(response->windowTitle(), QStringLiteral("Questionnaires"), 20000);
+    QCOMPARE(failures.size(), 2);
+
+    // What a crash now would leave replays to the session, answer for answer.
+    const kelvra::Session &session = program.flow.session();
+    auto recovered = [&session] {
+        const kelvra::ResponseFileContents copy = copyContents();
+        if (copy.subjects != session.nSubjects || copy.cars != session.nCars)
+            return false;
+        for (int s = 1; s <= session.nSubjects; ++s)
+            for (int c = 1; c <= session.nCars; ++c)
+                for (int k = 1; k <= 6; ++k)
+                    if (copy.answer(s, c, k) != session.answers(s, c, k))
+                        return false;
+        return true;
+    };
+    QCOMPARE(session.answers(1, 1, 2), std::int16_t(3));
+    QTRY_VERIFY(recovered());
 }
 
 void TestRecovery::copyLeftBehindIsOffered_data()
@@ -380,6 +500,68 @@ void TestRecovery::copyOlderThanTheFileNeverReplacesItByDefault()
     QCOMPARE(readFile("run-recovered-20261201-093005.txt"), copy);
 }
 
+// The response file is the one the session began on when it holds the same
+// bytes, wherever it lies now (a disk mounted again, a folder copied with its
+// times: another inode, another time). Without a record of what it was, a
+// file that differs from the copy cannot be told, and is kept by default.
+void TestRecovery::fileIsKnownByItsContent_data()
+{
+    QTest::addColumn<bool>("recorded"); // the origin record was written
+    QTest::addColumn<bool>("sameBytes");
+    QTest::addColumn<bool>("offeredByDefault");
+    QTest::newRow("same bytes, another inode and time") << true << true << true;
+    QTest::newRow("other bytes") << true << false << false;
+    QTest::newRow("no record, an older other file") << false << false << false;
+}
+
+void TestRecovery::fileIsKnownByItsContent()
+{
+    QFETCH(bool, recorded);
+    QFETCH(bool, sameBytes);
+    QFETCH(bool, offeredByDefault);
+    leftCopy();
+    setWritten(kCopy, QDateTime(QDate(2026, 12, 1), QTime(9, 30, 5)));
+    QVERIFY(QFile::copy(QStringLiteral(KELVRA_FIXTURES "/example.txt"), "run.txt"));
+    QByteArray bytes = readFile("run.txt");
+    if (recorded) {
+        const std::string responses = dir_->filePath("run.txt").toStdString();
+        const std::optional<kelvra::FileIdentity> began = kelvra::IdentifyFile(responses);
+        QVERIFY(began);
+        QCOMPARE(kelvra::WriteOrigin(kelvra::OriginPath(responses), *began), std::string());
+    }
+    // Written again as a new file, older than the copy.
+    QVERIFY(QFile::remove("run.txt"));
+    if (!sameBytes)
+        bytes.replace("Listener", "Listenor");
+    writeFile("run.txt", bytes);
+    setWritten("run.txt", QDateTime(QDate(2025, 6, 1), QTime(8, 0)));
+
+    Program program;
+    program.dialogs.answers << Answer::No << Answer::Yes; // declined; then the existing file
+    QVERIFY(program.begin("10", "2", QStringLiteral("run.txt")));
+    const ScriptedDialogs::Question offer = program.dialogs.questions.first();
+    QCOMPARE(offer.defaultButton, offeredByDefault ? Answer::Yes : Answer::No);
+    QVERIFY2(offer.prompt.contains(QStringLiteral("Recover it?")) == offeredByDefault,
+             qPrintable(offer.prompt));
+    if (!recorded)
+        QVERIFY2(offer.prompt.contains(QStringLiteral("It cannot be told whether the file was "
+                                                      "saved")),
+                 qPrintable(offer.prompt));
+}
+
+// The record of what the file was at the start cannot be written (a folder
+// stands at its name): the session starts, and the operator is told.
+void TestRecovery::failedOriginRecordIsTold()
+{
+    QVERIFY(QDir().mkdir(kOrigin));
+    Program program;
+    QVERIFY(program.begin("1", "2", QStringLiteral("run.txt")));
+    QCOMPARE(program.dialogs.messages.size(), 1);
+    const QString message = program.dialogs.messages.first();
+    QVERIFY2(message.contains(QStringLiteral("could not be recorded")) && message.contains(kOrigin),
+             qPrintable(message));
+}
+
 // "Save them to another file?" never picks the file of another live
 // session: it is refused with its name, and the dialog comes back.
 void TestRecovery::otherFileOfALiveSessionIsRefusedAtSaving()
@@ -424,6 +606,65 @@ void TestRecovery::unreadableCopyIsReportedAndKept()
     QVERIFY(left.first().startsWith("run-recovered-"));
     QVERIFY(message.contains(left.first()));
     QCOMPARE(readFile(left.first()), copy);
+}
+
+// A session's snapshot is in place, but the journal beside it is an older
+// session's (the moment before the new session's own journal replaces it,
+// when a crash would leave them so): its lines are never replayed over the
+// new snapshot.
+void TestRecovery::journalOfAnotherSnapshotIsNeverReplayed()
+{
+    Program program;
+    Response *response = program.begin("1", "2", QStringLiteral("run.txt"));
+    QVERIFY(response);
+    QTRY_VERIFY(QFile::exists(kJournal));
+
+    kelvra::CellRecord old;
+    old.subject = 1;
+    old.car = 2;
+    old.answers = {5, 5, 5, 5, 5, 5};
+    old.name = "Someone else";
+    writeFile(kJournal, QByteArray::fromStdString(kelvra::JournalHeader(1, 2) +
+                                                  kelvra::EncodeRecord(1, old)));
+    const kelvra::RecoveredSession read =
+        kelvra::ReadRecoveryCopy(kCopy.toStdString(), kJournal.toStdString());
+    QVERIFY(read.ok);
+    QCOMPARE(read.journalLines, 0LL);
+    QCOMPARE(read.contents.answer(1, 2, 1), std::int16_t(0));
+    QCOMPARE(read.contents.subjName[1], std::string());
+}
+
+// An unreadable copy is kept under a dated name, and its journal beside it,
+// also when the response file's name is as long as a name may be: the
+// journal's kept name is shortened to fit, and no journal is left where the
+// next session's snapshot could meet it.
+void TestRecovery::journalOfAnUnreadableCopyIsKeptUnderALongName()
+{
+    const long nameMax = ::pathconf(".", _PC_NAME_MAX);
+    QVERIFY(nameMax > 40);
+    const QString name = QString(int(nameMax) - 30 - 4, QLatin1Char('r')) + ".txt";
+    const QString copyName = "." + name + ".kelvra-recovery";
+    const QString journalName = "." + name + ".kelvra-journal";
+    QByteArray copy = leftCopy();
+    QVERIFY(QFile::rename(kCopy, copyName));
+    copy.truncate(copy.indexOf("\"Ada\""));
+    writeFile(copyName, copy);
+    kelvra::CellRecord cell;
+    cell.subject = 1;
+    cell.car = 1;
+    const QByteArray journal =
+        QByteArray::fromStdString(kelvra::JournalHeader(3, 2) + kelvra::EncodeRecord(1, cell));
+    writeFile(journalName, journal);
+
+    Program program;
+    QVERIFY(!program.begin("10", "2", name));
+    QCOMPARE(program.dialogs.messages.size(), 1);
+    QVERIFY(!QFile::exists(journalName));
+    const QStringList kept = entries();
+    QCOMPARE(kept.size(), 2);
+    const QStringList journals = kept.filter(QRegularExpression("-recovered-.*\\.journal$"));
+    QCOMPARE(journals.size(), 1);
+    QCOMPARE(readFile(journals.first()), journal);
 }
 
 // Another live program holds the lock (a lock taken here conflicts with the

@@ -44,7 +44,7 @@ RecoveryCopier::RecoveryCopier(kelvra::SessionLock lock, SnapshotSource snapshot
                                RecordSource records, QObject *parent)
     : QObject(parent), lock_(std::move(lock)), snapshots_(std::move(snapshots)),
       records_(std::move(records)), copyPath_(kelvra::RecoveryCopyPath(lock_.responseFile())),
-      journalPath_(kelvra::JournalPath(lock_.responseFile()))
+      journalPath_(kelvra::JournalPath(lock_.responseFile())), sessionId_(kelvra::NewSessionId())
 {
     retry_.setSingleShot(true);
     retry_.setInterval(kRetryMs);
@@ -88,17 +88,48 @@ void RecoveryCopier::append(const kelvra::CellRecord &cell)
     if (snapshotting_)
         sinceSnapshot_.push_back(cell);
     if (journalFd_ >= 0) {
-        const std::string line = kelvra::EncodeRecord(++sequence_, cell);
+        // The number is taken only by a line written whole: replay wants
+        // them without a gap.
+        const std::string line = kelvra::EncodeRecord(sequence_ + 1, cell);
         if (!WriteAll(journalFd_, line)) {
-            report(false, Reason(errno));
+            const int error = errno;
+            // A torn line would end every replay there, and the lines after
+            // it would never count: the journal goes back to its last whole
+            // line, or is given up when even that fails.
+            if (::ftruncate(journalFd_, static_cast<off_t>(journalBytes_)) != 0)
+                closeJournal();
+            uncovered(Reason(error));
             return;
         }
+        ++sequence_;
         journalBytes_ += static_cast<long long>(line.size());
         if (!syncing_.isActive())
             syncing_.start();
     }
     if (journalBytes_ > kJournalLimit && !snapshotting_ && !retrying_)
         snapshotNow();
+}
+
+// A change is not on the disk: until a new snapshot holds it, with a journal
+// after it, a recovery would miss it. The title says so until then.
+void RecoveryCopier::uncovered(const QString &reason)
+{
+    report(false, reason);
+    // A snapshot under way already holds every change: those made before it
+    // was taken, and the ones since, which its journal will start with.
+    if (!snapshotting_)
+        retrySnapshot();
+}
+
+// Tried again, less and less often: a full disk must not be filled again
+// twice a second.
+void RecoveryCopier::retrySnapshot()
+{
+    if (retrying_ || finished_)
+        return;
+    retrying_ = true;
+    QTimer::singleShot(retryDelayMs_, this, &RecoveryCopier::snapshotNow);
+    retryDelayMs_ = std::min(retryDelayMs_ * 2, kLongestRetryMs);
 }
 
 void RecoveryCopier::snapshotNow()
@@ -113,11 +144,11 @@ void RecoveryCopier::snapshotNow()
     }
     snapshotting_ = true;
     sinceSnapshot_.clear();
-    header_ = kelvra::JournalHeader(taken->session.nSubjects, taken->session.nCars);
+    header_ = kelvra::JournalHeader(taken->session.nSubjects, taken->session.nCars, sessionId_);
     auto snapshot = std::make_shared<Snapshot>(std::move(*taken));
-    worker_.start([this, snapshot, path = copyPath_] {
+    worker_.start([this, snapshot, path = copyPath_, id = sessionId_] {
         const kelvra::SaveResult result = kelvra::WriteRecoveryCopy(
-            snapshot->session, snapshot->setup, snapshot->decimalSeparator, path);
+            snapshot->session, snapshot->setup, snapshot->decimalSeparator, path, {}, id);
         // Back on the window's thread; dropped if the copier is gone by then.
         QMetaObject::invokeMethod(
             this,
@@ -138,18 +169,12 @@ void RecoveryCopier::snapshotWritten(bool ok, const QString &reason)
     if (finished_)
         return;
     if (!ok) {
-        // Tried again, less and less often: a full disk must not be filled
-        // again twice a second.
-        report(false, reason);
-        retrying_ = true;
-        QTimer::singleShot(retryDelayMs_, this, &RecoveryCopier::snapshotNow);
-        retryDelayMs_ = std::min(retryDelayMs_ * 2, kLongestRetryMs);
+        uncovered(reason);
         return;
     }
-    retryDelayMs_ = kDelayMs;
     if (kelvra::EntryAt(journalPath_) == kelvra::Entry::Other) {
-        report(false, QString::fromStdString(journalPath_) +
-                          QStringLiteral(" is a link or not an ordinary file; left alone"));
+        uncovered(QString::fromStdString(journalPath_) +
+                  QStringLiteral(" is a link or not an ordinary file; left alone"));
         return;
     }
     const std::string fresh = journalPath_ + ".new";
@@ -157,10 +182,11 @@ void RecoveryCopier::snapshotWritten(bool ok, const QString &reason)
     const int fd = ::open(fresh.c_str(),
                           O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
-        report(false, Reason(errno));
+        uncovered(Reason(errno));
         return;
     }
-    // The header names the snapshot's counts, which replay checks.
+    // The header names the snapshot's counts and session, which replay
+    // checks.
     std::string text = header_;
     std::uint64_t sequence = 0;
     for (const kelvra::CellRecord &cell : sinceSnapshot_)
@@ -171,13 +197,16 @@ void RecoveryCopier::snapshotWritten(bool ok, const QString &reason)
         const int error = errno;
         ::close(fd);
         ::unlink(fresh.c_str());
-        report(false, Reason(error));
+        uncovered(Reason(error));
         return;
     }
     closeJournal();
     journalFd_ = fd;
+    ++journalGeneration_;
     journalBytes_ = static_cast<long long>(text.size());
     sequence_ = sequence;
+    retryDelayMs_ = kDelayMs;
+    // Only now does recovery cover the whole session again.
     report(true, {});
     emit copied();
 }
@@ -186,16 +215,32 @@ void RecoveryCopier::syncNow()
 {
     if (finished_ || journalFd_ < 0)
         return;
-    const int fd = journalFd_;
-    worker_.start([this, fd] {
-        const bool ok = ::fdatasync(fd) == 0;
-        const QString reason = ok ? QString() : Reason(errno);
+    // A descriptor of its own: the journal may be replaced and closed on
+    // this thread while the worker still syncs it.
+    const int fd = ::fcntl(journalFd_, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0) {
+        uncovered(Reason(errno));
+        return;
+    }
+    worker_.start([this, fd, path = journalPath_, generation = journalGeneration_] {
+        QString reason;
+        if (::fdatasync(fd) != 0)
+            reason = Reason(errno);
+        else
+            reason = QString::fromStdString(kelvra::JournalGone(fd, path));
+        ::close(fd);
         QMetaObject::invokeMethod(
             this,
-            [this, ok, reason] {
-                report(ok, reason);
-                if (ok)
-                    emit copied();
+            [this, reason, generation] {
+                // A journal replaced since by a new snapshot's is no
+                // longer needed, and no longer at its name.
+                if (generation != journalGeneration_)
+                    return;
+                if (!reason.isEmpty()) {
+                    uncovered(reason);
+                    return;
+                }
+                emit copied();
             },
             Qt::QueuedConnection);
     });

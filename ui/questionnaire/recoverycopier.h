@@ -19,8 +19,11 @@
 // window's thread (a few dozen bytes) and made durable on a worker thread at
 // most once per half second. The snapshot is taken on the window's thread (a
 // plain copy of the session's tables) and written on the worker. A write
-// that fails is reported once, when writing starts to fail, and again only
-// after a write succeeded in between.
+// that fails is reported once, when writing starts to fail; a journal line
+// that cannot be written whole is taken back, and a new snapshot is tried
+// (less and less often) until one is written with its journal: only then is
+// the session covered again and the failure over. Each sync also checks
+// that the journal is still in its folder.
 class RecoveryCopier : public QObject
 {
     Q_OBJECT
@@ -63,7 +66,8 @@ public:
 
 signals:
     // reason is the system's text when writing starts to fail, and empty
-    // when a write succeeds again after a failure.
+    // when, after a failure, a new snapshot and its journal are written: a
+    // recovery would then hold every change again.
     void failureChanged(const QString &reason);
     // A snapshot or a sync of the journal is complete: every change made
     // before it was asked for is on the disk.
@@ -73,6 +77,8 @@ private:
     void record();
     void append(const kelvra::CellRecord &cell);
     void snapshotNow();
+    void uncovered(const QString &reason);
+    void retrySnapshot();
     void snapshotWritten(bool ok, const QString &reason);
     void syncNow();
     void report(bool ok, const QString &reason);
@@ -85,10 +91,13 @@ private:
     RecordSource records_;
     std::string copyPath_;
     std::string journalPath_;
+    // Ends every snapshot and begins every journal of this session.
+    std::string sessionId_;
     QTimer retry_;   // a record asked for in the middle of a move
     QTimer syncing_; // the next sync of the journal
     QThreadPool worker_;
     int journalFd_ = -1;
+    std::uint64_t journalGeneration_ = 0; // journals begun so far
     long long journalBytes_ = 0;
     std::uint64_t sequence_ = 0;
     // While a snapshot is being written, the changes made since it was taken

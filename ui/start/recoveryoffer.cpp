@@ -37,21 +37,34 @@ QString Holding(const kelvra::ResponseFileContents &contents)
         .arg(static_cast<long long>(contents.subjects) * contents.cars);
 }
 
+enum class FileState { Unchanged, Changed, Unknown };
+
 // Whether the response file is still the one the interrupted session began
-// on. A session records the file's identity when it starts; a copy without
-// that record (or a record that cannot be read) counts as matching only
-// when the file is no newer than the copy.
-bool FileUnchanged(const std::string &responseFile, const QDateTime &copyWritten)
+// on, by its content: the same bytes on another disk, under another inode
+// or with another time are the same file. A session records the file's size
+// and content hash when it starts. Without that record, a missing file, or
+// one that holds what the copy holds, cannot be harmed by taking the copy
+// up; any other cannot be told.
+FileState StateOfFile(const std::string &responseFile, const kelvra::ResponseFileContents &copy)
 {
     const std::optional<kelvra::FileIdentity> now = kelvra::IdentifyFile(responseFile);
     if (!now)
-        return false;
-    if (const auto origin = kelvra::ReadOrigin(kelvra::OriginPath(responseFile)))
-        return *origin == *now;
-    if (!now->exists)
-        return true;
-    return QFileInfo(QFile::decodeName(QByteArray::fromStdString(responseFile))).lastModified() <=
-           copyWritten;
+        return FileState::Unknown;
+    if (const auto origin = kelvra::ReadOrigin(kelvra::OriginPath(responseFile))) {
+        const bool same = origin->exists == now->exists &&
+                          (!now->exists ||
+                           (origin->size == now->size && origin->contentHash == now->contentHash));
+        return same ? FileState::Unchanged : FileState::Changed;
+    }
+    if (!now->exists) // nothing that taking the copy up could overwrite
+        return FileState::Unchanged;
+    const kelvra::ReadResult read = kelvra::ReadResponseFile(responseFile);
+    if (read.ok && read.contents.subjects == copy.subjects && read.contents.cars == copy.cars &&
+        read.contents.answers == copy.answers && read.contents.subjName == copy.subjName &&
+        read.contents.subjSurname == copy.subjSurname && read.contents.subjJob == copy.subjJob &&
+        read.contents.subjAge == copy.subjAge && read.contents.carName == copy.carName)
+        return FileState::Unchanged;
+    return FileState::Unknown;
 }
 
 // No session on the file died, but the last one may have been left without
@@ -173,7 +186,7 @@ RecoveryOffer OfferRecovery(QWidget *parent, DialogService &dialogs, const QStri
         const QString reason = QString::fromStdString(kelvra::DescribeReadError(recovered.error));
         std::string keepError = kelvra::KeepRecoveryCopy(copyPath, keptPath);
         if (keepError.empty() && kelvra::EntryAt(journalPath) == kelvra::Entry::RegularFile)
-            ::rename(journalPath.c_str(), (keptPath + ".journal").c_str());
+            kelvra::KeepJournal(journalPath, keptPath);
         const QString kept = keepError.empty()
                                  ? QStringLiteral("It has been kept as %1.").arg(Native(keptPath))
                                  : QStringLiteral("It has been left as %1 (%2).")
@@ -185,9 +198,16 @@ RecoveryOffer OfferRecovery(QWidget *parent, DialogService &dialogs, const QStri
         return offer;
     }
 
+    // A journal that another snapshot began (an older session's, left when
+    // its copy went) was not replayed; it is kept beside the copy's kept
+    // name, out of the way of this session's own.
+    if (recovered.journalForeign && kelvra::KeepJournal(journalPath, keptPath).empty())
+        recovered.journalForeign = false;
+
     const kelvra::ResponseFileContents &contents = recovered.contents;
     bool take = false;
-    if (FileUnchanged(responseFile, written)) {
+    const FileState fileState = StateOfFile(responseFile, contents);
+    if (fileState == FileState::Unchanged) {
         const QString prompt =
             shown +
             QStringLiteral("\nA session on this file ended without saving. Its recovery copy was "
@@ -202,14 +222,20 @@ RecoveryOffer OfferRecovery(QWidget *parent, DialogService &dialogs, const QStri
         // taking the copy up would put older answers over newer ones, so No
         // is the default and Yes asks once more.
         const QFileInfo now(shown);
-        const QString fileState =
-            now.exists() ? QStringLiteral("The file was saved on %1, after this unsaved "
-                                          "session was interrupted.")
-                               .arg(Stamp(now.lastModified()))
-                         : QStringLiteral("The file has been removed since this unsaved session "
-                                          "was interrupted.");
+        QString told;
+        if (fileState == FileState::Unknown)
+            told = QStringLiteral("It cannot be told whether the file was saved after this "
+                                  "unsaved session was interrupted: there is no record of what "
+                                  "the file was when the session began.");
+        else if (now.exists())
+            told = QStringLiteral("The file was saved on %1, after this unsaved session was "
+                                  "interrupted.")
+                       .arg(Stamp(now.lastModified()));
+        else
+            told = QStringLiteral("The file has been removed since this unsaved session was "
+                                  "interrupted.");
         const QString prompt =
-            shown + QLatin1Char('\n') + fileState +
+            shown + QLatin1Char('\n') + told +
             QStringLiteral("\nThe unsaved session's recovery copy was last written on %1:\n%2.\n\n"
                            "Recover it anyway?\nNo: the file stays as it is, and the copy is "
                            "kept as %3.")

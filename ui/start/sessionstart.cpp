@@ -97,8 +97,19 @@ SessionStart::Check SessionStart::prepare(QWidget *window, const kelvra::Session
         identity = file_->contents.identity;
     if (!identity)
         identity = kelvra::IdentifyFile(lock_.responseFile());
-    if (identity)
-        kelvra::WriteOrigin(kelvra::OriginPath(lock_.responseFile()), *identity);
+    const std::string originError =
+        identity ? kelvra::WriteOrigin(kelvra::OriginPath(lock_.responseFile()), *identity)
+                 : std::string("the file cannot be read");
+    // The session goes on, but the operator learns what a crash would cost.
+    if (!originError.empty())
+        dialogs_.inform(window,
+                        QDir::toNativeSeparators(QFileInfo(name).absoluteFilePath()) +
+                            QStringLiteral("\nWhat this file is now could not be recorded (%1).\n"
+                                           "If the program stops unexpectedly, the next start "
+                                           "on this file cannot tell whether it was saved since, "
+                                           "and will keep it unless told otherwise.")
+                                .arg(QString::fromStdString(originError)),
+                        title, DialogService::Icon::Exclamation);
     check.ok = true;
     check.focus = Field::None;
     return check;
