@@ -1,5 +1,6 @@
 #include "app/sessionflow.h"
 #include "support/controls.h"
+#include "support/filebytes.h"
 #include "support/scripteddialogs.h"
 #include "ui/identify/identify.h"
 #include "ui/start/sessionstart.h"
@@ -186,6 +187,12 @@ void TestIdentify::okCompletesTheNameItIsClickedWith()
     QTest::mouseClick(child<QPushButton>(&window, "Command1"), Qt::LeftButton);
     QCOMPARE(begin.count(), 1);
     QCOMPARE(window.setup().fileName, std::string("session.txt"));
+    // The session itself holds the whole name: it saves here even if the
+    // working directory goes away.
+    const std::string whole =
+        QDir::current().absoluteFilePath(QStringLiteral("session.txt")).toStdString();
+    QDir::setCurrent(QDir::rootPath());
+    QCOMPARE(start.setup().fileName, whole);
     QVERIFY(window.isHidden());
     QCOMPARE(dialogs.beeps, 0);
 }
@@ -387,9 +394,9 @@ void TestIdentify::fileNameRefusesControlCharacters()
 
 void TestIdentify::existingFileAnsweredNo()
 {
-    QFile existing(QStringLiteral("exist.txt"));
-    QVERIFY(existing.open(QIODevice::WriteOnly));
-    existing.close();
+    QVERIFY(
+        QFile::copy(QStringLiteral(KELVRA_FIXTURES "/example.txt"), QStringLiteral("exist.txt")));
+    const QByteArray before = readFile(QStringLiteral("exist.txt"));
 
     ScriptedDialogs dialogs;
     dialogs.answers.enqueue(DialogService::Answer::No);
@@ -403,9 +410,17 @@ void TestIdentify::existingFileAnsweredNo()
 
     QCOMPARE(dialogs.questions.size(), 1);
     const auto &question = dialogs.questions.first();
-    QCOMPARE(question.prompt, QDir::currentPath() + QStringLiteral("/exist.txt\nExisting file\n"
-                                                                   "Overwrite/Modify existing "
-                                                                   "responses ?"));
+    // The question's own words, then what the file holds (1 subject, car 2
+    // with a gap) and what this session writes: the typed site and date, and
+    // the requested 10 x 2.
+    QCOMPARE(question.prompt,
+             QDir::currentPath() +
+                 QStringLiteral("/exist.txt\nExisting file\nOverwrite/Modify existing responses ?"
+                                "\n\nThe file holds: site \"Test hall 2\", date \"03-12-1999\", "
+                                "1 x 2 (subjects x cars), 1 of 2 cells complete.\nThis session "
+                                "writes: site \"Velmorant\", date \"%1\", 10 x 2 (subjects x "
+                                "cars).")
+                     .arg(child<QLineEdit>(&window, "Datario")->text()));
     QCOMPARE(question.title, QStringLiteral("Saving of responses on file"));
     QCOMPARE(question.icon, DialogService::Icon::Exclamation);
     QCOMPARE(question.defaultButton, DialogService::Answer::Yes);
@@ -413,6 +428,7 @@ void TestIdentify::existingFileAnsweredNo()
     QVERIFY(window.isVisible());
     QCOMPARE(QApplication::focusWidget(), filename);
     QCOMPARE(filename->text(), QStringLiteral("exist.txt"));
+    QCOMPARE(readFile(QStringLiteral("exist.txt")), before);
 }
 
 void TestIdentify::existingFileInAppendModeAnsweredYesOpensTheQuestionnaire()
@@ -434,9 +450,11 @@ void TestIdentify::existingFileInAppendModeAnsweredYesOpensTheQuestionnaire()
     QTest::mouseClick(child<QPushButton>(window, "Command1"), Qt::LeftButton);
 
     QCOMPARE(dialogs.questions.size(), 1);
-    QCOMPARE(dialogs.questions.first().prompt,
-             QDir::currentPath() + QStringLiteral("/runs/Day1.txt\nExisting file\n"
-                                                  "Add 7 more new responses after the end ?"));
+    QVERIFY(dialogs.questions.first().prompt.startsWith(
+        QDir::currentPath() + QStringLiteral("/runs/Day1.txt\nExisting file\n"
+                                             "Add 7 more new responses after the end ?\n\n")));
+    // The file's 1 x 2 and 7 subjects of 3 cars: both counts grow.
+    QVERIFY(dialogs.questions.first().prompt.endsWith(QStringLiteral("8 x 5 (subjects x cars).")));
     QVERIFY(window->isHidden());
     QVERIFY(flow.response());
     QVERIFY(flow.response()->isVisible());

@@ -4,6 +4,7 @@
 #include "model/numbers.h"
 #include "responsefile/companions.h"
 #include "responsefile/outofrangenotice.h"
+#include "responsefile/recoverycopy.h"
 #include "responsefile/savetarget.h"
 #include "ui/kit/dialogservice.h"
 #include "ui/start/recoveryoffer.h"
@@ -53,6 +54,9 @@ SessionStart::Check SessionStart::prepare(QWidget *window, const kelvra::Session
     check.focus = Field::FileName;
     if (!fileNameUsable(window, name))
         return check;
+    // The session saves into the folder it began in, whatever becomes of the
+    // working directory meanwhile (removed, or changed by a file dialog).
+    setup_.fileName = QFileInfo(name).absoluteFilePath().toStdString();
 
     RecoveryOffer recovery = OfferRecovery(window, dialogs_, name, title);
     if (recovery.outcome == RecoveryOffer::Outcome::Refused)
@@ -73,18 +77,23 @@ SessionStart::Check SessionStart::prepare(QWidget *window, const kelvra::Session
             kelvra::LoadedResponseFile{std::move(copy.contents), counts});
         recovered_ = true;
     } else if (file.isFile()) {
+        // Read before the question, so that the question can say what the
+        // file holds beside what this session will write over it.
+        if (!readExistingFile(window, name, title))
+            return check;
         const QString question = typed.mode == kelvra::FileMode::Overwrite
                                      ? QStringLiteral("Overwrite/Modify existing responses ?")
                                      : QStringLiteral("Add ") +
                                            QString::fromStdString(typed.subjects) +
                                            QStringLiteral(" new responses after the end ?");
         const QString prompt = QDir::toNativeSeparators(file.absolutePath() + QLatin1Char('/')) +
-                               file.fileName() + QStringLiteral("\nExisting file\n") + question;
+                               file.fileName() + QStringLiteral("\nExisting file\n") + question +
+                               QStringLiteral("\n\n") + existingFileSummary();
         if (dialogs_.askYesNo(window, prompt, kSavingTitle, DialogService::Icon::Exclamation,
-                              DialogService::Answer::Yes) == DialogService::Answer::No)
+                              DialogService::Answer::Yes) == DialogService::Answer::No) {
+            file_.reset();
             return check;
-        if (!readExistingFile(window, name, title))
-            return check;
+        }
     }
     if (file_)
         tellOutOfRangeAnswers(window, name, title);
@@ -163,6 +172,23 @@ bool SessionStart::fileNameUsable(QWidget *window, const QString &name)
 // The session will start from the file: read it now, while the
 // identification window is still shown, so that a file that cannot serve
 // leaves everything as typed.
+QString SessionStart::existingFileSummary() const
+{
+    const kelvra::ResponseFileContents &held = file_->contents;
+    const long long cells = static_cast<long long>(held.subjects) * held.cars;
+    return tr("The file holds: site \"%1\", date \"%2\", %3 x %4 (subjects x cars), %5 of %6 "
+              "cells complete.\nThis session writes: site \"%7\", date \"%8\", %9 x %10 "
+              "(subjects x cars).")
+        .arg(QString::fromStdString(held.site), QString::fromStdString(held.date))
+        .arg(held.subjects)
+        .arg(held.cars)
+        .arg(kelvra::CompleteCells(held))
+        .arg(cells)
+        .arg(QString::fromStdString(setup_.site), QString::fromStdString(setup_.date))
+        .arg(file_->counts.subjects)
+        .arg(file_->counts.cars);
+}
+
 bool SessionStart::readExistingFile(QWidget *window, const QString &name, const QString &title)
 {
     kelvra::PreparedResponseFile prepared =

@@ -16,6 +16,7 @@
 #include "responsefile/sessionlock.h"
 #include "ui/questionnaire/recoverycopier.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -25,6 +26,8 @@ class QWidget;
 
 class SessionStart
 {
+    Q_DECLARE_TR_FUNCTIONS(SessionStart)
+
 public:
     explicit SessionStart(DialogService &dialogs);
     ~SessionStart();
@@ -83,6 +86,8 @@ private:
                        Check &check);
     bool fileNameUsable(QWidget *window, const QString &name);
     bool readExistingFile(QWidget *window, const QString &name, const QString &title);
+    // What the file just read holds, and what this session will write.
+    QString existingFileSummary() const;
     void tellOutOfRangeAnswers(QWidget *window, const QString &name, const QString &title);
 
     DialogService &dialogs_;
