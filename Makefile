@@ -11,6 +11,8 @@ PACKAGES += qt6-svg-dev desktop-file-utils appstream dpkg-dev file
 PACKAGES += clang-14 libclang-rt-14-dev libfuzzer-14-dev
 # The smoke tests find the program's controls through the accessibility bus.
 PACKAGES += dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
+# Student's t of the analysis (Boost.Math, headers only).
+PACKAGES += libboost-dev
 # The checks of make test besides the tests: formatting and clang-tidy.
 PACKAGES += clang-format clang-tidy
 # The report tests read the PDF's text with pdftotext.

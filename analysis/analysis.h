@@ -15,17 +15,20 @@
 //   listeners (weighted answers over weights), so the listener is the unit
 //   that is resampled. Each listener's share of both sums is fixed by that
 //   listener's own answers, consistency weights included.
-// - Up to kLinearisedAbove listeners: a percentile bootstrap, kResamples
-//   resamples of the listeners drawn with replacement; resample r draws from
-//   its own generator seeded from (seed, r), so the intervals do not depend on
-//   how many threads share the work. Above it: the normal approximation of
-//   the same ratio (its linearisation), which agrees with the bootstrap there
-//   and costs one pass over the listeners.
+// - Every interval is the figure plus or minus Student's t quantile (the
+//   listeners who count, less one, degrees of freedom) times its standard
+//   error, scaled by sqrt(n / (n - 1)) for n listeners: a percentile of the
+//   resamples covers too rarely with the few listeners a lab has.
+// - The standard error: up to kLinearisedAbove listeners from a bootstrap,
+//   kResamples resamples of the listeners drawn with replacement; resample r
+//   draws from its own generator seeded from (seed, r), so the figures do not
+//   depend on how many threads share the work. Above it: the linearisation
+//   of the same ratio, which agrees with the bootstrap there and costs one
+//   pass over the listeners.
 // - The difference of two cars' totals is taken in the same resamples, so
 //   the pairing of the data (every listener hears every car) sharpens it. Its
-//   p-value is two-sided, from the difference over its standard error with
-//   Student's t (listeners who count for both cars, less one, degrees of
-//   freedom); the decision over all pairs uses Holm's correction.
+//   interval and two-sided p come from the same t, so they never disagree;
+//   the decision over all pairs uses Holm's correction.
 
 #include <atomic>
 #include <cstdint>
@@ -109,10 +112,13 @@ struct Comparison
     int a = 0; // car numbers, a < b
     int b = 0;
     double difference = 0.0; // total(a) - total(b)
-    Interval ci;             // paired, at AnalysisOptions::level
-    double p = 1.0;          // two-sided, this pair alone
-    double pHolm = 1.0;      // Holm-adjusted over all pairs
-    int listeners = 0;       // listeners who count for both cars
+    // Paired, at AnalysisOptions::level, for this pair alone: it leaves out
+    // 0 exactly when p is below 1 - level (one construction gives both).
+    Interval ci;
+    double p = 1.0;            // two-sided, this pair alone
+    double pHolm = 1.0;        // Holm-adjusted over all pairs
+    bool survivesHolm = false; // pHolm below familyAlpha: the decision stands
+    int listeners = 0;         // listeners who count for both cars
     Decision decision = Decision::NoClearDifference;
 };
 

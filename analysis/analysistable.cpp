@@ -171,12 +171,14 @@ Grid CarsGrid(const ScoreTable &table, const Analysis &analysis, std::string_vie
 Grid ComparisonsGrid(const ScoreTable &table, const Analysis &analysis, std::string_view separator)
 {
     Grid grid;
-    grid.heading = {"Car A", "Car B", "Difference", "Low", "High", "p", "p (Holm)", "Decision"};
+    grid.heading = {"Car A", "Car B", "Difference",     "Low",     "High",
+                    "p",     "p (Holm)", "Survives Holm", "Decision"};
     for (const Comparison &pair : analysis.comparisons)
         grid.rows.push_back({CarName(table, pair.a), CarName(table, pair.b),
                              Score(pair.difference, separator), Bound(pair.ci, true, separator),
                              Bound(pair.ci, false, separator), Probability(pair.p, separator),
-                             Probability(pair.pHolm, separator), DecisionText(pair.decision)});
+                             Probability(pair.pHolm, separator), pair.survivesHolm ? "yes" : "no",
+                             DecisionText(pair.decision)});
     return grid;
 }
 
@@ -257,7 +259,7 @@ void WriteComparisons(std::ostream &out, const Analysis &analysis, TableFormat f
     if (format != TableFormat::Json) {
         Delimited rows(out, format);
         for (const char *name :
-             {"a", "b", "difference", "ci_low", "ci_high", "p", "p_holm", "decision"})
+             {"a", "b", "difference", "ci_low", "ci_high", "p", "p_holm", "decision", "survives_holm"})
             rows.cell(name);
         rows.end();
         for (const Comparison &pair : analysis.comparisons) {
@@ -268,7 +270,8 @@ void WriteComparisons(std::ostream &out, const Analysis &analysis, TableFormat f
                 .cell(Bound(pair.ci, false, "."))
                 .cell(Probability(pair.p))
                 .cell(Probability(pair.pHolm))
-                .cell(DecisionText(pair.decision));
+                .cell(DecisionText(pair.decision))
+                .cell(pair.survivesHolm ? "true" : "false");
             rows.end();
         }
         return;
@@ -282,7 +285,7 @@ void WriteComparisons(std::ostream &out, const Analysis &analysis, TableFormat f
                 ", \"ci\": " + JsonInterval(pair.ci) + ", \"p\": " + Probability(pair.p) +
                 ", \"p_holm\": " + Probability(pair.pHolm) + ", \"decision\": ";
         AppendJsonString(text, DecisionText(pair.decision));
-        text += "}";
+        text += std::string(", \"survives_holm\": ") + (pair.survivesHolm ? "true" : "false") + "}";
     }
     text += analysis.comparisons.empty() ? "],\n" : "\n  ],\n";
     text += "  \"groups\": {";

@@ -23,7 +23,9 @@ void WriteScoreTableWithIntervals(std::ostream &out, const ScoreTable &table,
                                   const Analysis &analysis, TableFormat format);
 
 // One row per pair of cars a < b: the difference of the totals, its paired
-// interval, p, Holm's p and the decision; then (JSON) the groups by car.
+// interval (this pair alone, like p), p, Holm's p, the decision and whether
+// the pair survives Holm's correction (last, "survives_holm"); then (JSON)
+// the groups by car.
 void WriteComparisons(std::ostream &out, const Analysis &analysis, TableFormat format);
 
 // One row per subject: name, weight per car, mean weight, flag; the

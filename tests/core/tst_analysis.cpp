@@ -74,14 +74,20 @@ std::pair<double, double> TotalShare(const Answers &answers)
     return {num, den};
 }
 
-// The smallest x whose share of the sample at or below it reaches p: the
-// quantile of a discrete distribution whose atoms are equally likely.
-double DiscreteQuantile(std::vector<double> atoms, double p)
+// The standard deviation of a distribution whose atoms are equally likely.
+double ExactDeviation(const std::vector<double> &atoms)
 {
-    std::sort(atoms.begin(), atoms.end());
-    const auto index = static_cast<std::size_t>(std::ceil(p * atoms.size() - 1e-12));
-    return atoms[std::max<std::size_t>(index, 1) - 1];
+    double mean = 0, squares = 0;
+    for (const double x : atoms)
+        mean += x / static_cast<double>(atoms.size());
+    for (const double x : atoms)
+        squares += (x - mean) * (x - mean) / static_cast<double>(atoms.size());
+    return std::sqrt(squares);
 }
+
+// Student's t at 0.975 for 2 degrees of freedom, in closed form
+// (0.95 / sqrt(2 x 0.975 x 0.025)), and for 3 from printed tables.
+const double kT2 = 0.95 / std::sqrt(2 * 0.975 * 0.025);
 
 Listeners RandomListeners(int subjects, int cars, unsigned seed)
 {
@@ -147,6 +153,7 @@ private slots:
     void linearisedIntervalByHand();
     void pairedDecisions_data();
     void pairedDecisions();
+    void intervalAndPAgreeOnEveryPair();
     void sameFiguresAgainAndOnAnyThreads();
     void carsOnlyKeepsTheCarsFigures_data();
     void carsOnlyKeepsTheCarsFigures();
@@ -160,8 +167,10 @@ private slots:
 };
 
 // Three listeners give 27 equally likely resamples; listing them all gives
-// the exact bootstrap distribution of a car's total, whose quantiles the
-// module's 2,000 random resamples must find.
+// the exact bootstrap distribution of a car's total, whose standard
+// deviation the module's 2,000 random resamples must find. The interval is
+// the total plus or minus t(2 degrees of freedom) times that deviation
+// times sqrt(3 / 2).
 void TestAnalysis::bootstrapMatchesTheEnumeratedDistribution_data()
 {
     QTest::addColumn<Listeners>("listeners");
@@ -201,53 +210,79 @@ void TestAnalysis::bootstrapMatchesTheEnumeratedDistribution()
                 }
                 differences.push_back(value[0] - value[1]);
             }
+    // Within 5 % of the half-width: the 2,000 draws estimate the deviation
+    // to about 2 %.
+    auto matches = [](const kelvra::Interval &ci, double centre, const std::vector<double> &atoms) {
+        const double half = kT2 * ExactDeviation(atoms) * std::sqrt(1.5);
+        return std::fabs((ci.low + ci.high) / 2 - centre) < 1e-5 &&
+               std::fabs((ci.high - ci.low) / 2 - half) < 0.05 * half;
+    };
     for (int c = 0; c < 2; ++c) {
-        const kelvra::Interval ci = analysis.cars[static_cast<std::size_t>(c)].total.ci;
-        QVERIFY(std::fabs(ci.low - DiscreteQuantile(totals[c], 0.025)) < 0.05);
-        QVERIFY(std::fabs(ci.high - DiscreteQuantile(totals[c], 0.975)) < 0.05);
-        QCOMPARE(analysis.cars[static_cast<std::size_t>(c)].total.listeners, 3);
+        const kelvra::CarAnalysis &car = analysis.cars[static_cast<std::size_t>(c)];
+        QVERIFY(matches(car.total.ci, car.total.value, totals[c]));
+        QCOMPARE(car.total.listeners, 3);
     }
-    const kelvra::Interval paired = analysis.comparisons.at(0).ci;
-    QVERIFY(std::fabs(paired.low - DiscreteQuantile(differences, 0.025)) < 0.05);
-    QVERIFY(std::fabs(paired.high - DiscreteQuantile(differences, 0.975)) < 0.05);
+    const kelvra::Comparison &pair = analysis.comparisons.at(0);
+    QVERIFY(matches(pair.ci, pair.difference, differences));
 }
 
-// One car, answers chosen so that the hand computation stays short. The
-// total is 2R - 1 for the ratio R = N / D; each listener s moves R by
-// z_s = (n_s - R d_s) / D, and the interval is 2R - 1 +- 1.959964 x 2 x
-// sqrt(sum of z_s^2).
+// Answers chosen so that the hand computation stays short. A total is
+// 2R - 1 for the ratio R = N / D; each listener s moves R by
+// z_s = (n_s - R d_s) / D, and the interval is 2R - 1 +- t(n - 1) x 2 x
+// sqrt(sum of z_s^2) x sqrt(n / (n - 1)) for n listeners. The pair's rows
+// share each listener's bias across both cars: the difference's error
+// comes from sum of (z_a - z_b)^2 and is far below either car's, so a
+// covariance taken with the wrong sign, the normal quantile or another
+// count of degrees of freedom each move it by far more than 1e-6.
 void TestAnalysis::linearisedIntervalByHand_data()
 {
     QTest::addColumn<Listeners>("listeners");
-    QTest::addColumn<double>("low");
-    QTest::addColumn<double>("high");
+    QTest::addColumn<Values>("expected"); // car 1 low, high, then the pair's low, high, p
     // All values 5, 4, 3, 2 (weights 5): R = 3.5, z = +-0.375, +-0.125,
-    // sum of squares 0.3125, so 6 +- 1.959964 x 1.118034.
+    // sum of squares 0.3125, so 6 +- 3.182446 x 1.118034 x sqrt(4 / 3).
     QTest::newRow("consistent listeners")
         << Listeners{{kAllFives}, {{2, 4, 2, 2, 4, 2}}, {kAllThrees}, {{4, 2, 4, 4, 2, 4}}}
-        << 3.808694 << 8.191306;
+        << Values{1.891479486, 10.108520514};
     // Values 5 (weight 5); values 1 with overall 2 (weight 4, n = 4.8);
     // values 3 (weight 5): N = 44.8, D = 14, R = 3.2; z = 9/14, -8/14, -1/14,
-    // sum of squares 146/196, so 5.4 +- 1.959964 x 1.726150.
+    // sum of squares 146/196, so 5.4 +- 4.302653 x 1.726150 x sqrt(3 / 2).
     QTest::newRow("one listener less consistent")
-        << Listeners{{kAllFives}, {{5, 1, 5, 5, 1, 4}}, {kAllThrees}} << 2.016804 << 8.783196;
+        << Listeners{{kAllFives}, {{5, 1, 5, 5, 1, 4}}, {kAllThrees}}
+        << Values{-3.696206534, 14.496206534};
+    // Car 1 values 5, 3, 4 (the last with overall 5, weight 4), car 2 one
+    // below each: totals 7.114286 and 4.885714, difference 2.228571 with
+    // error 0.244898, so +- 1.053711; t = 9.1 on 2 degrees of freedom,
+    // p = 1 - t / sqrt(2 + t^2).
+    QTest::newRow("pair with a shared bias")
+        << Listeners{{kAllFives, {2, 4, 2, 2, 4, 2}},
+                     {kAllThrees, {4, 2, 4, 4, 2, 4}},
+                     {{2, 4, 2, 2, 4, 1}, {3, 3, 3, 3, 3, 4}}}
+        << Values{1.765124433, 12.463446996, 1.174860556, 3.282282301, 0.011861409};
 }
 
 void TestAnalysis::linearisedIntervalByHand()
 {
     QFETCH(Listeners, listeners);
-    QFETCH(double, low);
-    QFETCH(double, high);
+    QFETCH(Values, expected);
     const Session session = Make(listeners);
     AnalysisOptions options;
     options.linearisedAbove = 0;
     const Analysis analysis = Analyse(session, ComputeScores(session), options);
     QCOMPARE(analysis.method, kelvra::IntervalMethod::Linearised);
     QCOMPARE(analysis.resamples, 0);
-    QVERIFY2(std::fabs(analysis.cars[0].total.ci.low - low) < 1e-5,
-             qPrintable(QString::number(analysis.cars[0].total.ci.low, 'g', 9)));
-    QVERIFY2(std::fabs(analysis.cars[0].total.ci.high - high) < 1e-5,
-             qPrintable(QString::number(analysis.cars[0].total.ci.high, 'g', 9)));
+    // The centres come from the scoring's single precision: 1e-5; the
+    // half-widths, computed in double, to 1e-6.
+    auto check = [](const kelvra::Interval &ci, double low, double high) {
+        QVERIFY2(std::fabs((ci.low + ci.high) / 2 - (low + high) / 2) < 1e-5 &&
+                     std::fabs((ci.high - ci.low) / 2 - (high - low) / 2) < 1e-6,
+                 qPrintable(QStringLiteral("[%1, %2]").arg(ci.low, 0, 'g', 10).arg(ci.high, 0, 'g', 10)));
+    };
+    check(analysis.cars[0].total.ci, expected.at(0), expected.at(1));
+    if (expected.size() > 2) {
+        const kelvra::Comparison &pair = analysis.comparisons.at(0);
+        check(pair.ci, expected.at(2), expected.at(3));
+        QVERIFY2(std::fabs(pair.p - expected.at(4)) < 1e-6, qPrintable(QString::number(pair.p, 'g', 10)));
+    }
 }
 
 void TestAnalysis::pairedDecisions_data()
@@ -308,6 +343,50 @@ void TestAnalysis::pairedDecisions()
     const int best = decision == Decision::BBetter ? 2 : 1;
     QCOMPARE(analysis.ranking.front(), best);
     QCOMPARE(analysis.cars[static_cast<std::size_t>(best - 1)].rank, 1);
+}
+
+// Over thousands of random files, small and large, with blanks: a pair's
+// interval leaves out 0 exactly when its own p is below 0.05, whichever
+// method gives the error.
+void TestAnalysis::intervalAndPAgreeOnEveryPair()
+{
+    std::mt19937 generator(2027);
+    int pairs = 0;
+    int apart = 0;
+    for (int file = 0; file < 3000; ++file) {
+        const int subjects = 2 + static_cast<int>(generator() % 11);
+        const int cars = 2 + static_cast<int>(generator() % 4);
+        Listeners listeners = RandomListeners(subjects, cars, generator());
+        for (Listener &listener : listeners)
+            for (Answers &answers : listener)
+                for (int &answer : answers)
+                    answer = generator() % 12 == 0 ? 0 : answer;
+        const Session session = Make(listeners);
+        AnalysisOptions options;
+        options.resamples = 200;
+        options.threads = 1;
+        options.seed = generator();
+        options.linearisedAbove = file % 2 == 0 ? 0 : AnalysisOptions::kLinearisedAbove;
+        const Analysis analysis = Analyse(session, ComputeScores(session), options);
+        for (const kelvra::Comparison &pair : analysis.comparisons) {
+            if (!pair.ci.known())
+                continue;
+            ++pairs;
+            const bool excludesZero = pair.ci.low > 0 || pair.ci.high < 0;
+            apart += excludesZero ? 1 : 0;
+            QVERIFY2(excludesZero == (pair.p < 0.05),
+                     qPrintable(QStringLiteral("file %1, pair %2-%3: [%4, %5], p %6")
+                                    .arg(file)
+                                    .arg(pair.a)
+                                    .arg(pair.b)
+                                    .arg(pair.ci.low)
+                                    .arg(pair.ci.high)
+                                    .arg(pair.p)));
+        }
+    }
+    // Both outcomes were met often, or the check above proved little.
+    QVERIFY(pairs > 5000);
+    QVERIFY(apart > pairs / 20 && apart < pairs - pairs / 20);
 }
 
 void TestAnalysis::sameFiguresAgainAndOnAnyThreads()
@@ -522,7 +601,8 @@ void TestAnalysis::studentP()
     QFETCH(double, p);
     QVERIFY2(std::fabs(kelvra::StudentTwoSidedP(t, df) - p) < 2e-4,
              qPrintable(QString::number(kelvra::StudentTwoSidedP(t, df))));
-    QVERIFY(std::fabs(kelvra::NormalQuantile(0.975) - 1.959964) < 1e-6);
+    QVERIFY(std::fabs(kelvra::StudentQuantile(0.975, 2) - kT2) < 1e-9);
+    QVERIFY(std::fabs(kelvra::StudentQuantile(0.975, 3) - 3.182446) < 1e-6);
 }
 
 QTEST_APPLESS_MAIN(TestAnalysis)

@@ -286,8 +286,8 @@ void TestResultsReport::commandLinePdf()
                      text.contains(QStringLiteral("%1 – %2").arg(car.at(2), car.at(3))),
                  qPrintable(car.at(0) + QLatin1Char(' ') + row));
     }
-    QVERIFY(text.contains(QLatin1String("95 % percentile bootstrap over the listeners, 2000 "
-                                        "resamples, seed 0x")));
+    QVERIFY(text.contains(QLatin1String("95 % Student's t intervals")));
+    QVERIFY(text.contains(QLatin1String("bootstrap over the listeners, 2000 resamples, seed 0x")));
     QVERIFY(text.contains(QLatin1String("Correction: Holm's, over the one pair")));
     QVERIFY2(pdfInfo(pdf, QStringLiteral("Page size")).contains(pageSize),
              qPrintable(pdfInfo(pdf, QStringLiteral("Page size"))));

@@ -187,8 +187,9 @@ QString comparisonsSection(const ReportSource &source)
     Table table({QStringLiteral("Car A"), QStringLiteral("Car B"),
                  QStringLiteral("Difference (A − B)"),
                  QStringLiteral("%1 % interval").arg(qRound(analysis.level * 100)),
-                 QStringLiteral("p"), QStringLiteral("p (Holm)"), QStringLiteral("Decision")},
-                QStringLiteral("llrrrrl"));
+                 QStringLiteral("p"), QStringLiteral("p (Holm)"), QStringLiteral("Survives Holm"),
+                 QStringLiteral("Decision")},
+                QStringLiteral("llrrrrll"));
     for (const kelvra::Comparison &pair : analysis.comparisons) {
         QString decision = QStringLiteral("no clear difference");
         if (pair.decision == kelvra::Decision::ABetter)
@@ -197,11 +198,13 @@ QString comparisonsSection(const ReportSource &source)
             decision = carName(session, pair.b) + QStringLiteral(" better");
         table.row({carName(session, pair.a), carName(session, pair.b), score(pair.difference, sep),
                    interval(pair.ci, sep), probability(pair.p, sep), probability(pair.pHolm, sep),
-                   decision});
+                   pair.survivesHolm ? QStringLiteral("yes") : QStringLiteral("no"), decision});
     }
     return html +
            QStringLiteral("<p>Every pair of cars, the difference of their total scores with its "
-                          "paired interval; the decision holds for all pairs together.</p>\n") +
+                          "paired interval and p for that pair alone (the interval leaves out 0 "
+                          "exactly when p is below 0.05); the decision, after Holm's correction, "
+                          "holds for all pairs together.</p>\n") +
            table.html();
 }
 
@@ -267,8 +270,8 @@ QString methodSection(const ReportSource &source)
     const QString comparisons =
         pairs == 0 ? QStringLiteral("Comparisons: none, with one car.")
                    : QStringLiteral("Comparisons: the difference of two cars' totals in the same "
-                                    "resamples (paired: every listener hears every car); p "
-                                    "two-sided from Student's t. Correction: Holm's, over %1, at "
+                                    "resamples (paired: every listener hears every car); its "
+                                    "interval and two-sided p from the same Student's t. Correction: Holm's, over %1, at "
                                     "a family level of %2 %.")
                          .arg(pairs == 1 ? QStringLiteral("the one pair")
                                          : QStringLiteral("all %1 pairs").arg(pairs))
@@ -276,13 +279,15 @@ QString methodSection(const ReportSource &source)
     const int level = qRound(analysis.level * 100);
     const QString intervals =
         analysis.method == kelvra::IntervalMethod::Bootstrap
-            ? QStringLiteral("Intervals: %1 % percentile bootstrap over the listeners, %2 "
-                             "resamples, seed %3.")
+            ? QStringLiteral("Intervals: %1 % Student's t intervals, each score plus or minus "
+                             "t times its standard error from a bootstrap over the listeners, "
+                             "%2 resamples, seed %3.")
                   .arg(level)
                   .arg(analysis.resamples)
                   .arg(QStringLiteral("0x%1").arg(analysis.seed, 16, 16, QLatin1Char('0')))
-            : QStringLiteral("Intervals: %1 % normal approximation of each score's ratio "
-                             "(its linearisation), used above %2 listeners.")
+            : QStringLiteral("Intervals: %1 % Student's t intervals, each score plus or minus "
+                             "t times its standard error from the linearisation of its ratio, "
+                             "used above %2 listeners.")
                   .arg(level)
                   .arg(kelvra::AnalysisOptions::kLinearisedAbove);
     return QStringLiteral(

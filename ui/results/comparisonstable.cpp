@@ -72,12 +72,14 @@ void ComparisonsTable::fill(const kelvra::ScoreTable &table, const kelvra::Analy
                 if (pair->ci.known()) {
                     const double low = sign > 0 ? pair->ci.low : -pair->ci.high;
                     const double high = sign > 0 ? pair->ci.high : -pair->ci.low;
-                    tip += QStringLiteral("\n95 % interval: %1 to %2")
+                    tip += QStringLiteral("\n95 % interval (this pair alone): %1 to %2")
                                .arg(Number(low, decimalSeparator), Number(high, decimalSeparator));
                 }
-                tip += QStringLiteral("\np = %1, after Holm's correction %2\n%3")
+                tip += QStringLiteral("\np = %1, after Holm's correction %2 (%3)\n%4")
                            .arg(Probability(pair->p, decimalSeparator),
                                 Probability(pair->pHolm, decimalSeparator),
+                                pair->survivesHolm ? QStringLiteral("survives Holm")
+                                                   : QStringLiteral("does not survive Holm"),
                                 holds ? (difference > 0 ? names[row - 1] : names[col - 1]) +
                                             QStringLiteral(" better")
                                       : QStringLiteral("No clear difference"));
