@@ -62,8 +62,7 @@ void Judge(Comparison &pair, double error, double level)
         pair.ci.high = std::max(pair.ci.high, 0.0);
         return;
     }
-    pair.p = error <= 0.0 ? 0.0
-                          : StudentTwoSidedP(pair.difference / error, pair.listeners - 1.0);
+    pair.p = error <= 0.0 ? 0.0 : StudentTwoSidedP(pair.difference / error, pair.listeners - 1.0);
     // Only a hair's breadth from the edge: a wider gap would be a fault
     // that must show.
     const bool excludesZero = pair.ci.low > 0.0 || pair.ci.high < 0.0;
@@ -153,25 +152,34 @@ Analysis Analyse(const Session &session, const Scores &scores, const AnalysisOpt
         }
     }
 
+    for (CarAnalysis &car : analysis.cars)
+        car.noData = car.total.listeners == 0;
     if (options.carsOnly)
         return analysis;
     analysis.comparisons.resize(PairCount(cars));
-    std::vector<double> p(analysis.comparisons.size());
+    // Holm's family: the pairs of cars that both have data.
+    std::vector<std::size_t> family;
+    std::vector<double> p;
     for (int a = 1; a < cars; ++a)
         for (int b = a + 1; b <= cars; ++b) {
             const std::size_t index = PairIndex(a, b, cars);
             Comparison &pair = analysis.comparisons[index];
             pair.a = a;
             pair.b = b;
+            pair.compared = !analysis.cars[static_cast<std::size_t>(a - 1)].noData &&
+                            !analysis.cars[static_cast<std::size_t>(b - 1)].noData;
+            if (!pair.compared)
+                continue;
             pair.difference = analysis.cars[static_cast<std::size_t>(a - 1)].total.value -
                               analysis.cars[static_cast<std::size_t>(b - 1)].total.value;
             pair.listeners = spread.pairListeners[index];
             Judge(pair, spread.pairErrors[index], options.level);
-            p[index] = pair.p;
+            family.push_back(index);
+            p.push_back(pair.p);
         }
     const std::vector<double> adjusted = HolmAdjusted(p);
-    for (std::size_t i = 0; i < analysis.comparisons.size(); ++i) {
-        Comparison &pair = analysis.comparisons[i];
+    for (std::size_t i = 0; i < family.size(); ++i) {
+        Comparison &pair = analysis.comparisons[family[i]];
         pair.pHolm = adjusted[i];
         pair.survivesHolm = pair.pHolm < options.familyAlpha;
         if (pair.survivesHolm)

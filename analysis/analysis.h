@@ -103,6 +103,10 @@ struct CarAnalysis
     std::vector<Estimate> scores; // criterion k at k - 1
     int rank = 0;                 // 1 for the highest total; ties share the better rank
     std::string group;            // letters: cars that share one cannot be told apart
+    // No answer counts for the car (none given, or the overall question
+    // alone): its scores are the placeholder 0, so it is left out of the
+    // comparisons, Holm's family and the letters (its group stays empty).
+    bool noData = false;
 };
 
 enum class Decision { ABetter, BBetter, NoClearDifference };
@@ -119,6 +123,9 @@ struct Comparison
     double pHolm = 1.0;        // Holm-adjusted over all pairs
     bool survivesHolm = false; // pHolm below familyAlpha: the decision stands
     int listeners = 0;         // listeners who count for both cars
+    // False when either car has no data: then nothing else here means
+    // anything, and the pair is not one of Holm's family.
+    bool compared = true;
     Decision decision = Decision::NoClearDifference;
 };
 

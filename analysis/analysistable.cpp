@@ -153,7 +153,7 @@ Grid CarsGrid(const ScoreTable &table, const Analysis &analysis, std::string_vie
         const CarAnalysis &car = analysis.cars[static_cast<std::size_t>(c - 1)];
         std::vector<std::string> row{CarName(table, c),
                                      std::to_string(car.rank),
-                                     car.group,
+                                     car.noData ? std::string("no data") : car.group,
                                      Score(car.total.value, separator),
                                      Bound(car.total.ci, true, separator),
                                      Bound(car.total.ci, false, separator)};
@@ -171,14 +171,15 @@ Grid CarsGrid(const ScoreTable &table, const Analysis &analysis, std::string_vie
 Grid ComparisonsGrid(const ScoreTable &table, const Analysis &analysis, std::string_view separator)
 {
     Grid grid;
-    grid.heading = {"Car A", "Car B", "Difference",     "Low",     "High",
+    grid.heading = {"Car A", "Car B",    "Difference",    "Low",     "High",
                     "p",     "p (Holm)", "Survives Holm", "Decision"};
     for (const Comparison &pair : analysis.comparisons)
-        grid.rows.push_back({CarName(table, pair.a), CarName(table, pair.b),
-                             Score(pair.difference, separator), Bound(pair.ci, true, separator),
-                             Bound(pair.ci, false, separator), Probability(pair.p, separator),
-                             Probability(pair.pHolm, separator), pair.survivesHolm ? "yes" : "no",
-                             DecisionText(pair.decision)});
+        if (pair.compared)
+            grid.rows.push_back({CarName(table, pair.a), CarName(table, pair.b),
+                                 Score(pair.difference, separator), Bound(pair.ci, true, separator),
+                                 Bound(pair.ci, false, separator), Probability(pair.p, separator),
+                                 Probability(pair.pHolm, separator),
+                                 pair.survivesHolm ? "yes" : "no", DecisionText(pair.decision)});
     return grid;
 }
 
@@ -258,11 +259,13 @@ void WriteComparisons(std::ostream &out, const Analysis &analysis, TableFormat f
 {
     if (format != TableFormat::Json) {
         Delimited rows(out, format);
-        for (const char *name :
-             {"a", "b", "difference", "ci_low", "ci_high", "p", "p_holm", "decision", "survives_holm"})
+        for (const char *name : {"a", "b", "difference", "ci_low", "ci_high", "p", "p_holm",
+                                 "decision", "survives_holm"})
             rows.cell(name);
         rows.end();
         for (const Comparison &pair : analysis.comparisons) {
+            if (!pair.compared)
+                continue;
             rows.cell(std::to_string(pair.a))
                 .cell(std::to_string(pair.b))
                 .cell(Score(pair.difference))
@@ -277,9 +280,12 @@ void WriteComparisons(std::ostream &out, const Analysis &analysis, TableFormat f
         return;
     }
     std::string text = "{\n  \"comparisons\": [";
-    for (std::size_t i = 0; i < analysis.comparisons.size(); ++i) {
-        const Comparison &pair = analysis.comparisons[i];
-        text += i > 0 ? ",\n    " : "\n    ";
+    bool first = true;
+    for (const Comparison &pair : analysis.comparisons) {
+        if (!pair.compared)
+            continue;
+        text += first ? "\n    " : ",\n    ";
+        first = false;
         text += "{\"a\": " + std::to_string(pair.a) + ", \"b\": " + std::to_string(pair.b) +
                 ", \"difference\": " + Score(pair.difference) +
                 ", \"ci\": " + JsonInterval(pair.ci) + ", \"p\": " + Probability(pair.p) +
@@ -287,7 +293,7 @@ void WriteComparisons(std::ostream &out, const Analysis &analysis, TableFormat f
         AppendJsonString(text, DecisionText(pair.decision));
         text += std::string(", \"survives_holm\": ") + (pair.survivesHolm ? "true" : "false") + "}";
     }
-    text += analysis.comparisons.empty() ? "],\n" : "\n  ],\n";
+    text += first ? "],\n" : "\n  ],\n";
     text += "  \"groups\": {";
     for (std::size_t c = 0; c < analysis.cars.size(); ++c) {
         text += c > 0 ? ", " : "";
@@ -295,7 +301,14 @@ void WriteComparisons(std::ostream &out, const Analysis &analysis, TableFormat f
         text += ": ";
         AppendJsonString(text, analysis.cars[c].group);
     }
-    text += "}\n}\n";
+    text += "},\n  \"no_data\": [";
+    first = true;
+    for (const CarAnalysis &car : analysis.cars)
+        if (car.noData) {
+            text += (first ? "" : ", ") + std::to_string(car.car);
+            first = false;
+        }
+    text += "]\n}\n";
     out << text;
 }
 

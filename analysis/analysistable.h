@@ -25,7 +25,8 @@ void WriteScoreTableWithIntervals(std::ostream &out, const ScoreTable &table,
 // One row per pair of cars a < b: the difference of the totals, its paired
 // interval (this pair alone, like p), p, Holm's p, the decision and whether
 // the pair survives Holm's correction (last, "survives_holm"); then (JSON)
-// the groups by car.
+// the groups by car and "no_data", the cars that no answer counts for. Pairs
+// with such a car are not compared and not written.
 void WriteComparisons(std::ostream &out, const Analysis &analysis, TableFormat format);
 
 // One row per subject: name, weight per car, mean weight, flag; the

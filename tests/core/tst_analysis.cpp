@@ -4,6 +4,8 @@
 #include "model/scoring.h"
 #include "model/session.h"
 
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
@@ -25,6 +27,8 @@ using Values = QList<double>;
 
 Q_DECLARE_METATYPE(Listeners)
 Q_DECLARE_METATYPE(Decision)
+using PairList = QList<QPair<int, int>>;
+Q_DECLARE_METATYPE(PairList)
 
 namespace {
 
@@ -154,6 +158,10 @@ private slots:
     void pairedDecisions_data();
     void pairedDecisions();
     void intervalAndPAgreeOnEveryPair();
+    void carWithoutDataIsNotCompared_data();
+    void carWithoutDataIsNotCompared();
+    void compactLetters_data();
+    void compactLetters();
     void sameFiguresAgainAndOnAnyThreads();
     void carsOnlyKeepsTheCarsFigures_data();
     void carsOnlyKeepsTheCarsFigures();
@@ -275,13 +283,15 @@ void TestAnalysis::linearisedIntervalByHand()
     auto check = [](const kelvra::Interval &ci, double low, double high) {
         QVERIFY2(std::fabs((ci.low + ci.high) / 2 - (low + high) / 2) < 1e-5 &&
                      std::fabs((ci.high - ci.low) / 2 - (high - low) / 2) < 1e-6,
-                 qPrintable(QStringLiteral("[%1, %2]").arg(ci.low, 0, 'g', 10).arg(ci.high, 0, 'g', 10)));
+                 qPrintable(
+                     QStringLiteral("[%1, %2]").arg(ci.low, 0, 'g', 10).arg(ci.high, 0, 'g', 10)));
     };
     check(analysis.cars[0].total.ci, expected.at(0), expected.at(1));
     if (expected.size() > 2) {
         const kelvra::Comparison &pair = analysis.comparisons.at(0);
         check(pair.ci, expected.at(2), expected.at(3));
-        QVERIFY2(std::fabs(pair.p - expected.at(4)) < 1e-6, qPrintable(QString::number(pair.p, 'g', 10)));
+        QVERIFY2(std::fabs(pair.p - expected.at(4)) < 1e-6,
+                 qPrintable(QString::number(pair.p, 'g', 10)));
     }
 }
 
@@ -387,6 +397,125 @@ void TestAnalysis::intervalAndPAgreeOnEveryPair()
     // Both outcomes were met often, or the check above proved little.
     QVERIFY(pairs > 5000);
     QVERIFY(apart > pairs / 20 && apart < pairs - pairs / 20);
+}
+
+void TestAnalysis::carWithoutDataIsNotCompared_data()
+{
+    QTest::addColumn<Answers>("answers"); // every listener's answers for car 2
+    QTest::newRow("nothing answered") << Answers{0, 0, 0, 0, 0, 0};
+    QTest::newRow("the overall question alone") << Answers{0, 0, 0, 0, 0, 4};
+}
+
+// Car 2 has no answer that counts: it is "no data", in no pair, no letter
+// and not in Holm's family, which is left with the one pair 1-3.
+void TestAnalysis::carWithoutDataIsNotCompared()
+{
+    QFETCH(Answers, answers);
+    Listeners listeners;
+    for (int s = 0; s < 6; ++s)
+        listeners << Listener{{1, 5, 1, 1, 5, 1}, answers, {3 + s % 2, 3, 3, 3, 3, 3}};
+    const Session session = Make(listeners);
+    for (const int switchAt : {AnalysisOptions::kLinearisedAbove, 0}) {
+        AnalysisOptions options;
+        options.linearisedAbove = switchAt;
+        const Analysis analysis = Analyse(session, ComputeScores(session), options);
+        QVERIFY(analysis.cars[1].noData);
+        QVERIFY(!analysis.cars[0].noData && !analysis.cars[2].noData);
+        QCOMPARE(analysis.cars[1].group, std::string());
+        QVERIFY(!analysis.comparison(1, 2)->compared);
+        QVERIFY(!analysis.comparison(2, 3)->compared);
+        QCOMPARE(analysis.comparison(2, 3)->decision, Decision::NoClearDifference);
+        const kelvra::Comparison &kept = *analysis.comparison(1, 3);
+        QVERIFY(kept.compared);
+        QCOMPARE(kept.decision, Decision::ABetter);
+        QCOMPARE(kept.pHolm, kept.p); // a family of one
+        QVERIFY(analysis.cars[0].group != analysis.cars[2].group);
+        QVERIFY(!analysis.cars[0].group.empty() && !analysis.cars[2].group.empty());
+    }
+}
+
+void TestAnalysis::compactLetters_data()
+{
+    QTest::addColumn<int>("cars");
+    QTest::addColumn<PairList>("apart"); // places in the ranking, from 1
+    QTest::addColumn<int>("mostLetters");
+    PairList matched; // ten pairs, no car in two: 1024 largest sets
+    for (int c = 1; c <= 20; c += 2)
+        matched << qMakePair(c, c + 1);
+    QTest::newRow("20 cars, 10 disjoint pairs apart") << 20 << matched << 9;
+    PairList ladder; // the ten pairs furthest apart in the ranking
+    for (int a = 1; a <= 4; ++a)
+        for (int b = 17 + a - 1; b <= 20; ++b)
+            ladder << qMakePair(a, b);
+    QTest::newRow("20 cars, a ladder of 10 pairs apart") << 20 << ladder << 9;
+    // Two halves, every pair within a half apart: 100 letters, one per
+    // pair across the halves, past z and Z.
+    PairList halves;
+    for (int a = 1; a <= 20; ++a)
+        for (int b = a + 1; b <= 20; ++b)
+            if ((a <= 10) == (b <= 10))
+                halves << qMakePair(a, b);
+    QTest::newRow("two halves") << 20 << halves << 100;
+    QTest::newRow("nothing apart") << 5 << PairList{} << 1;
+}
+
+// Letters a reader can use: two cars share one exactly when they were not
+// found different, each group's string splits into letter names one way
+// only, and a display is compact.
+void TestAnalysis::compactLetters()
+{
+    QFETCH(int, cars);
+    QFETCH(PairList, apart);
+    QFETCH(int, mostLetters);
+    Analysis analysis;
+    analysis.cars.resize(static_cast<std::size_t>(cars));
+    for (int c = 1; c <= cars; ++c) {
+        analysis.cars[static_cast<std::size_t>(c - 1)].car = c;
+        // Car c is ranked at place c.
+        analysis.cars[static_cast<std::size_t>(c - 1)].total.value = 100.0 - c;
+    }
+    for (int a = 1; a < cars; ++a)
+        for (int b = a + 1; b <= cars; ++b) {
+            kelvra::Comparison pair;
+            pair.a = a;
+            pair.b = b;
+            if (apart.contains(qMakePair(a, b)))
+                pair.decision = Decision::ABetter;
+            analysis.comparisons.push_back(pair);
+        }
+    kelvra::RankAndGroup(analysis);
+
+    // Split by the grammar of the names: one letter, or _ and digits.
+    std::vector<QSet<QString>> letters;
+    QSet<QString> names;
+    for (const kelvra::CarAnalysis &car : analysis.cars) {
+        const QString group = QString::fromStdString(car.group);
+        static const QRegularExpression name(QStringLiteral("[a-zA-Z]|_[0-9]+"));
+        QSet<QString> own;
+        QString rebuilt;
+        for (auto it = name.globalMatch(group); it.hasNext();) {
+            const QString letter = it.next().captured();
+            QVERIFY2(!own.contains(letter), qPrintable(group));
+            own << letter;
+            rebuilt += letter;
+        }
+        QCOMPARE(rebuilt, group);
+        QVERIFY(!own.isEmpty());
+        names += own;
+        letters.push_back(own);
+    }
+    for (int a = 1; a < cars; ++a)
+        for (int b = a + 1; b <= cars; ++b)
+            QVERIFY2(letters[static_cast<std::size_t>(a - 1)].intersects(
+                         letters[static_cast<std::size_t>(b - 1)]) !=
+                         apart.contains(qMakePair(a, b)),
+                     qPrintable(QStringLiteral("%1-%2").arg(a).arg(b)));
+    QVERIFY2(names.size() <= mostLetters, qPrintable(QString::number(names.size())));
+    // Every name the display uses is one the naming gives, and in order.
+    for (int i = 0; i < names.size(); ++i)
+        QVERIFY(names.contains(
+            QString::fromStdString(kelvra::LetterName(static_cast<std::size_t>(i)))));
+    QCOMPARE(analysis.cars[0].group.substr(0, 1), std::string("a"));
 }
 
 void TestAnalysis::sameFiguresAgainAndOnAnyThreads()

@@ -156,7 +156,8 @@ QString carsSection(const ReportSource &source)
         const kelvra::CarAnalysis &row = analysis.cars.at(std::size_t(car - 1));
         cars.row({QString::number(row.rank), carName(session, car),
                   score(double(source.scores->carTotal(car)), sep), interval(row.total.ci, sep),
-                  fromUtf8(row.group), QString::number(row.total.listeners)});
+                  row.noData ? QStringLiteral("no data") : fromUtf8(row.group),
+                  QString::number(row.total.listeners)});
         QStringList cells{carName(session, car)};
         for (int k = 1; k <= session.nCriteria; ++k) {
             const kelvra::Estimate &estimate = row.scores.at(std::size_t(k - 1));
@@ -184,13 +185,14 @@ QString comparisonsSection(const ReportSource &source)
     QString html = QStringLiteral("<h2>Comparisons</h2>\n");
     if (analysis.comparisons.empty())
         return html + QStringLiteral("<p>One car: nothing to compare.</p>\n");
-    Table table({QStringLiteral("Car A"), QStringLiteral("Car B"),
-                 QStringLiteral("Difference (A − B)"),
-                 QStringLiteral("%1 % interval").arg(qRound(analysis.level * 100)),
-                 QStringLiteral("p"), QStringLiteral("p (Holm)"), QStringLiteral("Survives Holm"),
-                 QStringLiteral("Decision")},
-                QStringLiteral("llrrrrll"));
+    Table table(
+        {QStringLiteral("Car A"), QStringLiteral("Car B"), QStringLiteral("Difference (A − B)"),
+         QStringLiteral("%1 % interval").arg(qRound(analysis.level * 100)), QStringLiteral("p"),
+         QStringLiteral("p (Holm)"), QStringLiteral("Survives Holm"), QStringLiteral("Decision")},
+        QStringLiteral("llrrrrll"));
     for (const kelvra::Comparison &pair : analysis.comparisons) {
+        if (!pair.compared)
+            continue;
         QString decision = QStringLiteral("no clear difference");
         if (pair.decision == kelvra::Decision::ABetter)
             decision = carName(session, pair.a) + QStringLiteral(" better");
@@ -271,7 +273,8 @@ QString methodSection(const ReportSource &source)
         pairs == 0 ? QStringLiteral("Comparisons: none, with one car.")
                    : QStringLiteral("Comparisons: the difference of two cars' totals in the same "
                                     "resamples (paired: every listener hears every car); its "
-                                    "interval and two-sided p from the same Student's t. Correction: Holm's, over %1, at "
+                                    "interval and two-sided p from the same Student's t. "
+                                    "Correction: Holm's, over %1, at "
                                     "a family level of %2 %.")
                          .arg(pairs == 1 ? QStringLiteral("the one pair")
                                          : QStringLiteral("all %1 pairs").arg(pairs))

@@ -49,7 +49,12 @@ void ComparisonsTable::fill(const kelvra::ScoreTable &table, const kelvra::Analy
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             item->setTextAlignment(Qt::AlignCenter);
             const kelvra::Comparison *pair = analysis.comparison(row, col);
-            if (pair) {
+            if (pair && !pair->compared) {
+                item->setText(QStringLiteral("no data"));
+                item->setToolTip(
+                    QStringLiteral("No answer counts for %1: not compared")
+                        .arg(names[(analysis.cars[std::size_t(row - 1)].noData ? row : col) - 1]));
+            } else if (pair) {
                 // The pair is stored once, as a - b with a < b.
                 const double sign = pair->a == row ? 1.0 : -1.0;
                 const double difference = sign * pair->difference;
