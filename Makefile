@@ -19,7 +19,7 @@ PACKAGES += clang-format clang-tidy
 PACKAGES += poppler-utils
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test build deps lint tidy-all check-all asan-test bench package fuzz
+.PHONY: run test build deps lint tidy-all check-all asan-test bench package fuzz validate
 
 run: build
 	./build/app/kelvra
@@ -58,6 +58,13 @@ asan-test: deps
 	@[ -f build-asan/CMakeCache.txt ] || cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+
+# The analysis checked by simulation: intervals' coverage, decisions among
+# equal cars and the listener check, 1,000 sessions per row (a few minutes).
+validate: deps
+	@[ -f build/CMakeCache.txt ] || cmake --preset default
+	cmake --build --preset default --target validate_analysis
+	./build/tests/validate_analysis
 
 # A .deb in build/ that `apt install ./build/kelvra_*.deb` installs with its
 # Qt libraries.
