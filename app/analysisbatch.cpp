@@ -6,6 +6,8 @@
 #include "model/scoring.h"
 #include "model/session.h"
 
+#include <algorithm>
+
 namespace kelvra {
 
 namespace {
@@ -24,10 +26,17 @@ int Run(Form form, const std::string &fileName, TableFormat format, std::ostream
     if (!notice.empty())
         err << "kelvra: " << fileName << ": " << notice << '\n';
     const Scores scores = ComputeScores(session);
-    // The score table prints the cars' figures alone.
-    AnalysisOptions options;
-    options.carsOnly = form == Form::Scores;
-    const Analysis analysis = Analyse(session, scores, options);
+    // Each form computes what it prints: the score table the cars' figures
+    // alone, the listeners' table no interval nor comparison at all.
+    Analysis analysis;
+    if (form == Form::Listeners) {
+        analysis.listeners = AnalyseListeners(session, scores, analysis.flagThreshold);
+        analysis.cars.resize(static_cast<std::size_t>(std::max<int>(session.nCars, 0)));
+    } else {
+        AnalysisOptions options;
+        options.carsOnly = form == Form::Scores;
+        analysis = Analyse(session, scores, options);
+    }
     switch (form) {
     case Form::Scores:
         WriteScoreTableWithIntervals(out, MakeScoreTable(session, scores), analysis, format);
