@@ -129,6 +129,35 @@ struct Comparison
     Decision decision = Decision::NoClearDifference;
 };
 
+// Why a listener is flagged. The consistency weight alone cannot tell a
+// careless listener (random answers still weigh about 3.5, the same answer to
+// everything 5), so the check also looks at the listener against the panel,
+// as sensory-panel checks do.
+enum class ListenerReason {
+    // Answers that follow the rest of the panel no better than chance: the
+    // correlation of the listener's car x question values with the mean of
+    // the other listeners below kAgreementBelow, or their distance from that
+    // mean (its root mean square, once the listener's own leniency is taken
+    // off) above kMisfitAbove points of the 1 to 5 scale.
+    RandomLike,
+    // The same answers for every car (the spread of the listener's car means
+    // below kDiscriminationBelow), or the same box ticked for every question
+    // of every car: the cars are not told apart. Such answers are not also
+    // called random-like or reversed.
+    NoDiscrimination,
+    // That correlation at -kReversedAtOrBelow or lower: the scale read
+    // backwards.
+    Reversed,
+    // The overall judgement agrees better with the other answers with its
+    // poles swapped (by more than kOverallSwapAbove on average over the
+    // cars), or the mean consistency weight is below the threshold.
+    OverallInconsistent,
+    // Questions 1 to 5 answered for a car but the overall question left
+    // blank: reported as such. Those cars weigh by the distance of the other
+    // answers from 0 and take no part in the overall question's check.
+    OverallBlank,
+};
+
 struct ListenerAnalysis
 {
     int subject = 0;  // from 1
@@ -138,9 +167,34 @@ struct ListenerAnalysis
     std::vector<std::optional<double>> weights;
     std::optional<double> meanWeight; // over the cars with a weight
     int completeCells = 0;            // cars with all criteria answered
-    bool flagged = false;             // meanWeight below the threshold
-    bool excluded = false;            // left out of this analysis
+    // The panel check's figures, empty where the listener's answers leave
+    // them unknown: the correlation with the others' mean and the distance
+    // from it, the spread of the car means, and how much better the overall
+    // judgement fits swapped.
+    std::optional<double> agreement;
+    std::optional<double> misfit;
+    std::optional<double> discrimination;
+    std::optional<double> overallSwap;
+    std::vector<ListenerReason> reasons; // in the order of ListenerReason
+    bool flagged = false;                // any reason
+    bool excluded = false;               // left out of this analysis
 };
+
+// The listener check's thresholds, chosen by the validation by simulation
+// (the help page gives its figures): with them a good listener of its model
+// is flagged about 1 time in 100, each careless one 9 times in 10 or more.
+struct ListenerCheck
+{
+    static constexpr double kAgreementBelow = 0.1;
+    static constexpr double kMisfitAbove = 1.1;
+    static constexpr double kReversedAtOrBelow = 0.3;
+    static constexpr double kDiscriminationBelow = 0.1;
+    static constexpr double kOverallSwapAbove = 0.0;
+};
+
+// "random-like", "no discrimination", "reversed", "overall question
+// inconsistent", "overall question blank".
+const char *ReasonText(ListenerReason reason);
 
 struct Analysis
 {

@@ -48,6 +48,23 @@ std::string JsonInterval(const Interval &ci)
     return "[" + Score(ci.low) + ", " + Score(ci.high) + "]";
 }
 
+// The reasons a listener is flagged, "; " between them.
+std::string Reasons(const ListenerAnalysis &listener)
+{
+    std::string text;
+    for (const ListenerReason reason : listener.reasons) {
+        if (!text.empty())
+            text += "; ";
+        text += ReasonText(reason);
+    }
+    return text;
+}
+
+std::string JsonFigure(const std::optional<double> &value)
+{
+    return value ? FormatPicture(*value, "##0.000", ".") : std::string("null");
+}
+
 std::string JsonOptional(const std::optional<double> &value)
 {
     return value ? Weight(*value) : std::string("null");
@@ -189,7 +206,7 @@ Grid ListenersGrid(const ScoreTable &table, const Analysis &analysis, std::strin
     grid.heading = {"Subject", "Name"};
     for (std::size_t c = 0; c < table.carNames.size(); ++c)
         grid.heading.push_back(CarName(table, static_cast<int>(c) + 1));
-    grid.heading.insert(grid.heading.end(), {"Mean weight", "Complete cars", "Flagged"});
+    grid.heading.insert(grid.heading.end(), {"Mean weight", "Complete cars", "Flagged", "Reasons"});
     for (const ListenerAnalysis &listener : analysis.listeners) {
         std::vector<std::string> row{std::to_string(listener.subject), listener.name};
         for (const auto &weight : listener.weights)
@@ -198,6 +215,7 @@ Grid ListenersGrid(const ScoreTable &table, const Analysis &analysis, std::strin
                                           : std::string());
         row.push_back(std::to_string(listener.completeCells));
         row.emplace_back(listener.flagged ? "yes" : "no");
+        row.push_back(Reasons(listener));
         grid.rows.push_back(std::move(row));
     }
     return grid;
@@ -320,7 +338,7 @@ void WriteListeners(std::ostream &out, const Analysis &analysis, TableFormat for
         rows.cell("subject").cell("name");
         for (std::size_t c = 1; c <= cars; ++c)
             rows.cell("weight_" + std::to_string(c));
-        rows.cell("mean_weight").cell("complete_cars").cell("flagged");
+        rows.cell("mean_weight").cell("complete_cars").cell("flagged").cell("reasons");
         rows.end();
         for (const ListenerAnalysis &listener : analysis.listeners) {
             rows.cell(std::to_string(listener.subject)).cell(listener.name);
@@ -328,7 +346,8 @@ void WriteListeners(std::ostream &out, const Analysis &analysis, TableFormat for
                 rows.cell(weight ? Weight(*weight) : std::string());
             rows.cell(listener.meanWeight ? Weight(*listener.meanWeight) : std::string())
                 .cell(std::to_string(listener.completeCells))
-                .cell(listener.flagged ? "true" : "false");
+                .cell(listener.flagged ? "true" : "false")
+                .cell(Reasons(listener));
             rows.end();
         }
         return;
@@ -345,7 +364,15 @@ void WriteListeners(std::ostream &out, const Analysis &analysis, TableFormat for
             text += (c > 0 ? ", " : "") + JsonOptional(listener.weights[c]);
         text += "], \"mean_weight\": " + JsonOptional(listener.meanWeight) +
                 ", \"complete_cars\": " + std::to_string(listener.completeCells) +
-                ", \"flagged\": " + (listener.flagged ? "true" : "false") + "}";
+                ", \"flagged\": " + (listener.flagged ? "true" : "false") + ", \"reasons\": [";
+        for (std::size_t r = 0; r < listener.reasons.size(); ++r) {
+            text += r > 0 ? ", " : "";
+            AppendJsonString(text, ReasonText(listener.reasons[r]));
+        }
+        text += "], \"agreement\": " + JsonFigure(listener.agreement) +
+                ", \"misfit\": " + JsonFigure(listener.misfit) +
+                ", \"discrimination\": " + JsonFigure(listener.discrimination) +
+                ", \"overall_swap\": " + JsonFigure(listener.overallSwap) + "}";
     }
     text += analysis.listeners.empty() ? "]\n}\n" : "\n  ]\n}\n";
     out << text;

@@ -29,7 +29,8 @@ void WriteScoreTableWithIntervals(std::ostream &out, const ScoreTable &table,
 // with such a car are not compared and not written.
 void WriteComparisons(std::ostream &out, const Analysis &analysis, TableFormat format);
 
-// One row per subject: name, weight per car, mean weight, flag; the
+// One row per subject: name, weight per car, mean weight, flag and its
+// reasons (last, "reasons"; JSON adds the panel check's figures); the
 // threshold stands in the JSON object.
 void WriteListeners(std::ostream &out, const Analysis &analysis, TableFormat format);
 

@@ -4,7 +4,214 @@
 #include "model/session.h"
 #include "model/textfields.h"
 
+#include <cmath>
+
 namespace kelvra {
+
+namespace {
+
+// An answer's value on the scale 1 to 5, or 0 where it does not count for
+// the check (unanswered, or outside the scale's rows).
+double ValueOf(const Session &session, int answer, int k)
+{
+    if (answer < 1 || answer >= Session::kFixedSlots)
+        return 0.0;
+    return static_cast<double>(
+        session.scaleValue[static_cast<std::size_t>(answer)][static_cast<std::size_t>(k)]);
+}
+
+// Pearson's correlation of paired samples; empty when either does not vary
+// or there are fewer than three pairs.
+std::optional<double> Correlation(const std::vector<double> &x, const std::vector<double> &y)
+{
+    const std::size_t n = x.size();
+    if (n < 3)
+        return std::nullopt;
+    double mx = 0.0, my = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        mx += x[i];
+        my += y[i];
+    }
+    mx /= static_cast<double>(n);
+    my /= static_cast<double>(n);
+    double sxy = 0.0, sxx = 0.0, syy = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        sxy += (x[i] - mx) * (y[i] - my);
+        sxx += (x[i] - mx) * (x[i] - mx);
+        syy += (y[i] - my) * (y[i] - my);
+    }
+    if (!(sxx > 1e-12) || !(syy > 1e-12))
+        return std::nullopt;
+    return sxy / std::sqrt(sxx * syy);
+}
+
+// The panel: every subject's values, and their sums and counts per car and
+// question, from which each listener's "rest of the panel" is the sums less
+// the listener's own.
+struct Panel
+{
+    int cars = 0;
+    int criteria = 0;
+    std::vector<double> sum;
+    std::vector<int> count;
+    std::size_t at(int c, int k) const
+    {
+        return static_cast<std::size_t>(c - 1) * static_cast<std::size_t>(criteria) +
+               static_cast<std::size_t>(k - 1);
+    }
+};
+
+Panel PanelOf(const Session &session)
+{
+    Panel panel;
+    panel.cars = session.nCars;
+    panel.criteria = session.nCriteria;
+    const std::size_t cells = static_cast<std::size_t>(std::max(panel.cars, 0)) *
+                              static_cast<std::size_t>(std::max(panel.criteria, 0));
+    panel.sum.assign(cells, 0.0);
+    panel.count.assign(cells, 0);
+    for (int s = 1; s <= session.nSubjects; ++s)
+        for (int c = 1; c <= panel.cars; ++c) {
+            const std::int16_t *answers = session.cellAnswers(s, c);
+            for (int k = 1; k <= panel.criteria; ++k) {
+                const double v = ValueOf(session, answers[k], k);
+                if (v > 0.0) {
+                    panel.sum[panel.at(c, k)] += v;
+                    ++panel.count[panel.at(c, k)];
+                }
+            }
+        }
+    return panel;
+}
+
+void Check(const Session &session, const Panel &panel, double flagThreshold,
+           ListenerAnalysis &listener)
+{
+    const int s = listener.subject;
+    const int cars = panel.cars;
+    const int criteria = panel.criteria;
+    std::vector<double> own, rest, carMeans;
+    double swapSum = 0.0;
+    int swapCars = 0;
+    double weightSum = 0.0;
+    int weightCars = 0;
+    bool blankOverall = false;
+    bool straight = true;
+    int straightCars = 0;
+    for (int c = 1; c <= cars; ++c) {
+        const std::int16_t *answers = session.cellAnswers(s, c);
+        double carSum = 0.0;
+        int carCount = 0;
+        double weighted = 0.0;
+        double weights = 0.0;
+        int firstBox = 0;
+        for (int k = 1; k <= criteria; ++k) {
+            const double v = ValueOf(session, answers[k], k);
+            if (!(v > 0.0))
+                continue;
+            carSum += v;
+            ++carCount;
+            firstBox = firstBox == 0 ? answers[k] : firstBox;
+            straight = straight && answers[k] == firstBox;
+            if (k < criteria) {
+                const auto weight =
+                    static_cast<double>(session.criterionWeight[static_cast<std::size_t>(k)]);
+                weighted += weight * v;
+                weights += weight;
+            }
+            const int others = panel.count[panel.at(c, k)] - 1;
+            if (others > 0) {
+                own.push_back(v);
+                rest.push_back((panel.sum[panel.at(c, k)] - v) / others);
+            }
+        }
+        if (carCount > 0)
+            carMeans.push_back(carSum / carCount);
+        straightCars += carCount > 1 ? 1 : 0;
+        if (!(weights > 0.0) || criteria < 2)
+            continue;
+        const double overall = ValueOf(session, answers[criteria], criteria);
+        if (!(overall > 0.0)) {
+            blankOverall = true;
+            continue;
+        }
+        // 6 - v swaps the poles of a value on 1 to 5.
+        const double mean = weighted / weights;
+        swapSum += std::fabs(overall - mean) - std::fabs(6.0 - overall - mean);
+        ++swapCars;
+        if (const auto &w = listener.weights[static_cast<std::size_t>(c - 1)]) {
+            weightSum += *w;
+            ++weightCars;
+        }
+    }
+
+    listener.agreement = Correlation(own, rest);
+    if (own.size() >= 3) {
+        double meanDifference = 0.0;
+        for (std::size_t i = 0; i < own.size(); ++i)
+            meanDifference += (own[i] - rest[i]) / static_cast<double>(own.size());
+        double squares = 0.0;
+        for (std::size_t i = 0; i < own.size(); ++i)
+            squares += (own[i] - rest[i] - meanDifference) * (own[i] - rest[i] - meanDifference) /
+                       static_cast<double>(own.size());
+        listener.misfit = std::sqrt(squares);
+    }
+    if (carMeans.size() >= 2) {
+        double mean = 0.0;
+        for (const double m : carMeans)
+            mean += m / static_cast<double>(carMeans.size());
+        double squares = 0.0;
+        for (const double m : carMeans)
+            squares += (m - mean) * (m - mean) / static_cast<double>(carMeans.size());
+        listener.discrimination = std::sqrt(squares);
+    }
+    if (swapCars > 0)
+        listener.overallSwap = swapSum / swapCars;
+
+    auto add = [&](ListenerReason reason) { listener.reasons.push_back(reason); };
+    // Answers that never tell the cars apart say nothing more against the
+    // panel: their correlation comes from the poles' layout alone.
+    const bool flat = (listener.discrimination &&
+                       *listener.discrimination < ListenerCheck::kDiscriminationBelow) ||
+                      (straight && straightCars >= 2);
+    const bool reversed =
+        !flat && listener.agreement && *listener.agreement <= -ListenerCheck::kReversedAtOrBelow;
+    if (!flat && !reversed &&
+        ((listener.agreement && *listener.agreement < ListenerCheck::kAgreementBelow) ||
+         (listener.misfit && *listener.misfit > ListenerCheck::kMisfitAbove)))
+        add(ListenerReason::RandomLike);
+    if (flat)
+        add(ListenerReason::NoDiscrimination);
+    if (reversed)
+        add(ListenerReason::Reversed);
+    // The consistency weight's own flag, over the cars whose overall question
+    // was answered: a blank one is no sign of carelessness.
+    if ((listener.overallSwap && *listener.overallSwap > ListenerCheck::kOverallSwapAbove) ||
+        (weightCars > 0 && weightSum / weightCars < flagThreshold))
+        add(ListenerReason::OverallInconsistent);
+    if (blankOverall)
+        add(ListenerReason::OverallBlank);
+    listener.flagged = !listener.reasons.empty();
+}
+
+} // namespace
+
+const char *ReasonText(ListenerReason reason)
+{
+    switch (reason) {
+    case ListenerReason::RandomLike:
+        return "random-like";
+    case ListenerReason::NoDiscrimination:
+        return "no discrimination";
+    case ListenerReason::Reversed:
+        return "reversed";
+    case ListenerReason::OverallInconsistent:
+        return "overall question inconsistent";
+    case ListenerReason::OverallBlank:
+        break;
+    }
+    return "overall question blank";
+}
 
 std::vector<ListenerAnalysis> AnalyseListeners(const Session &session, const Scores &scores,
                                                double flagThreshold)
@@ -13,6 +220,7 @@ std::vector<ListenerAnalysis> AnalyseListeners(const Session &session, const Sco
     const int criteria = session.nCriteria;
     std::vector<ListenerAnalysis> listeners(
         static_cast<std::size_t>(std::max<int>(session.nSubjects, 0)));
+    const Panel panel = PanelOf(session);
     for (int s = 1; s <= session.nSubjects; ++s) {
         ListenerAnalysis &listener = listeners[static_cast<std::size_t>(s - 1)];
         listener.subject = s;
@@ -45,10 +253,9 @@ std::vector<ListenerAnalysis> AnalyseListeners(const Session &session, const Sco
             sum += w;
             ++weighted;
         }
-        if (weighted > 0) {
+        if (weighted > 0)
             listener.meanWeight = sum / weighted;
-            listener.flagged = *listener.meanWeight < flagThreshold;
-        }
+        Check(session, panel, flagThreshold, listener);
     }
     return listeners;
 }

@@ -29,6 +29,8 @@ Q_DECLARE_METATYPE(Listeners)
 Q_DECLARE_METATYPE(Decision)
 using PairList = QList<QPair<int, int>>;
 Q_DECLARE_METATYPE(PairList)
+using Reasons = std::vector<kelvra::ListenerReason>;
+Q_DECLARE_METATYPE(Reasons)
 
 namespace {
 
@@ -167,6 +169,9 @@ private slots:
     void carsOnlyKeepsTheCarsFigures();
     void linearisationAgreesAtTheSwitch();
     void listenersWeightsAndFlags();
+    void listenerCheckReasons_data();
+    void listenerCheckReasons();
+    void flagAtTheThreshold();
     void whatIfEqualsScoringWithoutTheListener();
     void holmAdjustment_data();
     void holmAdjustment();
@@ -648,6 +653,105 @@ void TestAnalysis::listenersWeightsAndFlags()
     QCOMPARE(second.completeCells, 0);
     QVERIFY(second.flagged);
     QCOMPARE(kelvra::FlaggedListeners(analysis.listeners), (std::vector<bool>{false, true}));
+}
+
+// A panel that agrees: car c's values are 1 + c, plus a criterion's own
+// offset, plus the listener's leniency; the overall judgement is the
+// rounded mean of the others. Values are turned into boxes by the poles.
+Answers Boxes(const QList<int> &values)
+{
+    Answers boxes;
+    for (int k = 1; k <= 6; ++k) {
+        const int v = values.at(k - 1);
+        boxes << (v == 0 ? 0 : (k == 2 || k == 5) ? v : 6 - v);
+    }
+    return boxes;
+}
+
+QList<int> PanelValues(int car, int leniency)
+{
+    static const int offset[5] = {0, 1, 0, -1, 1};
+    QList<int> values;
+    double weighted = 0;
+    for (int k = 1; k <= 5; ++k) {
+        values << std::clamp(1 + car + offset[k - 1] + leniency, 1, 5);
+        weighted += kWeight[k - 1] * values.back();
+    }
+    values << static_cast<int>(std::lround(weighted / 0.8));
+    return values;
+}
+
+void TestAnalysis::listenerCheckReasons_data()
+{
+    QTest::addColumn<Listener>("odd"); // the seventh listener, against six who agree
+    QTest::addColumn<Reasons>("reasons");
+    using R = kelvra::ListenerReason;
+    auto listener = [](auto change) {
+        Listener cars;
+        for (int c = 1; c <= 3; ++c) {
+            QList<int> values = PanelValues(c, 0);
+            change(values);
+            cars << Boxes(values);
+        }
+        return cars;
+    };
+    QTest::newRow("one of the panel") << listener([](QList<int> &) {}) << Reasons{};
+    QTest::newRow("the scale reversed") << listener([](QList<int> &v) {
+        for (int &x : v)
+            x = 6 - x;
+    }) << Reasons{R::Reversed};
+    QTest::newRow("the overall question reversed")
+        << listener([](QList<int> &v) { v[5] = 6 - v[5]; }) << Reasons{R::OverallInconsistent};
+    // Once weighted by its distance from 0, read as careless before.
+    QTest::newRow("the overall question blank")
+        << listener([](QList<int> &v) { v[5] = 0; }) << Reasons{R::OverallBlank};
+    QTest::newRow("3 to everything") << Listener(3, kAllThrees) << Reasons{R::NoDiscrimination};
+    // Values 5 and 1 alternate with the poles, which alone makes them look
+    // reversed here: not told as such.
+    QTest::newRow("the first box everywhere")
+        << Listener(3, Answers(6, 1)) << Reasons{R::NoDiscrimination};
+}
+
+// The check names what it sees, and a blank overall question as such.
+void TestAnalysis::listenerCheckReasons()
+{
+    QFETCH(Listener, odd);
+    QFETCH(Reasons, reasons);
+    Listeners listeners;
+    for (const int leniency : {0, 0, 1, -1, 0, 1}) {
+        Listener cars;
+        for (int c = 1; c <= 3; ++c)
+            cars << Boxes(PanelValues(c, leniency));
+        listeners << cars;
+    }
+    listeners << odd;
+    const Session session = Make(listeners);
+    const std::vector<kelvra::ListenerAnalysis> analysed =
+        kelvra::AnalyseListeners(session, ComputeScores(session));
+    for (int s = 0; s < 6; ++s)
+        QVERIFY2(analysed[static_cast<std::size_t>(s)].reasons.empty(),
+                 qPrintable(QString::number(s + 1)));
+    const kelvra::ListenerAnalysis &seventh = analysed.back();
+    QString seen;
+    for (const kelvra::ListenerReason reason : seventh.reasons)
+        seen += QString::fromUtf8(kelvra::ReasonText(reason)) + QLatin1Char(';');
+    QVERIFY2(seventh.reasons == reasons, qPrintable(seen));
+    QCOMPARE(seventh.flagged, !reasons.empty());
+}
+
+// The weight's flag lies strictly below the threshold: every car here
+// weighs exactly 4 (values 4 or 2, the overall judgement 3, which fits no
+// better swapped).
+void TestAnalysis::flagAtTheThreshold()
+{
+    const Listener one{Boxes({4, 4, 4, 4, 4, 3}), Boxes({2, 2, 2, 2, 2, 3})};
+    const Session session = Make(Listeners{one, one, one});
+    const kelvra::Scores scores = ComputeScores(session);
+    const auto at = kelvra::AnalyseListeners(session, scores, 4.0);
+    QCOMPARE(*at[0].meanWeight, 4.0);
+    QVERIFY(!at[0].flagged);
+    const auto above = kelvra::AnalyseListeners(session, scores, std::nextafter(4.0, 5.0));
+    QCOMPARE(above[0].reasons, Reasons{kelvra::ListenerReason::OverallInconsistent});
 }
 
 // Leaving a listener out gives the figures the scoring gives a session

@@ -22,6 +22,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -242,8 +243,12 @@ CoverageRow CoverageFor(int listeners, const Options &options, const std::string
     const Model equal = MakeModel(5, true);
     const std::vector<double> truth = TrueFigures(distinct, options.population, generator);
     std::vector<std::array<int, kCriteria>> answers;
-    for (int run = 0; run < options.sessions; ++run) {
+    // The decisions among equal cars three times as often: a rate near 5 %
+    // needs them to be told from 5.5 % (1,000 sessions leave it +-1.4 %).
+    for (int run = 0; run < 3 * options.sessions; ++run) {
         for (const bool equalCars : {false, true}) {
+            if (!equalCars && run >= options.sessions)
+                continue;
             const Model &model = equalCars ? equal : distinct;
             Session session = EmptySession(listeners, static_cast<int>(model.quality.size()));
             for (int s = 1; s <= listeners; ++s) {
@@ -349,14 +354,22 @@ int main(int argc, char **argv)
             options.quick = true;
             options.sessions = 200;
             options.population = 200000;
+        } else if (arg == "--seed" && i + 1 < argc) {
+            options.seed = std::strtoull(argv[++i], nullptr, 10);
         } else if (arg == "--sessions" && i + 1 < argc) {
             options.sessions = std::max(1, std::atoi(argv[++i]));
         } else {
-            std::cerr << "usage: validate_analysis [--quick] [--sessions N]\n";
+            std::cerr << "usage: validate_analysis [--quick] [--sessions N] [--seed N]\n";
             return 2;
         }
     }
-    std::string dir = (std::filesystem::temp_directory_path() / "kelvra-validate-XXXXXX").string();
+    // Thousands of files are written and synced: in memory where the system
+    // offers a folder there, the same writer either way.
+    std::error_code error;
+    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", error)
+                                           ? std::filesystem::path("/dev/shm")
+                                           : std::filesystem::temp_directory_path();
+    std::string dir = (base / "kelvra-validate-XXXXXX").string();
     if (mkdtemp(dir.data()) == nullptr) {
         std::perror("validate: a temporary folder");
         return 2;
@@ -367,9 +380,9 @@ int main(int argc, char **argv)
     std::vector<Band> bands;
     const std::vector<int> panels =
         options.quick ? std::vector<int>{6, 12} : std::vector<int>{6, 12, 30, 250};
-    std::printf("Intervals and decisions, %d sessions per row (4 cars; 5 equal cars for the "
-                "decisions)\n",
-                options.sessions);
+    std::printf("Intervals and decisions: per row %d sessions of 4 cars for the intervals, %d of "
+                "5 equal cars for the decisions\n",
+                options.sessions, 3 * options.sessions);
     std::printf("%-10s %-9s %-15s %-15s %-22s %s\n", "listeners", "total", "worst criterion",
                 "best criterion", "equal cars, any pair", "interval/p contradictions");
     for (const int n : panels) {
@@ -391,7 +404,7 @@ int main(int argc, char **argv)
         bands.push_back({"total coverage", total, 95.0 - slack, 95.0 + slack});
         bands.push_back({"worst criterion coverage", worst, 95.0 - slack, 100.0});
         bands.push_back({"best criterion coverage", best, 0.0, 95.0 + slack});
-        bands.push_back({"equal cars, a pair decided", family, 0.0, options.quick ? 9.0 : 5.5});
+        bands.push_back({"equal cars, a pair decided", family, 0.0, options.quick ? 8.0 : 5.5});
         bands.push_back(
             {"interval/p contradictions", static_cast<double>(row.contradictions), 0.0, 0.0});
         std::fflush(stdout);

@@ -210,6 +210,14 @@ QString comparisonsSection(const ReportSource &source)
            table.html();
 }
 
+QString reasonsText(const kelvra::ListenerAnalysis &listener)
+{
+    QStringList reasons;
+    for (const kelvra::ListenerReason reason : listener.reasons)
+        reasons << QString::fromUtf8(kelvra::ReasonText(reason));
+    return reasons.join(QStringLiteral(", "));
+}
+
 QString listenersSection(const ReportSource &source)
 {
     const kelvra::Session &session = *source.session;
@@ -218,8 +226,11 @@ QString listenersSection(const ReportSource &source)
     const QString threshold = figure(analysis.flagThreshold, "0.0", sep);
     QString html = QStringLiteral("<h2>Listeners</h2>\n<p>Each subject's consistency weight for "
                                   "every car (0 to 5; 5 when the overall judgement agrees with "
-                                  "the other criteria), its mean, and a flag when the mean is "
-                                  "below %1.</p>\n")
+                                  "the other criteria), its mean, and the reasons it is flagged: "
+                                  "random-like or reversed answers against the rest of the panel, "
+                                  "no discrimination between the cars, an overall question "
+                                  "inconsistent with the others (or a mean weight below %1) or "
+                                  "left blank.</p>\n")
                        .arg(threshold);
     int flagged = 0;
     for (const kelvra::ListenerAnalysis &listener : analysis.listeners)
@@ -252,7 +263,7 @@ QString listenersSection(const ReportSource &source)
         cells << (listener.meanWeight ? figure(*listener.meanWeight, "0.00", sep)
                                       : QStringLiteral("–"))
               << QString::number(listener.completeCells)
-              << (listener.flagged ? QStringLiteral("flagged") : QString());
+              << (listener.flagged ? reasonsText(listener) : QString());
         table.row(cells);
     }
     return html + table.html();
@@ -301,8 +312,11 @@ QString methodSection(const ReportSource &source)
                "weighs each criterion. Criterion weights: %1.</p>\n"
                "<p>Consistency weights: 5 minus the distance between a listener's overall "
                "judgement of a car (the last criterion) and the weighted mean of the same "
-               "listener's answers on the other criteria. A listener whose mean weight is "
-               "below %2 is flagged.</p>\n"
+               "listener's answers on the other criteria. A listener is flagged, with its reason, "
+               "when its answers follow the rest of the panel no better than chance or "
+               "reversed, do not tell the cars apart, or when its overall judgement fits the "
+               "others better with its poles swapped, its mean weight is below %2, or it was "
+               "left blank.</p>\n"
                "<p>%3</p>\n<p>%4</p>\n")
         .arg(escaped(weights.join(QStringLiteral(", "))),
              figure(analysis.flagThreshold, "0.0", sep), escaped(intervals), escaped(comparisons));
