@@ -190,6 +190,12 @@ void TestAnalysis::bootstrapMatchesTheEnumeratedDistribution_data()
     QTest::newRow("varied weights") << Listeners{{{2, 4, 2, 1, 5, 2}, {3, 3, 4, 3, 2, 3}},
                                                  {{4, 2, 3, 3, 3, 5}, {2, 4, 2, 2, 4, 2}},
                                                  {{1, 5, 1, 2, 4, 1}, {5, 1, 5, 4, 2, 4}}};
+    // A subject who answered nothing is no listener: never drawn.
+    QTest::newRow("and a subject who answered nothing")
+        << Listeners{{{2, 4, 2, 1, 5, 2}, {3, 3, 3, 3, 3, 3}},
+                     {{4, 2, 3, 3, 3, 5}, {2, 4, 2, 2, 4, 2}},
+                     {{1, 5, 1, 2, 4, 1}, {5, 1, 5, 4, 2, 4}},
+                     {Answers(6, 0), Answers(6, 0)}};
     QTest::newRow("one inconsistent listener")
         << Listeners{{{1, 5, 1, 1, 5, 5}, {3, 3, 3, 3, 3, 3}},
                      {{2, 4, 2, 2, 4, 2}, {4, 2, 4, 4, 2, 4}},
