@@ -102,7 +102,7 @@ Analysis Analyse(const Session &session, const Scores &scores, const AnalysisOpt
     analysis.level = options.level;
     analysis.familyAlpha = options.familyAlpha;
     analysis.flagThreshold = options.flagThreshold;
-    if (!options.carsOnly)
+    if (!options.carsOnly && options.withListeners)
         analysis.listeners = AnalyseListeners(session, scores, options.flagThreshold);
     for (ListenerAnalysis &listener : analysis.listeners) {
         const auto slot = static_cast<std::size_t>(listener.subject - 1);

@@ -81,6 +81,9 @@ struct AnalysisOptions
     // no comparisons, ranks, groups nor listeners' table, and none of the
     // work they take. The figures are those of the whole analysis.
     bool carsOnly = false;
+    // False leaves the listeners' table empty, and its work undone, for
+    // whoever prints no listener (the command line's --compare).
+    bool withListeners = true;
     // Polled between resamples; when it becomes true the analysis stops
     // early and returns with cancelled set.
     const std::atomic<bool> *cancel = nullptr;

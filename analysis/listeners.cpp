@@ -4,6 +4,7 @@
 #include "model/session.h"
 #include "model/textfields.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kelvra {
@@ -20,30 +21,44 @@ double ValueOf(const Session &session, int answer, int k)
         session.scaleValue[static_cast<std::size_t>(answer)][static_cast<std::size_t>(k)]);
 }
 
-// Pearson's correlation of paired samples; empty when either does not vary
-// or there are fewer than three pairs.
-std::optional<double> Correlation(const std::vector<double> &x, const std::vector<double> &y)
+// Running sums of paired values (x the listener's, y the rest of the
+// panel's), enough for their correlation and the spread of x - y without
+// keeping the values.
+struct Pairs
 {
-    const std::size_t n = x.size();
-    if (n < 3)
-        return std::nullopt;
-    double mx = 0.0, my = 0.0;
-    for (std::size_t i = 0; i < n; ++i) {
-        mx += x[i];
-        my += y[i];
+    double n = 0.0, x = 0.0, y = 0.0, xx = 0.0, yy = 0.0, xy = 0.0;
+    void add(double a, double b)
+    {
+        n += 1.0;
+        x += a;
+        y += b;
+        xx += a * a;
+        yy += b * b;
+        xy += a * b;
     }
-    mx /= static_cast<double>(n);
-    my /= static_cast<double>(n);
-    double sxy = 0.0, sxx = 0.0, syy = 0.0;
-    for (std::size_t i = 0; i < n; ++i) {
-        sxy += (x[i] - mx) * (y[i] - my);
-        sxx += (x[i] - mx) * (x[i] - mx);
-        syy += (y[i] - my) * (y[i] - my);
+    // Pearson's correlation; empty when either does not vary or there are
+    // fewer than three pairs.
+    std::optional<double> correlation() const
+    {
+        if (n < 3.0)
+            return std::nullopt;
+        const double sxx = xx - x * x / n;
+        const double syy = yy - y * y / n;
+        const double sxy = xy - x * y / n;
+        if (!(sxx > 1e-9) || !(syy > 1e-9))
+            return std::nullopt;
+        return sxy / std::sqrt(sxx * syy);
     }
-    if (!(sxx > 1e-12) || !(syy > 1e-12))
-        return std::nullopt;
-    return sxy / std::sqrt(sxx * syy);
-}
+    // The root mean square of x - y about its mean.
+    std::optional<double> misfit() const
+    {
+        if (n < 3.0)
+            return std::nullopt;
+        const double mean = (x - y) / n;
+        const double squares = (xx - 2.0 * xy + yy) / n - mean * mean;
+        return std::sqrt(std::max(squares, 0.0));
+    }
+};
 
 // The panel: every subject's values, and their sums and counts per car and
 // question, from which each listener's "rest of the panel" is the sums less
@@ -90,7 +105,10 @@ void Check(const Session &session, const Panel &panel, double flagThreshold,
     const int s = listener.subject;
     const int cars = panel.cars;
     const int criteria = panel.criteria;
-    std::vector<double> own, rest, carMeans;
+    Pairs cells;
+    double carMeanSum = 0.0;
+    double carMeanSquares = 0.0;
+    int carsAnswered = 0;
     double swapSum = 0.0;
     int swapCars = 0;
     double weightSum = 0.0;
@@ -120,13 +138,15 @@ void Check(const Session &session, const Panel &panel, double flagThreshold,
                 weights += weight;
             }
             const int others = panel.count[panel.at(c, k)] - 1;
-            if (others > 0) {
-                own.push_back(v);
-                rest.push_back((panel.sum[panel.at(c, k)] - v) / others);
-            }
+            if (others > 0)
+                cells.add(v, (panel.sum[panel.at(c, k)] - v) / others);
         }
-        if (carCount > 0)
-            carMeans.push_back(carSum / carCount);
+        if (carCount > 0) {
+            const double carMean = carSum / carCount;
+            carMeanSum += carMean;
+            carMeanSquares += carMean * carMean;
+            ++carsAnswered;
+        }
         straightCars += carCount > 1 ? 1 : 0;
         if (!(weights > 0.0) || criteria < 2)
             continue;
@@ -145,25 +165,12 @@ void Check(const Session &session, const Panel &panel, double flagThreshold,
         }
     }
 
-    listener.agreement = Correlation(own, rest);
-    if (own.size() >= 3) {
-        double meanDifference = 0.0;
-        for (std::size_t i = 0; i < own.size(); ++i)
-            meanDifference += (own[i] - rest[i]) / static_cast<double>(own.size());
-        double squares = 0.0;
-        for (std::size_t i = 0; i < own.size(); ++i)
-            squares += (own[i] - rest[i] - meanDifference) * (own[i] - rest[i] - meanDifference) /
-                       static_cast<double>(own.size());
-        listener.misfit = std::sqrt(squares);
-    }
-    if (carMeans.size() >= 2) {
-        double mean = 0.0;
-        for (const double m : carMeans)
-            mean += m / static_cast<double>(carMeans.size());
-        double squares = 0.0;
-        for (const double m : carMeans)
-            squares += (m - mean) * (m - mean) / static_cast<double>(carMeans.size());
-        listener.discrimination = std::sqrt(squares);
+    listener.agreement = cells.correlation();
+    listener.misfit = cells.misfit();
+    if (carsAnswered >= 2) {
+        const double mean = carMeanSum / carsAnswered;
+        listener.discrimination =
+            std::sqrt(std::max(carMeanSquares / carsAnswered - mean * mean, 0.0));
     }
     if (swapCars > 0)
         listener.overallSwap = swapSum / swapCars;

@@ -27,7 +27,8 @@ int Run(Form form, const std::string &fileName, TableFormat format, std::ostream
         err << "kelvra: " << fileName << ": " << notice << '\n';
     const Scores scores = ComputeScores(session);
     // Each form computes what it prints: the score table the cars' figures
-    // alone, the listeners' table no interval nor comparison at all.
+    // alone, the comparisons no listeners' table, the listeners' table no
+    // interval nor comparison at all.
     Analysis analysis;
     if (form == Form::Listeners) {
         analysis.listeners = AnalyseListeners(session, scores, analysis.flagThreshold);
@@ -35,6 +36,7 @@ int Run(Form form, const std::string &fileName, TableFormat format, std::ostream
     } else {
         AnalysisOptions options;
         options.carsOnly = form == Form::Scores;
+        options.withListeners = false;
         analysis = Analyse(session, scores, options);
     }
     switch (form) {
