@@ -8,6 +8,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -185,6 +186,10 @@ QString comparisonsSection(const ReportSource &source)
     QString html = QStringLiteral("<h2>Comparisons</h2>\n");
     if (analysis.comparisons.empty())
         return html + QStringLiteral("<p>One car: nothing to compare.</p>\n");
+    if (std::none_of(analysis.comparisons.begin(), analysis.comparisons.end(),
+                     [](const auto &pair) { return pair.compared; }))
+        return html + QStringLiteral("<p>Fewer than two cars with data: nothing to "
+                                     "compare.</p>\n");
     Table table(
         {QStringLiteral("Car A"), QStringLiteral("Car B"), QStringLiteral("Difference (A − B)"),
          QStringLiteral("%1 % interval").arg(qRound(analysis.level * 100)), QStringLiteral("p"),
@@ -279,9 +284,12 @@ QString methodSection(const ReportSource &source)
         weights << QStringLiteral("%1 %2").arg(
             fromUtf8(session.criterionName[k]),
             figure(double(session.criterionWeight[k]), "0.00", sep));
-    const std::size_t pairs = analysis.comparisons.size();
+    // Holm's family: the pairs compared (a car with no data is in none).
+    const auto pairs =
+        std::size_t(std::count_if(analysis.comparisons.begin(), analysis.comparisons.end(),
+                                  [](const auto &pair) { return pair.compared; }));
     const QString comparisons =
-        pairs == 0 ? QStringLiteral("Comparisons: none, with one car.")
+        pairs == 0 ? QStringLiteral("Comparisons: none, with fewer than two cars with data.")
                    : QStringLiteral("Comparisons: the difference of two cars' totals in the same "
                                     "resamples (paired: every listener hears every car); its "
                                     "interval and two-sided p from the same Student's t. "
