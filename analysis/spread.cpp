@@ -7,6 +7,7 @@
 #include <limits>
 #include <random>
 #include <thread>
+#include <unordered_map>
 
 namespace kelvra {
 
@@ -40,6 +41,7 @@ Totals SumUp(const ListenerShares &shares, const std::vector<int> &subjects, boo
     totals.listeners.assign(width, 0);
     totals.pairListeners.assign(PairCount(cars), 0);
     std::vector<double> num(width), den(width);
+    std::unordered_map<std::uint32_t, int> alike;
     // Plain pointers, which the stores through the others cannot move.
     double *numerators = totals.numerators.data();
     double *denominators = totals.denominators.data();
@@ -53,14 +55,21 @@ Totals SumUp(const ListenerShares &shares, const std::vector<int> &subjects, boo
         }
         if (!pairs)
             continue;
+        // Which cars the subject counts for, one bit each; subjects alike
+        // are counted together below, not pair by pair.
+        std::uint32_t mask = 0;
+        for (int c = 1; c <= cars; ++c)
+            mask |= den[shares.index(c, 0)] > 0.0 ? 1U << static_cast<unsigned>(c - 1) : 0U;
+        ++alike[mask];
+    }
+    for (const auto &[mask, count] : alike)
         for (int a = 1; a < cars; ++a) {
-            if (!(den[shares.index(a, 0)] > 0.0))
+            if ((mask >> static_cast<unsigned>(a - 1) & 1U) == 0)
                 continue;
             for (int b = a + 1; b <= cars; ++b)
-                if (den[shares.index(b, 0)] > 0.0)
-                    ++totals.pairListeners[PairIndex(a, b, cars)];
+                if ((mask >> static_cast<unsigned>(b - 1) & 1U) != 0)
+                    totals.pairListeners[PairIndex(a, b, cars)] += count;
         }
-    }
     return totals;
 }
 
