@@ -32,6 +32,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -229,6 +230,12 @@ Analysis Analyse(const Session &session, const Scores &scores, const AnalysisOpt
 std::vector<ListenerAnalysis>
 AnalyseListeners(const Session &session, const Scores &scores,
                  double flagThreshold = AnalysisOptions::kFlagThreshold);
+
+// The same listeners one at a time, in the order of the subjects, each
+// handed to take and then overwritten: for whoever prints them as they come
+// and keeps none (the command line's --listeners).
+void ForEachListener(const Session &session, const Scores &scores, double flagThreshold,
+                     const std::function<void(const ListenerAnalysis &)> &take);
 
 // The subjects a what-if leaves out: those flagged.
 std::vector<bool> FlaggedListeners(const std::vector<ListenerAnalysis> &listeners);

@@ -332,7 +332,16 @@ void WriteComparisons(std::ostream &out, const Analysis &analysis, TableFormat f
 
 void WriteListeners(std::ostream &out, const Analysis &analysis, TableFormat format)
 {
-    const std::size_t cars = analysis.cars.size();
+    WriteListenerRows(out, analysis.cars.size(), analysis.flagThreshold, format,
+                      [&](const std::function<void(const ListenerAnalysis &)> &take) {
+                          for (const ListenerAnalysis &listener : analysis.listeners)
+                              take(listener);
+                      });
+}
+
+void WriteListenerRows(std::ostream &out, std::size_t cars, double flagThreshold,
+                       TableFormat format, const ListenerSource &each)
+{
     if (format != TableFormat::Json) {
         Delimited rows(out, format);
         rows.cell("subject").cell("name");
@@ -340,7 +349,7 @@ void WriteListeners(std::ostream &out, const Analysis &analysis, TableFormat for
             rows.cell("weight_" + std::to_string(c));
         rows.cell("mean_weight").cell("complete_cars").cell("flagged").cell("reasons");
         rows.end();
-        for (const ListenerAnalysis &listener : analysis.listeners) {
+        each([&](const ListenerAnalysis &listener) {
             rows.cell(std::to_string(listener.subject)).cell(listener.name);
             for (const auto &weight : listener.weights)
                 rows.cell(weight ? Weight(*weight) : std::string());
@@ -349,14 +358,15 @@ void WriteListeners(std::ostream &out, const Analysis &analysis, TableFormat for
                 .cell(listener.flagged ? "true" : "false")
                 .cell(Reasons(listener));
             rows.end();
-        }
+        });
         return;
     }
-    std::string text =
-        "{\n  \"threshold\": " + Plain(analysis.flagThreshold) + ",\n  \"listeners\": [";
-    for (std::size_t i = 0; i < analysis.listeners.size(); ++i) {
-        const ListenerAnalysis &listener = analysis.listeners[i];
-        text += i > 0 ? ",\n    " : "\n    ";
+    out << "{\n  \"threshold\": " << Plain(flagThreshold) << ",\n  \"listeners\": [";
+    bool first = true;
+    std::string text;
+    each([&](const ListenerAnalysis &listener) {
+        text.assign(first ? "\n    " : ",\n    ");
+        first = false;
         text += "{\"subject\": " + std::to_string(listener.subject) + ", \"name\": ";
         AppendJsonString(text, listener.name);
         text += ", \"weights\": [";
@@ -373,9 +383,9 @@ void WriteListeners(std::ostream &out, const Analysis &analysis, TableFormat for
                 ", \"misfit\": " + JsonFigure(listener.misfit) +
                 ", \"discrimination\": " + JsonFigure(listener.discrimination) +
                 ", \"overall_swap\": " + JsonFigure(listener.overallSwap) + "}";
-    }
-    text += analysis.listeners.empty() ? "]\n}\n" : "\n  ]\n}\n";
-    out << text;
+        out << text;
+    });
+    out << (first ? "]\n}\n" : "\n  ]\n}\n");
 }
 
 std::string CarsClipboardTsv(const ScoreTable &table, const Analysis &analysis,

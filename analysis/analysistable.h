@@ -8,6 +8,8 @@
 #include "analysis/analysis.h"
 #include "model/scoretable.h"
 
+#include <cstddef>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -33,6 +35,14 @@ void WriteComparisons(std::ostream &out, const Analysis &analysis, TableFormat f
 // reasons (last, "reasons"; JSON adds the panel check's figures); the
 // threshold stands in the JSON object.
 void WriteListeners(std::ostream &out, const Analysis &analysis, TableFormat format);
+
+// Calls its argument once for every listener, in the order of the subjects.
+using ListenerSource = std::function<void(const std::function<void(const ListenerAnalysis &)> &)>;
+
+// The same table for cars cars, written row by row as the source hands the
+// listeners over, none of them kept (ForEachListener is such a source).
+void WriteListenerRows(std::ostream &out, std::size_t cars, double flagThreshold,
+                       TableFormat format, const ListenerSource &each);
 
 // The window's three added views as the clipboard carries them. Car names
 // come from the score table.

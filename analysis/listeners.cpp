@@ -220,51 +220,78 @@ const char *ReasonText(ListenerReason reason)
     return "overall question blank";
 }
 
-std::vector<ListenerAnalysis> AnalyseListeners(const Session &session, const Scores &scores,
-                                               double flagThreshold)
+namespace {
+
+// Subject s into listener, every field afresh (what it held before only
+// lends its storage).
+void AnalyseListener(const Session &session, const Scores &scores, const Panel &panel,
+                     double flagThreshold, int s, ListenerAnalysis &listener)
 {
     const int cars = session.nCars;
     const int criteria = session.nCriteria;
+    listener.subject = s;
+    const std::string_view name =
+        WithoutBlanksAround(session.subjName[static_cast<std::size_t>(s)]);
+    const std::string_view surname =
+        WithoutBlanksAround(session.subjSurname[static_cast<std::size_t>(s)]);
+    listener.name.assign(name);
+    if (!name.empty() && !surname.empty())
+        listener.name += ' ';
+    listener.name += surname;
+    listener.weights.assign(static_cast<std::size_t>(std::max(cars, 0)), std::nullopt);
+    listener.meanWeight.reset();
+    listener.completeCells = 0;
+    listener.reasons.clear();
+    listener.flagged = false;
+    listener.excluded = false;
+    double sum = 0.0;
+    int weighted = 0;
+    for (int c = 1; c <= cars; ++c) {
+        // The scoring gives a weight only where one of the criteria it
+        // compares with the overall judgement was answered.
+        const std::int16_t *answers = session.cellAnswers(s, c);
+        bool compared = false;
+        bool complete = criteria > 0;
+        for (int k = 1; k <= criteria; ++k) {
+            compared = compared || (answers[k] > 0 && k < criteria);
+            complete = complete && answers[k] != 0;
+        }
+        listener.completeCells += complete ? 1 : 0;
+        if (!compared)
+            continue;
+        const double w = static_cast<double>(scores.consistencyWeight(s, c));
+        listener.weights[static_cast<std::size_t>(c - 1)] = w;
+        sum += w;
+        ++weighted;
+    }
+    if (weighted > 0)
+        listener.meanWeight = sum / weighted;
+    Check(session, panel, flagThreshold, listener);
+}
+
+} // namespace
+
+std::vector<ListenerAnalysis> AnalyseListeners(const Session &session, const Scores &scores,
+                                               double flagThreshold)
+{
     std::vector<ListenerAnalysis> listeners(
         static_cast<std::size_t>(std::max<int>(session.nSubjects, 0)));
     const Panel panel = PanelOf(session);
-    for (int s = 1; s <= session.nSubjects; ++s) {
-        ListenerAnalysis &listener = listeners[static_cast<std::size_t>(s - 1)];
-        listener.subject = s;
-        const std::string_view name =
-            WithoutBlanksAround(session.subjName[static_cast<std::size_t>(s)]);
-        const std::string_view surname =
-            WithoutBlanksAround(session.subjSurname[static_cast<std::size_t>(s)]);
-        listener.name = std::string(name);
-        if (!name.empty() && !surname.empty())
-            listener.name += ' ';
-        listener.name += surname;
-        listener.weights.resize(static_cast<std::size_t>(cars));
-        double sum = 0.0;
-        int weighted = 0;
-        for (int c = 1; c <= cars; ++c) {
-            // The scoring gives a weight only where one of the criteria it
-            // compares with the overall judgement was answered.
-            bool compared = false;
-            bool complete = criteria > 0;
-            for (int k = 1; k <= criteria; ++k) {
-                const bool counts = session.answers(s, c, k) > 0;
-                compared = compared || (counts && k < criteria);
-                complete = complete && session.answers(s, c, k) != 0;
-            }
-            listener.completeCells += complete ? 1 : 0;
-            if (!compared)
-                continue;
-            const double w = static_cast<double>(scores.consistencyWeight(s, c));
-            listener.weights[static_cast<std::size_t>(c - 1)] = w;
-            sum += w;
-            ++weighted;
-        }
-        if (weighted > 0)
-            listener.meanWeight = sum / weighted;
-        Check(session, panel, flagThreshold, listener);
-    }
+    for (int s = 1; s <= session.nSubjects; ++s)
+        AnalyseListener(session, scores, panel, flagThreshold, s,
+                        listeners[static_cast<std::size_t>(s - 1)]);
     return listeners;
+}
+
+void ForEachListener(const Session &session, const Scores &scores, double flagThreshold,
+                     const std::function<void(const ListenerAnalysis &)> &take)
+{
+    const Panel panel = PanelOf(session);
+    ListenerAnalysis listener;
+    for (int s = 1; s <= session.nSubjects; ++s) {
+        AnalyseListener(session, scores, panel, flagThreshold, s, listener);
+        take(listener);
+    }
 }
 
 std::vector<bool> FlaggedListeners(const std::vector<ListenerAnalysis> &listeners)

@@ -7,6 +7,7 @@
 #include "model/session.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace kelvra {
 
@@ -28,27 +29,22 @@ int Run(Form form, const std::string &fileName, TableFormat format, std::ostream
     const Scores scores = ComputeScores(session);
     // Each form computes what it prints: the score table the cars' figures
     // alone, the comparisons no listeners' table, the listeners' table no
-    // interval nor comparison at all.
-    Analysis analysis;
+    // interval nor comparison at all, one listener at a time as it is written.
     if (form == Form::Listeners) {
-        analysis.listeners = AnalyseListeners(session, scores, analysis.flagThreshold);
-        analysis.cars.resize(static_cast<std::size_t>(std::max<int>(session.nCars, 0)));
+        const double threshold = AnalysisOptions::kFlagThreshold;
+        WriteListenerRows(out, static_cast<std::size_t>(std::max<int>(session.nCars, 0)), threshold,
+                          format, [&](const std::function<void(const ListenerAnalysis &)> &take) {
+                              ForEachListener(session, scores, threshold, take);
+                          });
     } else {
         AnalysisOptions options;
         options.carsOnly = form == Form::Scores;
         options.withListeners = false;
-        analysis = Analyse(session, scores, options);
-    }
-    switch (form) {
-    case Form::Scores:
-        WriteScoreTableWithIntervals(out, MakeScoreTable(session, scores), analysis, format);
-        break;
-    case Form::Comparisons:
-        WriteComparisons(out, analysis, format);
-        break;
-    case Form::Listeners:
-        WriteListeners(out, analysis, format);
-        break;
+        const Analysis analysis = Analyse(session, scores, options);
+        if (form == Form::Scores)
+            WriteScoreTableWithIntervals(out, MakeScoreTable(session, scores), analysis, format);
+        else
+            WriteComparisons(out, analysis, format);
     }
     out.flush();
     if (out)
