@@ -11,13 +11,15 @@ PACKAGES += qt6-svg-dev desktop-file-utils appstream dpkg-dev file
 PACKAGES += clang-14 libclang-rt-14-dev libfuzzer-14-dev
 # The smoke tests find the program's controls through the accessibility bus.
 PACKAGES += dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
+# Student's t of the analysis (Boost.Math, headers only).
+PACKAGES += libboost-dev
 # The checks of make test besides the tests: formatting and clang-tidy.
 PACKAGES += clang-format clang-tidy
 # The report tests read the PDF's text with pdftotext.
 PACKAGES += poppler-utils
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test build deps lint tidy-all check-all asan-test bench package fuzz
+.PHONY: run test build deps lint tidy-all check-all asan-test bench package fuzz validate
 
 run: build
 	./build/app/kelvra
@@ -56,6 +58,13 @@ asan-test: deps
 	@[ -f build-asan/CMakeCache.txt ] || cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+
+# The analysis checked by simulation: intervals' coverage, decisions among
+# equal cars and the listener check, 1,000 sessions per row (a few minutes).
+validate: deps
+	@[ -f build/CMakeCache.txt ] || cmake --preset default
+	cmake --build --preset default --target validate_analysis
+	./build/tests/validate_analysis
 
 # A .deb in build/ that `apt install ./build/kelvra_*.deb` installs with its
 # Qt libraries.

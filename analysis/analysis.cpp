@@ -7,6 +7,7 @@
 #include "model/scores.h"
 #include "model/session.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kelvra {
@@ -34,16 +35,39 @@ std::vector<int> CountingListeners(const ListenerShares &shares, int subjects,
     return counting;
 }
 
-double PValue(double difference, double error, int listeners)
+// A figure's interval: its value plus or minus Student's t quantile times
+// its standard error; unknown below two listeners.
+Interval TInterval(double value, double error, int listeners, double level)
 {
     if (listeners < 2 || std::isnan(error))
-        return 1.0;
+        return {};
+    const double half = StudentQuantile(1.0 - (1.0 - level) / 2.0, listeners - 1.0) * error;
+    return {value - half, value + half};
+}
+
+// A pair's interval and p from one construction: the difference over its
+// error is Student's t on listeners - 1 degrees of freedom. So the interval
+// leaves out 0 exactly when p lies below 1 - level; where the two
+// computations could round apart, right at the edge, the interval decides.
+void Judge(Comparison &pair, double error, double level)
+{
+    pair.p = 1.0;
+    if (pair.listeners < 2 || std::isnan(error))
+        return;
+    const double alpha = 1.0 - level;
+    pair.ci = TInterval(pair.difference, error, pair.listeners, level);
     // Differences of a few ulps are rounding, not a difference.
-    if (std::fabs(difference) <= 1e-9)
-        return 1.0;
-    if (error <= 0.0)
-        return 0.0;
-    return StudentTwoSidedP(difference / error, listeners - 1);
+    if (std::fabs(pair.difference) <= 1e-9) {
+        pair.ci.low = std::min(pair.ci.low, 0.0);
+        pair.ci.high = std::max(pair.ci.high, 0.0);
+        return;
+    }
+    pair.p = error <= 0.0 ? 0.0 : StudentTwoSidedP(pair.difference / error, pair.listeners - 1.0);
+    // Only a hair's breadth from the edge: a wider gap would be a fault
+    // that must show.
+    const bool excludesZero = pair.ci.low > 0.0 || pair.ci.high < 0.0;
+    if (std::fabs(pair.p - alpha) < 1e-9 && excludesZero != (pair.p < alpha))
+        pair.p = excludesZero ? std::nextafter(alpha, 0.0) : alpha;
 }
 
 } // namespace
@@ -78,7 +102,7 @@ Analysis Analyse(const Session &session, const Scores &scores, const AnalysisOpt
     analysis.level = options.level;
     analysis.familyAlpha = options.familyAlpha;
     analysis.flagThreshold = options.flagThreshold;
-    if (!options.carsOnly)
+    if (!options.carsOnly && options.withListeners)
         analysis.listeners = AnalyseListeners(session, scores, options.flagThreshold);
     for (ListenerAnalysis &listener : analysis.listeners) {
         const auto slot = static_cast<std::size_t>(listener.subject - 1);
@@ -115,7 +139,6 @@ Analysis Analyse(const Session &session, const Scores &scores, const AnalysisOpt
             Estimate &estimate =
                 figure == 0 ? car.total : car.scores[static_cast<std::size_t>(figure - 1)];
             const std::size_t i = shares.index(c, figure);
-            estimate.ci = spread.intervals[i];
             estimate.listeners = spread.listeners[i];
             if (!analysis.whatIf) {
                 estimate.value = static_cast<double>(figure == 0 ? scores.carTotal(c)
@@ -124,31 +147,42 @@ Analysis Analyse(const Session &session, const Scores &scores, const AnalysisOpt
                 // As the scoring leaves a figure that nothing counted for: 0.
                 estimate.value = std::isnan(spread.values[i]) ? 0.0 : spread.values[i];
             }
+            estimate.ci =
+                TInterval(estimate.value, spread.errors[i], estimate.listeners, options.level);
         }
     }
 
+    for (CarAnalysis &car : analysis.cars)
+        car.noData = car.total.listeners == 0;
     if (options.carsOnly)
         return analysis;
     analysis.comparisons.resize(PairCount(cars));
-    std::vector<double> p(analysis.comparisons.size());
+    // Holm's family: the pairs of cars that both have data.
+    std::vector<std::size_t> family;
+    std::vector<double> p;
     for (int a = 1; a < cars; ++a)
         for (int b = a + 1; b <= cars; ++b) {
             const std::size_t index = PairIndex(a, b, cars);
             Comparison &pair = analysis.comparisons[index];
             pair.a = a;
             pair.b = b;
+            pair.compared = !analysis.cars[static_cast<std::size_t>(a - 1)].noData &&
+                            !analysis.cars[static_cast<std::size_t>(b - 1)].noData;
+            if (!pair.compared)
+                continue;
             pair.difference = analysis.cars[static_cast<std::size_t>(a - 1)].total.value -
                               analysis.cars[static_cast<std::size_t>(b - 1)].total.value;
-            pair.ci = spread.pairIntervals[index];
             pair.listeners = spread.pairListeners[index];
-            pair.p = PValue(pair.difference, spread.pairErrors[index], pair.listeners);
-            p[index] = pair.p;
+            Judge(pair, spread.pairErrors[index], options.level);
+            family.push_back(index);
+            p.push_back(pair.p);
         }
     const std::vector<double> adjusted = HolmAdjusted(p);
-    for (std::size_t i = 0; i < analysis.comparisons.size(); ++i) {
-        Comparison &pair = analysis.comparisons[i];
+    for (std::size_t i = 0; i < family.size(); ++i) {
+        Comparison &pair = analysis.comparisons[family[i]];
         pair.pHolm = adjusted[i];
-        if (pair.pHolm < options.familyAlpha)
+        pair.survivesHolm = pair.pHolm < options.familyAlpha;
+        if (pair.survivesHolm)
             pair.decision = pair.difference > 0.0 ? Decision::ABetter : Decision::BBetter;
     }
     RankAndGroup(analysis);

@@ -15,20 +15,24 @@
 //   listeners (weighted answers over weights), so the listener is the unit
 //   that is resampled. Each listener's share of both sums is fixed by that
 //   listener's own answers, consistency weights included.
-// - Up to kLinearisedAbove listeners: a percentile bootstrap, kResamples
-//   resamples of the listeners drawn with replacement; resample r draws from
-//   its own generator seeded from (seed, r), so the intervals do not depend on
-//   how many threads share the work. Above it: the normal approximation of
-//   the same ratio (its linearisation), which agrees with the bootstrap there
-//   and costs one pass over the listeners.
+// - Every interval is the figure plus or minus Student's t quantile (the
+//   listeners who count, less one, degrees of freedom) times its standard
+//   error, scaled by sqrt(n / (n - 1)) for n listeners: a percentile of the
+//   resamples covers too rarely with the few listeners a lab has.
+// - The standard error: up to kLinearisedAbove listeners from a bootstrap,
+//   kResamples resamples of the listeners drawn with replacement; resample r
+//   draws from its own generator seeded from (seed, r), so the figures do not
+//   depend on how many threads share the work. Above it: the linearisation
+//   of the same ratio, which agrees with the bootstrap there and costs one
+//   pass over the listeners.
 // - The difference of two cars' totals is taken in the same resamples, so
 //   the pairing of the data (every listener hears every car) sharpens it. Its
-//   p-value is two-sided, from the difference over its standard error with
-//   Student's t (listeners who count for both cars, less one, degrees of
-//   freedom); the decision over all pairs uses Holm's correction.
+//   interval and two-sided p come from the same t, so they never disagree;
+//   the decision over all pairs uses Holm's correction.
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -78,6 +82,9 @@ struct AnalysisOptions
     // no comparisons, ranks, groups nor listeners' table, and none of the
     // work they take. The figures are those of the whole analysis.
     bool carsOnly = false;
+    // False leaves the listeners' table empty, and its work undone, for
+    // whoever prints no listener (the command line's --compare).
+    bool withListeners = true;
     // Polled between resamples; when it becomes true the analysis stops
     // early and returns with cancelled set.
     const std::atomic<bool> *cancel = nullptr;
@@ -100,6 +107,10 @@ struct CarAnalysis
     std::vector<Estimate> scores; // criterion k at k - 1
     int rank = 0;                 // 1 for the highest total; ties share the better rank
     std::string group;            // letters: cars that share one cannot be told apart
+    // No answer counts for the car (none given, or the overall question
+    // alone): its scores are the placeholder 0, so it is left out of the
+    // comparisons, Holm's family and the letters (its group stays empty).
+    bool noData = false;
 };
 
 enum class Decision { ABetter, BBetter, NoClearDifference };
@@ -109,11 +120,46 @@ struct Comparison
     int a = 0; // car numbers, a < b
     int b = 0;
     double difference = 0.0; // total(a) - total(b)
-    Interval ci;             // paired, at AnalysisOptions::level
-    double p = 1.0;          // two-sided, this pair alone
-    double pHolm = 1.0;      // Holm-adjusted over all pairs
-    int listeners = 0;       // listeners who count for both cars
+    // Paired, at AnalysisOptions::level, for this pair alone: it leaves out
+    // 0 exactly when p is below 1 - level (one construction gives both).
+    Interval ci;
+    double p = 1.0;            // two-sided, this pair alone
+    double pHolm = 1.0;        // Holm-adjusted over all pairs
+    bool survivesHolm = false; // pHolm below familyAlpha: the decision stands
+    int listeners = 0;         // listeners who count for both cars
+    // False when either car has no data: then nothing else here means
+    // anything, and the pair is not one of Holm's family.
+    bool compared = true;
     Decision decision = Decision::NoClearDifference;
+};
+
+// Why a listener is flagged. The consistency weight alone cannot tell a
+// careless listener (random answers still weigh about 3.5, the same answer to
+// everything 5), so the check also looks at the listener against the panel,
+// as sensory-panel checks do.
+enum class ListenerReason {
+    // Answers that follow the rest of the panel no better than chance: the
+    // correlation of the listener's car x question values with the mean of
+    // the other listeners below kAgreementBelow, or their distance from that
+    // mean (its root mean square, once the listener's own leniency is taken
+    // off) above kMisfitAbove points of the 1 to 5 scale.
+    RandomLike,
+    // The same answers for every car (the spread of the listener's car means
+    // below kDiscriminationBelow), or the same box ticked for every question
+    // of every car: the cars are not told apart. Such answers are not also
+    // called random-like or reversed.
+    NoDiscrimination,
+    // That correlation at -kReversedAtOrBelow or lower: the scale read
+    // backwards.
+    Reversed,
+    // The overall judgement agrees better with the other answers with its
+    // poles swapped (by more than kOverallSwapAbove on average over the
+    // cars), or the mean consistency weight is below the threshold.
+    OverallInconsistent,
+    // Questions 1 to 5 answered for a car but the overall question left
+    // blank: reported as such. Those cars weigh by the distance of the other
+    // answers from 0 and take no part in the overall question's check.
+    OverallBlank,
 };
 
 struct ListenerAnalysis
@@ -125,9 +171,34 @@ struct ListenerAnalysis
     std::vector<std::optional<double>> weights;
     std::optional<double> meanWeight; // over the cars with a weight
     int completeCells = 0;            // cars with all criteria answered
-    bool flagged = false;             // meanWeight below the threshold
-    bool excluded = false;            // left out of this analysis
+    // The panel check's figures, empty where the listener's answers leave
+    // them unknown: the correlation with the others' mean and the distance
+    // from it, the spread of the car means, and how much better the overall
+    // judgement fits swapped.
+    std::optional<double> agreement;
+    std::optional<double> misfit;
+    std::optional<double> discrimination;
+    std::optional<double> overallSwap;
+    std::vector<ListenerReason> reasons; // in the order of ListenerReason
+    bool flagged = false;                // any reason
+    bool excluded = false;               // left out of this analysis
 };
+
+// The listener check's thresholds, chosen by the validation by simulation
+// (the help page gives its figures): with them a good listener of its model
+// is flagged about 1 time in 100, each careless one 9 times in 10 or more.
+struct ListenerCheck
+{
+    static constexpr double kAgreementBelow = 0.1;
+    static constexpr double kMisfitAbove = 1.1;
+    static constexpr double kReversedAtOrBelow = 0.3;
+    static constexpr double kDiscriminationBelow = 0.1;
+    static constexpr double kOverallSwapAbove = 0.0;
+};
+
+// "random-like", "no discrimination", "reversed", "overall question
+// inconsistent", "overall question blank".
+const char *ReasonText(ListenerReason reason);
 
 struct Analysis
 {
@@ -159,6 +230,12 @@ Analysis Analyse(const Session &session, const Scores &scores, const AnalysisOpt
 std::vector<ListenerAnalysis>
 AnalyseListeners(const Session &session, const Scores &scores,
                  double flagThreshold = AnalysisOptions::kFlagThreshold);
+
+// The same listeners one at a time, in the order of the subjects, each
+// handed to take and then overwritten: for whoever prints them as they come
+// and keeps none (the command line's --listeners).
+void ForEachListener(const Session &session, const Scores &scores, double flagThreshold,
+                     const std::function<void(const ListenerAnalysis &)> &take);
 
 // The subjects a what-if leaves out: those flagged.
 std::vector<bool> FlaggedListeners(const std::vector<ListenerAnalysis> &listeners);

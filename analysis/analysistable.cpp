@@ -48,6 +48,23 @@ std::string JsonInterval(const Interval &ci)
     return "[" + Score(ci.low) + ", " + Score(ci.high) + "]";
 }
 
+// The reasons a listener is flagged, "; " between them.
+std::string Reasons(const ListenerAnalysis &listener)
+{
+    std::string text;
+    for (const ListenerReason reason : listener.reasons) {
+        if (!text.empty())
+            text += "; ";
+        text += ReasonText(reason);
+    }
+    return text;
+}
+
+std::string JsonFigure(const std::optional<double> &value)
+{
+    return value ? FormatPicture(*value, "##0.000", ".") : std::string("null");
+}
+
 std::string JsonOptional(const std::optional<double> &value)
 {
     return value ? Weight(*value) : std::string("null");
@@ -153,7 +170,7 @@ Grid CarsGrid(const ScoreTable &table, const Analysis &analysis, std::string_vie
         const CarAnalysis &car = analysis.cars[static_cast<std::size_t>(c - 1)];
         std::vector<std::string> row{CarName(table, c),
                                      std::to_string(car.rank),
-                                     car.group,
+                                     car.noData ? std::string("no data") : car.group,
                                      Score(car.total.value, separator),
                                      Bound(car.total.ci, true, separator),
                                      Bound(car.total.ci, false, separator)};
@@ -171,12 +188,15 @@ Grid CarsGrid(const ScoreTable &table, const Analysis &analysis, std::string_vie
 Grid ComparisonsGrid(const ScoreTable &table, const Analysis &analysis, std::string_view separator)
 {
     Grid grid;
-    grid.heading = {"Car A", "Car B", "Difference", "Low", "High", "p", "p (Holm)", "Decision"};
+    grid.heading = {"Car A", "Car B",    "Difference",    "Low",     "High",
+                    "p",     "p (Holm)", "Survives Holm", "Decision"};
     for (const Comparison &pair : analysis.comparisons)
-        grid.rows.push_back({CarName(table, pair.a), CarName(table, pair.b),
-                             Score(pair.difference, separator), Bound(pair.ci, true, separator),
-                             Bound(pair.ci, false, separator), Probability(pair.p, separator),
-                             Probability(pair.pHolm, separator), DecisionText(pair.decision)});
+        if (pair.compared)
+            grid.rows.push_back({CarName(table, pair.a), CarName(table, pair.b),
+                                 Score(pair.difference, separator), Bound(pair.ci, true, separator),
+                                 Bound(pair.ci, false, separator), Probability(pair.p, separator),
+                                 Probability(pair.pHolm, separator),
+                                 pair.survivesHolm ? "yes" : "no", DecisionText(pair.decision)});
     return grid;
 }
 
@@ -186,7 +206,7 @@ Grid ListenersGrid(const ScoreTable &table, const Analysis &analysis, std::strin
     grid.heading = {"Subject", "Name"};
     for (std::size_t c = 0; c < table.carNames.size(); ++c)
         grid.heading.push_back(CarName(table, static_cast<int>(c) + 1));
-    grid.heading.insert(grid.heading.end(), {"Mean weight", "Complete cars", "Flagged"});
+    grid.heading.insert(grid.heading.end(), {"Mean weight", "Complete cars", "Flagged", "Reasons"});
     for (const ListenerAnalysis &listener : analysis.listeners) {
         std::vector<std::string> row{std::to_string(listener.subject), listener.name};
         for (const auto &weight : listener.weights)
@@ -195,6 +215,7 @@ Grid ListenersGrid(const ScoreTable &table, const Analysis &analysis, std::strin
                                           : std::string());
         row.push_back(std::to_string(listener.completeCells));
         row.emplace_back(listener.flagged ? "yes" : "no");
+        row.push_back(Reasons(listener));
         grid.rows.push_back(std::move(row));
     }
     return grid;
@@ -256,11 +277,13 @@ void WriteComparisons(std::ostream &out, const Analysis &analysis, TableFormat f
 {
     if (format != TableFormat::Json) {
         Delimited rows(out, format);
-        for (const char *name :
-             {"a", "b", "difference", "ci_low", "ci_high", "p", "p_holm", "decision"})
+        for (const char *name : {"a", "b", "difference", "ci_low", "ci_high", "p", "p_holm",
+                                 "decision", "survives_holm"})
             rows.cell(name);
         rows.end();
         for (const Comparison &pair : analysis.comparisons) {
+            if (!pair.compared)
+                continue;
             rows.cell(std::to_string(pair.a))
                 .cell(std::to_string(pair.b))
                 .cell(Score(pair.difference))
@@ -268,23 +291,27 @@ void WriteComparisons(std::ostream &out, const Analysis &analysis, TableFormat f
                 .cell(Bound(pair.ci, false, "."))
                 .cell(Probability(pair.p))
                 .cell(Probability(pair.pHolm))
-                .cell(DecisionText(pair.decision));
+                .cell(DecisionText(pair.decision))
+                .cell(pair.survivesHolm ? "true" : "false");
             rows.end();
         }
         return;
     }
     std::string text = "{\n  \"comparisons\": [";
-    for (std::size_t i = 0; i < analysis.comparisons.size(); ++i) {
-        const Comparison &pair = analysis.comparisons[i];
-        text += i > 0 ? ",\n    " : "\n    ";
+    bool first = true;
+    for (const Comparison &pair : analysis.comparisons) {
+        if (!pair.compared)
+            continue;
+        text += first ? "\n    " : ",\n    ";
+        first = false;
         text += "{\"a\": " + std::to_string(pair.a) + ", \"b\": " + std::to_string(pair.b) +
                 ", \"difference\": " + Score(pair.difference) +
                 ", \"ci\": " + JsonInterval(pair.ci) + ", \"p\": " + Probability(pair.p) +
                 ", \"p_holm\": " + Probability(pair.pHolm) + ", \"decision\": ";
         AppendJsonString(text, DecisionText(pair.decision));
-        text += "}";
+        text += std::string(", \"survives_holm\": ") + (pair.survivesHolm ? "true" : "false") + "}";
     }
-    text += analysis.comparisons.empty() ? "],\n" : "\n  ],\n";
+    text += first ? "],\n" : "\n  ],\n";
     text += "  \"groups\": {";
     for (std::size_t c = 0; c < analysis.cars.size(); ++c) {
         text += c > 0 ? ", " : "";
@@ -292,36 +319,54 @@ void WriteComparisons(std::ostream &out, const Analysis &analysis, TableFormat f
         text += ": ";
         AppendJsonString(text, analysis.cars[c].group);
     }
-    text += "}\n}\n";
+    text += "},\n  \"no_data\": [";
+    first = true;
+    for (const CarAnalysis &car : analysis.cars)
+        if (car.noData) {
+            text += (first ? "" : ", ") + std::to_string(car.car);
+            first = false;
+        }
+    text += "]\n}\n";
     out << text;
 }
 
 void WriteListeners(std::ostream &out, const Analysis &analysis, TableFormat format)
 {
-    const std::size_t cars = analysis.cars.size();
+    WriteListenerRows(out, analysis.cars.size(), analysis.flagThreshold, format,
+                      [&](const std::function<void(const ListenerAnalysis &)> &take) {
+                          for (const ListenerAnalysis &listener : analysis.listeners)
+                              take(listener);
+                      });
+}
+
+void WriteListenerRows(std::ostream &out, std::size_t cars, double flagThreshold,
+                       TableFormat format, const ListenerSource &each)
+{
     if (format != TableFormat::Json) {
         Delimited rows(out, format);
         rows.cell("subject").cell("name");
         for (std::size_t c = 1; c <= cars; ++c)
             rows.cell("weight_" + std::to_string(c));
-        rows.cell("mean_weight").cell("complete_cars").cell("flagged");
+        rows.cell("mean_weight").cell("complete_cars").cell("flagged").cell("reasons");
         rows.end();
-        for (const ListenerAnalysis &listener : analysis.listeners) {
+        each([&](const ListenerAnalysis &listener) {
             rows.cell(std::to_string(listener.subject)).cell(listener.name);
             for (const auto &weight : listener.weights)
                 rows.cell(weight ? Weight(*weight) : std::string());
             rows.cell(listener.meanWeight ? Weight(*listener.meanWeight) : std::string())
                 .cell(std::to_string(listener.completeCells))
-                .cell(listener.flagged ? "true" : "false");
+                .cell(listener.flagged ? "true" : "false")
+                .cell(Reasons(listener));
             rows.end();
-        }
+        });
         return;
     }
-    std::string text =
-        "{\n  \"threshold\": " + Plain(analysis.flagThreshold) + ",\n  \"listeners\": [";
-    for (std::size_t i = 0; i < analysis.listeners.size(); ++i) {
-        const ListenerAnalysis &listener = analysis.listeners[i];
-        text += i > 0 ? ",\n    " : "\n    ";
+    out << "{\n  \"threshold\": " << Plain(flagThreshold) << ",\n  \"listeners\": [";
+    bool first = true;
+    std::string text;
+    each([&](const ListenerAnalysis &listener) {
+        text.assign(first ? "\n    " : ",\n    ");
+        first = false;
         text += "{\"subject\": " + std::to_string(listener.subject) + ", \"name\": ";
         AppendJsonString(text, listener.name);
         text += ", \"weights\": [";
@@ -329,10 +374,18 @@ void WriteListeners(std::ostream &out, const Analysis &analysis, TableFormat for
             text += (c > 0 ? ", " : "") + JsonOptional(listener.weights[c]);
         text += "], \"mean_weight\": " + JsonOptional(listener.meanWeight) +
                 ", \"complete_cars\": " + std::to_string(listener.completeCells) +
-                ", \"flagged\": " + (listener.flagged ? "true" : "false") + "}";
-    }
-    text += analysis.listeners.empty() ? "]\n}\n" : "\n  ]\n}\n";
-    out << text;
+                ", \"flagged\": " + (listener.flagged ? "true" : "false") + ", \"reasons\": [";
+        for (std::size_t r = 0; r < listener.reasons.size(); ++r) {
+            text += r > 0 ? ", " : "";
+            AppendJsonString(text, ReasonText(listener.reasons[r]));
+        }
+        text += "], \"agreement\": " + JsonFigure(listener.agreement) +
+                ", \"misfit\": " + JsonFigure(listener.misfit) +
+                ", \"discrimination\": " + JsonFigure(listener.discrimination) +
+                ", \"overall_swap\": " + JsonFigure(listener.overallSwap) + "}";
+        out << text;
+    });
+    out << (first ? "]\n}\n" : "\n  ]\n}\n");
 }
 
 std::string CarsClipboardTsv(const ScoreTable &table, const Analysis &analysis,

@@ -8,6 +8,8 @@
 #include "analysis/analysis.h"
 #include "model/scoretable.h"
 
+#include <cstddef>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -23,12 +25,24 @@ void WriteScoreTableWithIntervals(std::ostream &out, const ScoreTable &table,
                                   const Analysis &analysis, TableFormat format);
 
 // One row per pair of cars a < b: the difference of the totals, its paired
-// interval, p, Holm's p and the decision; then (JSON) the groups by car.
+// interval (this pair alone, like p), p, Holm's p, the decision and whether
+// the pair survives Holm's correction (last, "survives_holm"); then (JSON)
+// the groups by car and "no_data", the cars that no answer counts for. Pairs
+// with such a car are not compared and not written.
 void WriteComparisons(std::ostream &out, const Analysis &analysis, TableFormat format);
 
-// One row per subject: name, weight per car, mean weight, flag; the
+// One row per subject: name, weight per car, mean weight, flag and its
+// reasons (last, "reasons"; JSON adds the panel check's figures); the
 // threshold stands in the JSON object.
 void WriteListeners(std::ostream &out, const Analysis &analysis, TableFormat format);
+
+// Calls its argument once for every listener, in the order of the subjects.
+using ListenerSource = std::function<void(const std::function<void(const ListenerAnalysis &)> &)>;
+
+// The same table for cars cars, written row by row as the source hands the
+// listeners over, none of them kept (ForEachListener is such a source).
+void WriteListenerRows(std::ostream &out, std::size_t cars, double flagThreshold,
+                       TableFormat format, const ListenerSource &each);
 
 // The window's three added views as the clipboard carries them. Car names
 // come from the score table.

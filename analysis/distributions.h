@@ -1,16 +1,18 @@
 #pragma once
 
-// The two distributions the analysis needs, from the standard library's
-// special functions.
+// Student's t distribution, which every interval and p-value of the analysis
+// takes: from Boost.Math, a well-tested implementation, rather than special
+// functions written here.
 
 namespace kelvra {
 
-// The quantile of the standard normal distribution for a probability in
-// (0, 1): 1.959964 for 0.975.
-double NormalQuantile(double probability);
-
 // Two-sided p-value of Student's t statistic with the given degrees of
-// freedom (at least 1): the chance of a |T| at least as large.
+// freedom (at least 1): the chance of a |T| at least as large. 1 for fewer
+// degrees of freedom or a NaN statistic.
 double StudentTwoSidedP(double t, double degreesOfFreedom);
+
+// The quantile of Student's t at a probability in (0, 1): 2.570582 for 0.975
+// and 5 degrees of freedom.
+double StudentQuantile(double probability, double degreesOfFreedom);
 
 } // namespace kelvra

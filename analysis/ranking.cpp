@@ -2,64 +2,114 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <numeric>
+#include <string>
+#include <utility>
 
 namespace kelvra {
 
 namespace {
 
-// a, aa... : b, ..., z, then aa, ab...
+} // namespace
+
 std::string LetterName(std::size_t index)
 {
-    std::string name;
-    ++index;
-    while (index > 0) {
-        --index;
-        name.insert(name.begin(), static_cast<char>('a' + index % 26));
-        index /= 26;
-    }
+    if (index < 26)
+        return std::string(1, static_cast<char>('a' + index));
+    if (index < 52)
+        return std::string(1, static_cast<char>('A' + (index - 26)));
+    std::string name(1, '_');
+    name += std::to_string(index + 1);
     return name;
 }
 
-// Bron-Kerbosch with pivoting over at most 20 cars.
-void MaximalCliques(const std::vector<std::vector<bool>> &together, const std::vector<int> &clique,
-                    std::vector<int> candidates, std::vector<int> excluded,
-                    std::vector<std::vector<int>> &cliques)
+namespace {
+
+// A set of places in the ranking, one bit each (at most 20 cars).
+using Places = std::uint32_t;
+
+bool Has(Places set, std::size_t place)
 {
-    if (candidates.empty() && excluded.empty()) {
-        cliques.push_back(clique);
-        return;
-    }
-    int pivot = !candidates.empty() ? candidates.front() : excluded.front();
-    std::size_t best = 0;
-    for (const std::vector<int> *set : {&candidates, &excluded})
-        for (const int u : *set) {
-            std::size_t links = 0;
-            for (const int v : candidates)
-                links += together[static_cast<std::size_t>(u)][static_cast<std::size_t>(v)] ? 1 : 0;
-            if (links > best) {
-                best = links;
-                pivot = u;
+    return ((set >> place) & 1U) != 0;
+}
+
+// Insert-absorb: start from one letter for every car with data; for each
+// pair found different, a letter holding both splits in two, one without
+// each car, and a letter inside another is absorbed by it. What remains
+// are the largest sets of cars no two of which differ.
+std::vector<Places> InsertAbsorb(Places all,
+                                 const std::vector<std::pair<std::size_t, std::size_t>> &apart)
+{
+    std::vector<Places> letters{all};
+    for (const auto &[x, y] : apart) {
+        std::vector<Places> next;
+        for (const Places letter : letters) {
+            if (Has(letter, x) && Has(letter, y)) {
+                next.push_back(letter & ~(Places{1} << x));
+                next.push_back(letter & ~(Places{1} << y));
+            } else {
+                next.push_back(letter);
             }
         }
-    const std::vector<int> loop = candidates;
-    for (const int v : loop) {
-        if (together[static_cast<std::size_t>(pivot)][static_cast<std::size_t>(v)])
-            continue;
-        std::vector<int> nextCandidates, nextExcluded;
-        for (const int u : candidates)
-            if (together[static_cast<std::size_t>(v)][static_cast<std::size_t>(u)])
-                nextCandidates.push_back(u);
-        for (const int u : excluded)
-            if (together[static_cast<std::size_t>(v)][static_cast<std::size_t>(u)])
-                nextExcluded.push_back(u);
-        std::vector<int> grown = clique;
-        grown.push_back(v);
-        MaximalCliques(together, grown, std::move(nextCandidates), std::move(nextExcluded),
-                       cliques);
-        candidates.erase(std::find(candidates.begin(), candidates.end(), v));
-        excluded.push_back(v);
+        std::sort(next.begin(), next.end());
+        next.erase(std::unique(next.begin(), next.end()), next.end());
+        letters.clear();
+        for (const Places letter : next) {
+            const bool inside = std::any_of(next.begin(), next.end(), [&](Places other) {
+                return other != letter && (letter & other) == letter;
+            });
+            if (!inside && letter != 0)
+                letters.push_back(letter);
+        }
     }
+    return letters;
+}
+
+// The fewest of those letters this finds that still give every two cars
+// not found different a letter in common (and every car one): the letter
+// covering most pairs not yet covered first, greedily.
+std::vector<Places> FewestLetters(const std::vector<Places> &letters, std::size_t places,
+                                  const std::vector<std::vector<bool>> &together)
+{
+    std::vector<std::vector<bool>> covered(places, std::vector<bool>(places, false));
+    Places carsCovered = 0;
+    auto gain = [&](Places letter) {
+        std::size_t pairs = 0;
+        for (std::size_t x = 0; x < places; ++x)
+            for (std::size_t y = x + 1; y < places; ++y)
+                pairs +=
+                    Has(letter, x) && Has(letter, y) && together[x][y] && !covered[x][y] ? 1 : 0;
+        // A car with no letter yet counts as a pair to cover.
+        for (std::size_t x = 0; x < places; ++x)
+            pairs += Has(letter, x) && !Has(carsCovered, x) ? 1 : 0;
+        return pairs;
+    };
+    std::vector<Places> chosen;
+    std::vector<bool> used(letters.size(), false);
+    for (;;) {
+        std::size_t best = letters.size();
+        std::size_t bestGain = 0;
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            if (used[i])
+                continue;
+            const std::size_t g = gain(letters[i]);
+            if (g > bestGain) {
+                bestGain = g;
+                best = i;
+            }
+        }
+        if (best == letters.size())
+            break;
+        used[best] = true;
+        chosen.push_back(letters[best]);
+        carsCovered |= letters[best];
+        for (std::size_t x = 0; x < places; ++x)
+            for (std::size_t y = x + 1; y < places; ++y)
+                if (Has(letters[best], x) && Has(letters[best], y))
+                    covered[x][y] = true;
+    }
+    return chosen;
 }
 
 } // namespace
@@ -103,38 +153,51 @@ void RankAndGroup(Analysis &analysis)
         analysis.cars[static_cast<std::size_t>(car - 1)].rank = rank;
     }
 
-    // Vertices are places in the ranking, so that letters follow it.
+    // Places in the ranking, so that letters follow it; the cars without
+    // data take no letter.
     const auto n = static_cast<std::size_t>(cars);
+    auto placeOf = [&](int car) {
+        return static_cast<std::size_t>(
+            std::find(analysis.ranking.begin(), analysis.ranking.end(), car) -
+            analysis.ranking.begin());
+    };
+    Places all = 0;
+    for (std::size_t place = 0; place < n; ++place)
+        if (!analysis.cars[static_cast<std::size_t>(analysis.ranking[place] - 1)].noData)
+            all |= Places{1} << place;
     std::vector<std::vector<bool>> together(n, std::vector<bool>(n, true));
-    for (std::size_t i = 0; i < n; ++i)
-        together[i][i] = false; // a car is no neighbour of itself
+    std::vector<std::pair<std::size_t, std::size_t>> apart;
     for (const Comparison &pair : analysis.comparisons) {
-        if (pair.decision == Decision::NoClearDifference)
+        if (!pair.compared || pair.decision == Decision::NoClearDifference)
             continue;
-        const auto x = static_cast<std::size_t>(
-            std::find(analysis.ranking.begin(), analysis.ranking.end(), pair.a) -
-            analysis.ranking.begin());
-        const auto y = static_cast<std::size_t>(
-            std::find(analysis.ranking.begin(), analysis.ranking.end(), pair.b) -
-            analysis.ranking.begin());
-        together[x][y] = false;
-        together[y][x] = false;
+        const std::size_t x = placeOf(pair.a);
+        const std::size_t y = placeOf(pair.b);
+        together[x][y] = together[y][x] = false;
+        apart.emplace_back(std::min(x, y), std::max(x, y));
     }
-    std::vector<int> all(n);
-    std::iota(all.begin(), all.end(), 0);
-    std::vector<std::vector<int>> cliques;
-    if (n > 0)
-        MaximalCliques(together, {}, all, {}, cliques);
-    for (std::vector<int> &clique : cliques)
-        std::sort(clique.begin(), clique.end());
-    std::sort(cliques.begin(), cliques.end());
+    for (std::size_t x = 0; x < n; ++x)
+        for (std::size_t y = 0; y < n; ++y)
+            together[x][y] = together[x][y] && Has(all, x) && Has(all, y);
+    std::sort(apart.begin(), apart.end());
+    std::vector<Places> letters;
+    if (all != 0)
+        letters = FewestLetters(InsertAbsorb(all, apart), n, together);
+    // Lettered in the order of their best car, then their next.
+    auto ordered = [](Places x, Places y) {
+        const Places differ = x ^ y;
+        const Places lowest = differ & (~differ + 1);
+        return (x & lowest) != 0;
+    };
+    std::sort(letters.begin(), letters.end(), ordered);
     for (CarAnalysis &car : analysis.cars)
         car.group.clear();
-    for (std::size_t letter = 0; letter < cliques.size(); ++letter)
-        for (const int place : cliques[letter]) {
-            const int car = analysis.ranking[static_cast<std::size_t>(place)];
-            analysis.cars[static_cast<std::size_t>(car - 1)].group += LetterName(letter);
-        }
+    for (std::size_t place = 0; place < n; ++place) {
+        const int car = analysis.ranking[place];
+        std::string &group = analysis.cars[static_cast<std::size_t>(car - 1)].group;
+        for (std::size_t letter = 0; letter < letters.size(); ++letter)
+            if (Has(letters[letter], place))
+                group += LetterName(letter);
+    }
 }
 
 } // namespace kelvra

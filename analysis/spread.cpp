@@ -1,7 +1,5 @@
 #include "analysis/spread.h"
 
-#include "analysis/distributions.h"
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -9,6 +7,7 @@
 #include <limits>
 #include <random>
 #include <thread>
+#include <unordered_map>
 
 namespace kelvra {
 
@@ -42,6 +41,7 @@ Totals SumUp(const ListenerShares &shares, const std::vector<int> &subjects, boo
     totals.listeners.assign(width, 0);
     totals.pairListeners.assign(PairCount(cars), 0);
     std::vector<double> num(width), den(width);
+    std::unordered_map<std::uint32_t, int> alike;
     // Plain pointers, which the stores through the others cannot move.
     double *numerators = totals.numerators.data();
     double *denominators = totals.denominators.data();
@@ -55,14 +55,21 @@ Totals SumUp(const ListenerShares &shares, const std::vector<int> &subjects, boo
         }
         if (!pairs)
             continue;
+        // Which cars the subject counts for, one bit each; subjects alike
+        // are counted together below, not pair by pair.
+        std::uint32_t mask = 0;
+        for (int c = 1; c <= cars; ++c)
+            mask |= den[shares.index(c, 0)] > 0.0 ? 1U << static_cast<unsigned>(c - 1) : 0U;
+        ++alike[mask];
+    }
+    for (const auto &[mask, count] : alike)
         for (int a = 1; a < cars; ++a) {
-            if (!(den[shares.index(a, 0)] > 0.0))
+            if ((mask >> static_cast<unsigned>(a - 1) & 1U) == 0)
                 continue;
             for (int b = a + 1; b <= cars; ++b)
-                if (den[shares.index(b, 0)] > 0.0)
-                    ++totals.pairListeners[PairIndex(a, b, cars)];
+                if ((mask >> static_cast<unsigned>(b - 1) & 1U) != 0)
+                    totals.pairListeners[PairIndex(a, b, cars)] += count;
         }
-    }
     return totals;
 }
 
@@ -73,9 +80,8 @@ Spread StartSpread(const ListenerShares &shares, const Totals &totals)
     spread.values.resize(width);
     for (std::size_t i = 0; i < width; ++i)
         spread.values[i] = Stretched(totals.numerators[i], totals.denominators[i]);
-    spread.intervals.assign(width, Interval{});
+    spread.errors.assign(width, kNaN);
     spread.listeners = totals.listeners;
-    spread.pairIntervals.assign(PairCount(shares.cars()), Interval{});
     spread.pairErrors.assign(PairCount(shares.cars()), kNaN);
     spread.pairListeners = totals.pairListeners;
     return spread;
@@ -103,6 +109,17 @@ std::uint64_t ResampleSeed(std::uint64_t seed, int r)
     return z ^ (z >> 31U);
 }
 
+// Both the resampling and the linearisation estimate the spread as if the
+// listeners heard were the whole population: the variance of a mean of n
+// comes out (n - 1) / n of the unbiased one. Scaled back here, which with
+// Student's t on n - 1 degrees of freedom makes intervals that cover as
+// promised from a handful of listeners on.
+double SmallSampleError(double error, int listeners)
+{
+    const auto n = static_cast<double>(listeners);
+    return listeners < 2 ? kNaN : error * std::sqrt(n / (n - 1.0));
+}
+
 double StandardDeviation(const std::vector<double> &sample)
 {
     if (sample.size() < 2)
@@ -118,28 +135,6 @@ double StandardDeviation(const std::vector<double> &sample)
 }
 
 } // namespace
-
-double Percentile(std::vector<double> &sample, double p)
-{
-    if (sample.empty())
-        return kNaN;
-    const double position = p * static_cast<double>(sample.size() - 1);
-    const auto below = static_cast<std::size_t>(std::floor(position));
-    const std::size_t above = std::min(below + 1, sample.size() - 1);
-    const double fraction = position - static_cast<double>(below);
-    // Two order statistics, found without sorting the whole sample.
-    const auto at = [&](std::size_t i) {
-        std::nth_element(sample.begin(), sample.begin() + static_cast<std::ptrdiff_t>(i),
-                         sample.end());
-        return sample[i];
-    };
-    const double lower = at(below);
-    const double upper =
-        above == below ? lower
-                       : *std::min_element(sample.begin() + static_cast<std::ptrdiff_t>(below) + 1,
-                                           sample.end());
-    return lower + fraction * (upper - lower);
-}
 
 Spread BootstrapSpread(const ListenerShares &shares, const std::vector<int> &subjects,
                        const AnalysisOptions &options)
@@ -197,8 +192,6 @@ Spread BootstrapSpread(const ListenerShares &shares, const std::vector<int> &sub
         return spread;
     }
 
-    const double lowP = (1.0 - options.level) / 2.0;
-    const double highP = 1.0 - lowP;
     std::vector<double> sample;
     sample.reserve(static_cast<std::size_t>(resamples));
     for (std::size_t i = 0; i < width; ++i) {
@@ -210,7 +203,7 @@ Spread BootstrapSpread(const ListenerShares &shares, const std::vector<int> &sub
             if (!std::isnan(x))
                 sample.push_back(x);
         }
-        spread.intervals[i] = {Percentile(sample, lowP), Percentile(sample, highP)};
+        spread.errors[i] = SmallSampleError(StandardDeviation(sample), spread.listeners[i]);
     }
     const int cars = pairs ? shares.cars() : 0;
     for (int a = 1; a < cars; ++a)
@@ -225,8 +218,8 @@ Spread BootstrapSpread(const ListenerShares &shares, const std::vector<int> &sub
                 if (!std::isnan(x))
                     sample.push_back(x);
             }
-            spread.pairErrors[pair] = StandardDeviation(sample);
-            spread.pairIntervals[pair] = {Percentile(sample, lowP), Percentile(sample, highP)};
+            spread.pairErrors[pair] =
+                SmallSampleError(StandardDeviation(sample), spread.pairListeners[pair]);
         }
     return spread;
 }
@@ -288,14 +281,9 @@ Spread LinearisedSpread(const ListenerShares &shares, const std::vector<int> &su
                 cross[a * carCount + b] += zTotal[a] * zTotal[b];
     }
 
-    const double quantile = NormalQuantile(1.0 - (1.0 - options.level) / 2.0);
-    for (std::size_t i = 0; i < width; ++i) {
-        if (spread.listeners[i] < 2)
-            continue;
-        const double error = 2.0 * std::sqrt(squares[i]);
-        spread.intervals[i] = {spread.values[i] - quantile * error,
-                               spread.values[i] + quantile * error};
-    }
+    for (std::size_t i = 0; i < width; ++i)
+        if (spread.listeners[i] >= 2)
+            spread.errors[i] = SmallSampleError(2.0 * std::sqrt(squares[i]), spread.listeners[i]);
     for (int a = 1; pairs && a < cars; ++a)
         for (int b = a + 1; b <= cars; ++b) {
             const std::size_t pair = PairIndex(a, b, cars);
@@ -306,11 +294,8 @@ Spread LinearisedSpread(const ListenerShares &shares, const std::vector<int> &su
             const double variance = squares[ia] + squares[ib] -
                                     2.0 * cross[static_cast<std::size_t>(a - 1) * carCount +
                                                 static_cast<std::size_t>(b - 1)];
-            const double error = 2.0 * std::sqrt(std::max(variance, 0.0));
-            const double difference = spread.values[ia] - spread.values[ib];
-            spread.pairErrors[pair] = error;
-            spread.pairIntervals[pair] = {difference - quantile * error,
-                                          difference + quantile * error};
+            spread.pairErrors[pair] = SmallSampleError(2.0 * std::sqrt(std::max(variance, 0.0)),
+                                                       spread.pairListeners[pair]);
         }
     return spread;
 }

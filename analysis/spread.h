@@ -16,14 +16,16 @@ namespace kelvra {
 struct Spread
 {
     // Per figure, at ListenerShares::index: the ratio mapped onto 1 to 9
-    // (NaN where no listener counts), its interval and the listeners who
-    // count for it.
+    // (NaN where no listener counts), its standard error (NaN below two
+    // listeners) and the listeners who count for it. The errors carry the
+    // small-sample correction: with Student's t on listeners - 1 degrees of
+    // freedom they make the intervals.
     std::vector<double> values;
-    std::vector<Interval> intervals;
+    std::vector<double> errors;
     std::vector<int> listeners;
-    // Per pair of cars a < b, at PairIndex: the interval and the standard
-    // error of total(a) - total(b), and the listeners who count for both.
-    std::vector<Interval> pairIntervals;
+    // Per pair of cars a < b, at PairIndex: the standard error of
+    // total(a) - total(b), corrected alike, and the listeners who count for
+    // both.
     std::vector<double> pairErrors;
     std::vector<int> pairListeners;
     bool cancelled = false;
@@ -47,9 +49,5 @@ Spread BootstrapSpread(const ListenerShares &shares, const std::vector<int> &sub
                        const AnalysisOptions &options);
 Spread LinearisedSpread(const ListenerShares &shares, const std::vector<int> &subjects,
                         const AnalysisOptions &options);
-
-// The value of a sample at probability p, interpolating linearly between
-// order statistics (position p x (n - 1)); reorders the sample.
-double Percentile(std::vector<double> &sample, double p);
 
 } // namespace kelvra

@@ -6,6 +6,9 @@
 #include "model/scoring.h"
 #include "model/session.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace kelvra {
 
 namespace {
@@ -24,20 +27,24 @@ int Run(Form form, const std::string &fileName, TableFormat format, std::ostream
     if (!notice.empty())
         err << "kelvra: " << fileName << ": " << notice << '\n';
     const Scores scores = ComputeScores(session);
-    // The score table prints the cars' figures alone.
-    AnalysisOptions options;
-    options.carsOnly = form == Form::Scores;
-    const Analysis analysis = Analyse(session, scores, options);
-    switch (form) {
-    case Form::Scores:
-        WriteScoreTableWithIntervals(out, MakeScoreTable(session, scores), analysis, format);
-        break;
-    case Form::Comparisons:
-        WriteComparisons(out, analysis, format);
-        break;
-    case Form::Listeners:
-        WriteListeners(out, analysis, format);
-        break;
+    // Each form computes what it prints: the score table the cars' figures
+    // alone, the comparisons no listeners' table, the listeners' table no
+    // interval nor comparison at all, one listener at a time as it is written.
+    if (form == Form::Listeners) {
+        const double threshold = AnalysisOptions::kFlagThreshold;
+        WriteListenerRows(out, static_cast<std::size_t>(std::max<int>(session.nCars, 0)), threshold,
+                          format, [&](const std::function<void(const ListenerAnalysis &)> &take) {
+                              ForEachListener(session, scores, threshold, take);
+                          });
+    } else {
+        AnalysisOptions options;
+        options.carsOnly = form == Form::Scores;
+        options.withListeners = false;
+        const Analysis analysis = Analyse(session, scores, options);
+        if (form == Form::Scores)
+            WriteScoreTableWithIntervals(out, MakeScoreTable(session, scores), analysis, format);
+        else
+            WriteComparisons(out, analysis, format);
     }
     out.flush();
     if (out)

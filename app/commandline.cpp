@@ -28,8 +28,9 @@ struct Options
     QCommandLineOption listeners{
         QStringLiteral("listeners"),
         QStringLiteral("Print every subject of FILE with its consistency weight for each car, "
-                       "its mean weight and whether it is flagged (mean below 2.5). Needs no "
-                       "display.")};
+                       "its mean weight, and whether it is flagged and why (random-like, no "
+                       "discrimination, reversed, overall question inconsistent or blank). Needs "
+                       "no display.")};
     QCommandLineOption exportAnswers{
         QStringLiteral("export"),
         QStringLiteral("Print every answer of FILE as CSV, one row per subject, car and "

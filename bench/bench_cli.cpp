@@ -1,9 +1,9 @@
 // The command line on the largest response file the program writes, 20 cars
-// x 32767 subjects (about 127 MB): `kelvra --scores`, `kelvra --export` and
-// `kelvra --report` (a PDF, drawn on the offscreen platform), each a whole
-// process with its output thrown away, next to `wc -l` on the
-// same file, the plainest program that reads every byte of it. The three
-// commands alternate, in a rotating order, after one warm-up round that
+// x 32767 subjects (about 127 MB): `kelvra --scores`, `kelvra --export`,
+// `kelvra --report` (a PDF, drawn on the offscreen platform), `kelvra
+// --compare` and `kelvra --listeners`, each a whole process with its output
+// thrown away, next to `wc -l` on the same file, the plainest program that
+// reads every byte of it. The commands alternate, in a rotating order, after one warm-up round that
 // brings the file into the page cache; medians of the wall times and the
 // peak resident memory of each process are reported. PROGRAM is kelvra, as
 // the operator runs it: it prints the scores and the export itself, and
@@ -129,6 +129,8 @@ int main(int argc, char **argv)
         {"kelvra --scores", {program, "--scores", file}, {}, {}, 0},
         {"kelvra --export", {program, "--export", file}, {}, {}, 0},
         {"kelvra --report", {program, "--report", file, "-o", report}, {}, {}, 0},
+        {"kelvra --compare", {program, "--compare", file}, {}, {}, 0},
+        {"kelvra --listeners", {program, "--listeners", file}, {}, {}, 0},
     };
     for (int round = 0; round < rounds; ++round) {
         for (std::size_t i = 0; i < commands.size(); ++i) {

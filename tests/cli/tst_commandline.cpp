@@ -213,10 +213,10 @@ void TestCommandLine::programWithoutDisplay_data()
                    .arg(odd);
     QTest::newRow("scores without a file")
         << QStringList{"--scores"} << 2 << QString() << QStringLiteral("needs a response file");
-    QTest::newRow("compare") << QStringList{"--compare", example} << 0
-                             << QStringLiteral(
-                                    "a,b,difference,ci_low,ci_high,p,p_holm,decision\r\n")
-                             << QString();
+    QTest::newRow("compare")
+        << QStringList{"--compare", example} << 0
+        << QStringLiteral("a,b,difference,ci_low,ci_high,p,p_holm,decision,survives_holm\r\n")
+        << QString();
     QTest::newRow("listeners") << QStringList{"--listeners", example} << 0
                                << QStringLiteral("subject,name,weight_1,weight_2,mean_weight,")
                                << QString();

@@ -4,6 +4,8 @@
 #include "model/scoring.h"
 #include "model/session.h"
 
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
@@ -25,6 +27,10 @@ using Values = QList<double>;
 
 Q_DECLARE_METATYPE(Listeners)
 Q_DECLARE_METATYPE(Decision)
+using PairList = QList<QPair<int, int>>;
+Q_DECLARE_METATYPE(PairList)
+using Reasons = std::vector<kelvra::ListenerReason>;
+Q_DECLARE_METATYPE(Reasons)
 
 namespace {
 
@@ -74,14 +80,20 @@ std::pair<double, double> TotalShare(const Answers &answers)
     return {num, den};
 }
 
-// The smallest x whose share of the sample at or below it reaches p: the
-// quantile of a discrete distribution whose atoms are equally likely.
-double DiscreteQuantile(std::vector<double> atoms, double p)
+// The standard deviation of a distribution whose atoms are equally likely.
+double ExactDeviation(const std::vector<double> &atoms)
 {
-    std::sort(atoms.begin(), atoms.end());
-    const auto index = static_cast<std::size_t>(std::ceil(p * atoms.size() - 1e-12));
-    return atoms[std::max<std::size_t>(index, 1) - 1];
+    double mean = 0, squares = 0;
+    for (const double x : atoms)
+        mean += x / static_cast<double>(atoms.size());
+    for (const double x : atoms)
+        squares += (x - mean) * (x - mean) / static_cast<double>(atoms.size());
+    return std::sqrt(squares);
 }
+
+// Student's t at 0.975 for 2 degrees of freedom, in closed form
+// (0.95 / sqrt(2 x 0.975 x 0.025)), and for 3 from printed tables.
+const double kT2 = 0.95 / std::sqrt(2 * 0.975 * 0.025);
 
 Listeners RandomListeners(int subjects, int cars, unsigned seed)
 {
@@ -147,11 +159,19 @@ private slots:
     void linearisedIntervalByHand();
     void pairedDecisions_data();
     void pairedDecisions();
+    void intervalAndPAgreeOnEveryPair();
+    void carWithoutDataIsNotCompared_data();
+    void carWithoutDataIsNotCompared();
+    void compactLetters_data();
+    void compactLetters();
     void sameFiguresAgainAndOnAnyThreads();
     void carsOnlyKeepsTheCarsFigures_data();
     void carsOnlyKeepsTheCarsFigures();
     void linearisationAgreesAtTheSwitch();
     void listenersWeightsAndFlags();
+    void listenerCheckReasons_data();
+    void listenerCheckReasons();
+    void flagAtTheThreshold();
     void whatIfEqualsScoringWithoutTheListener();
     void holmAdjustment_data();
     void holmAdjustment();
@@ -160,14 +180,22 @@ private slots:
 };
 
 // Three listeners give 27 equally likely resamples; listing them all gives
-// the exact bootstrap distribution of a car's total, whose quantiles the
-// module's 2,000 random resamples must find.
+// the exact bootstrap distribution of a car's total, whose standard
+// deviation the module's 2,000 random resamples must find. The interval is
+// the total plus or minus t(2 degrees of freedom) times that deviation
+// times sqrt(3 / 2).
 void TestAnalysis::bootstrapMatchesTheEnumeratedDistribution_data()
 {
     QTest::addColumn<Listeners>("listeners");
     QTest::newRow("varied weights") << Listeners{{{2, 4, 2, 1, 5, 2}, {3, 3, 4, 3, 2, 3}},
                                                  {{4, 2, 3, 3, 3, 5}, {2, 4, 2, 2, 4, 2}},
                                                  {{1, 5, 1, 2, 4, 1}, {5, 1, 5, 4, 2, 4}}};
+    // A subject who answered nothing is no listener: never drawn.
+    QTest::newRow("and a subject who answered nothing")
+        << Listeners{{{2, 4, 2, 1, 5, 2}, {3, 3, 3, 3, 3, 3}},
+                     {{4, 2, 3, 3, 3, 5}, {2, 4, 2, 2, 4, 2}},
+                     {{1, 5, 1, 2, 4, 1}, {5, 1, 5, 4, 2, 4}},
+                     {Answers(6, 0), Answers(6, 0)}};
     QTest::newRow("one inconsistent listener")
         << Listeners{{{1, 5, 1, 1, 5, 5}, {3, 3, 3, 3, 3, 3}},
                      {{2, 4, 2, 2, 4, 2}, {4, 2, 4, 4, 2, 4}},
@@ -201,53 +229,81 @@ void TestAnalysis::bootstrapMatchesTheEnumeratedDistribution()
                 }
                 differences.push_back(value[0] - value[1]);
             }
+    // Within 5 % of the half-width: the 2,000 draws estimate the deviation
+    // to about 2 %.
+    auto matches = [](const kelvra::Interval &ci, double centre, const std::vector<double> &atoms) {
+        const double half = kT2 * ExactDeviation(atoms) * std::sqrt(1.5);
+        return std::fabs((ci.low + ci.high) / 2 - centre) < 1e-5 &&
+               std::fabs((ci.high - ci.low) / 2 - half) < 0.05 * half;
+    };
     for (int c = 0; c < 2; ++c) {
-        const kelvra::Interval ci = analysis.cars[static_cast<std::size_t>(c)].total.ci;
-        QVERIFY(std::fabs(ci.low - DiscreteQuantile(totals[c], 0.025)) < 0.05);
-        QVERIFY(std::fabs(ci.high - DiscreteQuantile(totals[c], 0.975)) < 0.05);
-        QCOMPARE(analysis.cars[static_cast<std::size_t>(c)].total.listeners, 3);
+        const kelvra::CarAnalysis &car = analysis.cars[static_cast<std::size_t>(c)];
+        QVERIFY(matches(car.total.ci, car.total.value, totals[c]));
+        QCOMPARE(car.total.listeners, 3);
     }
-    const kelvra::Interval paired = analysis.comparisons.at(0).ci;
-    QVERIFY(std::fabs(paired.low - DiscreteQuantile(differences, 0.025)) < 0.05);
-    QVERIFY(std::fabs(paired.high - DiscreteQuantile(differences, 0.975)) < 0.05);
+    const kelvra::Comparison &pair = analysis.comparisons.at(0);
+    QVERIFY(matches(pair.ci, pair.difference, differences));
 }
 
-// One car, answers chosen so that the hand computation stays short. The
-// total is 2R - 1 for the ratio R = N / D; each listener s moves R by
-// z_s = (n_s - R d_s) / D, and the interval is 2R - 1 +- 1.959964 x 2 x
-// sqrt(sum of z_s^2).
+// Answers chosen so that the hand computation stays short. A total is
+// 2R - 1 for the ratio R = N / D; each listener s moves R by
+// z_s = (n_s - R d_s) / D, and the interval is 2R - 1 +- t(n - 1) x 2 x
+// sqrt(sum of z_s^2) x sqrt(n / (n - 1)) for n listeners. The pair's rows
+// share each listener's bias across both cars: the difference's error
+// comes from sum of (z_a - z_b)^2 and is far below either car's, so a
+// covariance taken with the wrong sign, the normal quantile or another
+// count of degrees of freedom each move it by far more than 1e-6.
 void TestAnalysis::linearisedIntervalByHand_data()
 {
     QTest::addColumn<Listeners>("listeners");
-    QTest::addColumn<double>("low");
-    QTest::addColumn<double>("high");
+    QTest::addColumn<Values>("expected"); // car 1 low, high, then the pair's low, high, p
     // All values 5, 4, 3, 2 (weights 5): R = 3.5, z = +-0.375, +-0.125,
-    // sum of squares 0.3125, so 6 +- 1.959964 x 1.118034.
+    // sum of squares 0.3125, so 6 +- 3.182446 x 1.118034 x sqrt(4 / 3).
     QTest::newRow("consistent listeners")
         << Listeners{{kAllFives}, {{2, 4, 2, 2, 4, 2}}, {kAllThrees}, {{4, 2, 4, 4, 2, 4}}}
-        << 3.808694 << 8.191306;
+        << Values{1.891479486, 10.108520514};
     // Values 5 (weight 5); values 1 with overall 2 (weight 4, n = 4.8);
     // values 3 (weight 5): N = 44.8, D = 14, R = 3.2; z = 9/14, -8/14, -1/14,
-    // sum of squares 146/196, so 5.4 +- 1.959964 x 1.726150.
+    // sum of squares 146/196, so 5.4 +- 4.302653 x 1.726150 x sqrt(3 / 2).
     QTest::newRow("one listener less consistent")
-        << Listeners{{kAllFives}, {{5, 1, 5, 5, 1, 4}}, {kAllThrees}} << 2.016804 << 8.783196;
+        << Listeners{{kAllFives}, {{5, 1, 5, 5, 1, 4}}, {kAllThrees}}
+        << Values{-3.696206534, 14.496206534};
+    // Car 1 values 5, 3, 4 (the last with overall 5, weight 4), car 2 one
+    // below each: totals 7.114286 and 4.885714, difference 2.228571 with
+    // error 0.244898, so +- 1.053711; t = 9.1 on 2 degrees of freedom,
+    // p = 1 - t / sqrt(2 + t^2).
+    QTest::newRow("pair with a shared bias")
+        << Listeners{{kAllFives, {2, 4, 2, 2, 4, 2}},
+                     {kAllThrees, {4, 2, 4, 4, 2, 4}},
+                     {{2, 4, 2, 2, 4, 1}, {3, 3, 3, 3, 3, 4}}}
+        << Values{1.765124433, 12.463446996, 1.174860556, 3.282282301, 0.011861409};
 }
 
 void TestAnalysis::linearisedIntervalByHand()
 {
     QFETCH(Listeners, listeners);
-    QFETCH(double, low);
-    QFETCH(double, high);
+    QFETCH(Values, expected);
     const Session session = Make(listeners);
     AnalysisOptions options;
     options.linearisedAbove = 0;
     const Analysis analysis = Analyse(session, ComputeScores(session), options);
     QCOMPARE(analysis.method, kelvra::IntervalMethod::Linearised);
     QCOMPARE(analysis.resamples, 0);
-    QVERIFY2(std::fabs(analysis.cars[0].total.ci.low - low) < 1e-5,
-             qPrintable(QString::number(analysis.cars[0].total.ci.low, 'g', 9)));
-    QVERIFY2(std::fabs(analysis.cars[0].total.ci.high - high) < 1e-5,
-             qPrintable(QString::number(analysis.cars[0].total.ci.high, 'g', 9)));
+    // The centres come from the scoring's single precision: 1e-5; the
+    // half-widths, computed in double, to 1e-6.
+    auto check = [](const kelvra::Interval &ci, double low, double high) {
+        QVERIFY2(std::fabs((ci.low + ci.high) / 2 - (low + high) / 2) < 1e-5 &&
+                     std::fabs((ci.high - ci.low) / 2 - (high - low) / 2) < 1e-6,
+                 qPrintable(
+                     QStringLiteral("[%1, %2]").arg(ci.low, 0, 'g', 10).arg(ci.high, 0, 'g', 10)));
+    };
+    check(analysis.cars[0].total.ci, expected.at(0), expected.at(1));
+    if (expected.size() > 2) {
+        const kelvra::Comparison &pair = analysis.comparisons.at(0);
+        check(pair.ci, expected.at(2), expected.at(3));
+        QVERIFY2(std::fabs(pair.p - expected.at(4)) < 1e-6,
+                 qPrintable(QString::number(pair.p, 'g', 10)));
+    }
 }
 
 void TestAnalysis::pairedDecisions_data()
@@ -308,6 +364,169 @@ void TestAnalysis::pairedDecisions()
     const int best = decision == Decision::BBetter ? 2 : 1;
     QCOMPARE(analysis.ranking.front(), best);
     QCOMPARE(analysis.cars[static_cast<std::size_t>(best - 1)].rank, 1);
+}
+
+// Over thousands of random files, small and large, with blanks: a pair's
+// interval leaves out 0 exactly when its own p is below 0.05, whichever
+// method gives the error.
+void TestAnalysis::intervalAndPAgreeOnEveryPair()
+{
+    std::mt19937 generator(2027);
+    int pairs = 0;
+    int apart = 0;
+    for (int file = 0; file < 3000; ++file) {
+        const int subjects = 2 + static_cast<int>(generator() % 11);
+        const int cars = 2 + static_cast<int>(generator() % 4);
+        Listeners listeners = RandomListeners(subjects, cars, generator());
+        for (Listener &listener : listeners)
+            for (Answers &answers : listener)
+                for (int &answer : answers)
+                    answer = generator() % 12 == 0 ? 0 : answer;
+        const Session session = Make(listeners);
+        AnalysisOptions options;
+        options.resamples = 200;
+        options.threads = 1;
+        options.seed = generator();
+        options.linearisedAbove = file % 2 == 0 ? 0 : AnalysisOptions::kLinearisedAbove;
+        const Analysis analysis = Analyse(session, ComputeScores(session), options);
+        for (const kelvra::Comparison &pair : analysis.comparisons) {
+            if (!pair.ci.known())
+                continue;
+            ++pairs;
+            const bool excludesZero = pair.ci.low > 0 || pair.ci.high < 0;
+            apart += excludesZero ? 1 : 0;
+            QVERIFY2(excludesZero == (pair.p < 0.05),
+                     qPrintable(QStringLiteral("file %1, pair %2-%3: [%4, %5], p %6")
+                                    .arg(file)
+                                    .arg(pair.a)
+                                    .arg(pair.b)
+                                    .arg(pair.ci.low)
+                                    .arg(pair.ci.high)
+                                    .arg(pair.p)));
+        }
+    }
+    // Both outcomes were met often, or the check above proved little.
+    QVERIFY(pairs > 5000);
+    QVERIFY(apart > pairs / 20 && apart < pairs - pairs / 20);
+}
+
+void TestAnalysis::carWithoutDataIsNotCompared_data()
+{
+    QTest::addColumn<Answers>("answers"); // every listener's answers for car 2
+    QTest::newRow("nothing answered") << Answers{0, 0, 0, 0, 0, 0};
+    QTest::newRow("the overall question alone") << Answers{0, 0, 0, 0, 0, 4};
+}
+
+// Car 2 has no answer that counts: it is "no data", in no pair, no letter
+// and not in Holm's family, which is left with the one pair 1-3.
+void TestAnalysis::carWithoutDataIsNotCompared()
+{
+    QFETCH(Answers, answers);
+    Listeners listeners;
+    for (int s = 0; s < 6; ++s)
+        listeners << Listener{{1, 5, 1, 1, 5, 1}, answers, {3 + s % 2, 3, 3, 3, 3, 3}};
+    const Session session = Make(listeners);
+    for (const int switchAt : {AnalysisOptions::kLinearisedAbove, 0}) {
+        AnalysisOptions options;
+        options.linearisedAbove = switchAt;
+        const Analysis analysis = Analyse(session, ComputeScores(session), options);
+        QVERIFY(analysis.cars[1].noData);
+        QVERIFY(!analysis.cars[0].noData && !analysis.cars[2].noData);
+        QCOMPARE(analysis.cars[1].group, std::string());
+        QVERIFY(!analysis.comparison(1, 2)->compared);
+        QVERIFY(!analysis.comparison(2, 3)->compared);
+        QCOMPARE(analysis.comparison(2, 3)->decision, Decision::NoClearDifference);
+        const kelvra::Comparison &kept = *analysis.comparison(1, 3);
+        QVERIFY(kept.compared);
+        QCOMPARE(kept.decision, Decision::ABetter);
+        QCOMPARE(kept.pHolm, kept.p); // a family of one
+        QVERIFY(analysis.cars[0].group != analysis.cars[2].group);
+        QVERIFY(!analysis.cars[0].group.empty() && !analysis.cars[2].group.empty());
+    }
+}
+
+void TestAnalysis::compactLetters_data()
+{
+    QTest::addColumn<int>("cars");
+    QTest::addColumn<PairList>("apart"); // places in the ranking, from 1
+    QTest::addColumn<int>("mostLetters");
+    PairList matched; // ten pairs, no car in two: 1024 largest sets
+    for (int c = 1; c <= 20; c += 2)
+        matched << qMakePair(c, c + 1);
+    QTest::newRow("20 cars, 10 disjoint pairs apart") << 20 << matched << 9;
+    PairList ladder; // the ten pairs furthest apart in the ranking
+    for (int a = 1; a <= 4; ++a)
+        for (int b = 17 + a - 1; b <= 20; ++b)
+            ladder << qMakePair(a, b);
+    QTest::newRow("20 cars, a ladder of 10 pairs apart") << 20 << ladder << 9;
+    // Two halves, every pair within a half apart: 100 letters, one per
+    // pair across the halves, past z and Z.
+    PairList halves;
+    for (int a = 1; a <= 20; ++a)
+        for (int b = a + 1; b <= 20; ++b)
+            if ((a <= 10) == (b <= 10))
+                halves << qMakePair(a, b);
+    QTest::newRow("two halves") << 20 << halves << 100;
+    QTest::newRow("nothing apart") << 5 << PairList{} << 1;
+}
+
+// Letters a reader can use: two cars share one exactly when they were not
+// found different, each group's string splits into letter names one way
+// only, and a display is compact.
+void TestAnalysis::compactLetters()
+{
+    QFETCH(int, cars);
+    QFETCH(PairList, apart);
+    QFETCH(int, mostLetters);
+    Analysis analysis;
+    analysis.cars.resize(static_cast<std::size_t>(cars));
+    for (int c = 1; c <= cars; ++c) {
+        analysis.cars[static_cast<std::size_t>(c - 1)].car = c;
+        // Car c is ranked at place c.
+        analysis.cars[static_cast<std::size_t>(c - 1)].total.value = 100.0 - c;
+    }
+    for (int a = 1; a < cars; ++a)
+        for (int b = a + 1; b <= cars; ++b) {
+            kelvra::Comparison pair;
+            pair.a = a;
+            pair.b = b;
+            if (apart.contains(qMakePair(a, b)))
+                pair.decision = Decision::ABetter;
+            analysis.comparisons.push_back(pair);
+        }
+    kelvra::RankAndGroup(analysis);
+
+    // Split by the grammar of the names: one letter, or _ and digits.
+    std::vector<QSet<QString>> letters;
+    QSet<QString> names;
+    for (const kelvra::CarAnalysis &car : analysis.cars) {
+        const QString group = QString::fromStdString(car.group);
+        static const QRegularExpression name(QStringLiteral("[a-zA-Z]|_[0-9]+"));
+        QSet<QString> own;
+        QString rebuilt;
+        for (auto it = name.globalMatch(group); it.hasNext();) {
+            const QString letter = it.next().captured();
+            QVERIFY2(!own.contains(letter), qPrintable(group));
+            own << letter;
+            rebuilt += letter;
+        }
+        QCOMPARE(rebuilt, group);
+        QVERIFY(!own.isEmpty());
+        names += own;
+        letters.push_back(own);
+    }
+    for (int a = 1; a < cars; ++a)
+        for (int b = a + 1; b <= cars; ++b)
+            QVERIFY2(letters[static_cast<std::size_t>(a - 1)].intersects(
+                         letters[static_cast<std::size_t>(b - 1)]) !=
+                         apart.contains(qMakePair(a, b)),
+                     qPrintable(QStringLiteral("%1-%2").arg(a).arg(b)));
+    QVERIFY2(names.size() <= mostLetters, qPrintable(QString::number(names.size())));
+    // Every name the display uses is one the naming gives, and in order.
+    for (int i = 0; i < names.size(); ++i)
+        QVERIFY(names.contains(
+            QString::fromStdString(kelvra::LetterName(static_cast<std::size_t>(i)))));
+    QCOMPARE(analysis.cars[0].group.substr(0, 1), std::string("a"));
 }
 
 void TestAnalysis::sameFiguresAgainAndOnAnyThreads()
@@ -442,6 +661,105 @@ void TestAnalysis::listenersWeightsAndFlags()
     QCOMPARE(kelvra::FlaggedListeners(analysis.listeners), (std::vector<bool>{false, true}));
 }
 
+// A panel that agrees: car c's values are 1 + c, plus a criterion's own
+// offset, plus the listener's leniency; the overall judgement is the
+// rounded mean of the others. Values are turned into boxes by the poles.
+Answers Boxes(const QList<int> &values)
+{
+    Answers boxes;
+    for (int k = 1; k <= 6; ++k) {
+        const int v = values.at(k - 1);
+        boxes << (v == 0 ? 0 : (k == 2 || k == 5) ? v : 6 - v);
+    }
+    return boxes;
+}
+
+QList<int> PanelValues(int car, int leniency)
+{
+    static const int offset[5] = {0, 1, 0, -1, 1};
+    QList<int> values;
+    double weighted = 0;
+    for (int k = 1; k <= 5; ++k) {
+        values << std::clamp(1 + car + offset[k - 1] + leniency, 1, 5);
+        weighted += kWeight[k - 1] * values.back();
+    }
+    values << static_cast<int>(std::lround(weighted / 0.8));
+    return values;
+}
+
+void TestAnalysis::listenerCheckReasons_data()
+{
+    QTest::addColumn<Listener>("odd"); // the seventh listener, against six who agree
+    QTest::addColumn<Reasons>("reasons");
+    using R = kelvra::ListenerReason;
+    auto listener = [](auto change) {
+        Listener cars;
+        for (int c = 1; c <= 3; ++c) {
+            QList<int> values = PanelValues(c, 0);
+            change(values);
+            cars << Boxes(values);
+        }
+        return cars;
+    };
+    QTest::newRow("one of the panel") << listener([](QList<int> &) {}) << Reasons{};
+    QTest::newRow("the scale reversed") << listener([](QList<int> &v) {
+        for (int &x : v)
+            x = 6 - x;
+    }) << Reasons{R::Reversed};
+    QTest::newRow("the overall question reversed")
+        << listener([](QList<int> &v) { v[5] = 6 - v[5]; }) << Reasons{R::OverallInconsistent};
+    // Once weighted by its distance from 0, read as careless before.
+    QTest::newRow("the overall question blank")
+        << listener([](QList<int> &v) { v[5] = 0; }) << Reasons{R::OverallBlank};
+    QTest::newRow("3 to everything") << Listener(3, kAllThrees) << Reasons{R::NoDiscrimination};
+    // Values 5 and 1 alternate with the poles, which alone makes them look
+    // reversed here: not told as such.
+    QTest::newRow("the first box everywhere")
+        << Listener(3, Answers(6, 1)) << Reasons{R::NoDiscrimination};
+}
+
+// The check names what it sees, and a blank overall question as such.
+void TestAnalysis::listenerCheckReasons()
+{
+    QFETCH(Listener, odd);
+    QFETCH(Reasons, reasons);
+    Listeners listeners;
+    for (const int leniency : {0, 0, 1, -1, 0, 1}) {
+        Listener cars;
+        for (int c = 1; c <= 3; ++c)
+            cars << Boxes(PanelValues(c, leniency));
+        listeners << cars;
+    }
+    listeners << odd;
+    const Session session = Make(listeners);
+    const std::vector<kelvra::ListenerAnalysis> analysed =
+        kelvra::AnalyseListeners(session, ComputeScores(session));
+    for (int s = 0; s < 6; ++s)
+        QVERIFY2(analysed[static_cast<std::size_t>(s)].reasons.empty(),
+                 qPrintable(QString::number(s + 1)));
+    const kelvra::ListenerAnalysis &seventh = analysed.back();
+    QString seen;
+    for (const kelvra::ListenerReason reason : seventh.reasons)
+        seen += QString::fromUtf8(kelvra::ReasonText(reason)) + QLatin1Char(';');
+    QVERIFY2(seventh.reasons == reasons, qPrintable(seen));
+    QCOMPARE(seventh.flagged, !reasons.empty());
+}
+
+// The weight's flag lies strictly below the threshold: every car here
+// weighs exactly 4 (values 4 or 2, the overall judgement 3, which fits no
+// better swapped).
+void TestAnalysis::flagAtTheThreshold()
+{
+    const Listener one{Boxes({4, 4, 4, 4, 4, 3}), Boxes({2, 2, 2, 2, 2, 3})};
+    const Session session = Make(Listeners{one, one, one});
+    const kelvra::Scores scores = ComputeScores(session);
+    const auto at = kelvra::AnalyseListeners(session, scores, 4.0);
+    QCOMPARE(*at[0].meanWeight, 4.0);
+    QVERIFY(!at[0].flagged);
+    const auto above = kelvra::AnalyseListeners(session, scores, std::nextafter(4.0, 5.0));
+    QCOMPARE(above[0].reasons, Reasons{kelvra::ListenerReason::OverallInconsistent});
+}
+
 // Leaving a listener out gives the figures the scoring gives a session
 // without that listener, while the scores handed in stay as they were.
 void TestAnalysis::whatIfEqualsScoringWithoutTheListener()
@@ -522,7 +840,8 @@ void TestAnalysis::studentP()
     QFETCH(double, p);
     QVERIFY2(std::fabs(kelvra::StudentTwoSidedP(t, df) - p) < 2e-4,
              qPrintable(QString::number(kelvra::StudentTwoSidedP(t, df))));
-    QVERIFY(std::fabs(kelvra::NormalQuantile(0.975) - 1.959964) < 1e-6);
+    QVERIFY(std::fabs(kelvra::StudentQuantile(0.975, 2) - kT2) < 1e-9);
+    QVERIFY(std::fabs(kelvra::StudentQuantile(0.975, 3) - 3.182446) < 1e-6);
 }
 
 QTEST_APPLESS_MAIN(TestAnalysis)

@@ -28,6 +28,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -37,8 +38,9 @@ using kelvra::Session;
 
 namespace {
 
-// Listeners who hear the cars a little differently; listener 1 answers the
-// overall judgement against the other criteria, so it is flagged.
+// Listeners who agree on the cars, each hearing them a little differently;
+// listener 1 answers the overall judgement against the other criteria, and
+// the same for every car, so it alone is flagged.
 Session panel(int cars, int subjects)
 {
     Session session;
@@ -47,13 +49,22 @@ Session panel(int cars, int subjects)
     setup.cars = std::to_string(cars);
     session.Begin(setup);
     std::mt19937 generator(17);
-    std::uniform_int_distribution<int> answer(2, 4);
+    std::discrete_distribution<int> shift({1, 3, 1}); // -1, 0 or +1 on the value
+    // Criteria 2 and 5 tick the box of the value, the others 6 minus it.
+    auto box = [](int k, int value) { return std::int16_t(k == 2 || k == 5 ? value : 6 - value); };
     for (int c = 1; c <= cars; ++c)
         session.carName[c] = "Test car " + std::to_string(c);
     for (int s = 1; s <= subjects; ++s)
-        for (int c = 1; c <= cars; ++c)
-            for (int k = 1; k <= 6; ++k)
-                session.answers(s, c, k) = std::int16_t(answer(generator));
+        for (int c = 1; c <= cars; ++c) {
+            const int quality = 2 + c % 3;
+            int sum = 0;
+            for (int k = 1; k <= 5; ++k) {
+                const int value = std::clamp(quality + shift(generator) - 1, 1, 5);
+                sum += value;
+                session.answers(s, c, k) = box(k, value);
+            }
+            session.answers(s, c, 6) = box(6, (sum + 2) / 5);
+        }
     for (int c = 1; c <= cars; ++c) {
         for (int k = 1; k <= 5; ++k)
             session.answers(1, c, k) = (k == 2 || k == 5) ? 5 : 1;

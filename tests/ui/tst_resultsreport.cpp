@@ -286,8 +286,11 @@ void TestResultsReport::commandLinePdf()
                      text.contains(QStringLiteral("%1 – %2").arg(car.at(2), car.at(3))),
                  qPrintable(car.at(0) + QLatin1Char(' ') + row));
     }
-    QVERIFY(text.contains(QLatin1String("95 % percentile bootstrap over the listeners, 2000 "
-                                        "resamples, seed 0x")));
+    // The method's sentences wrap where the page ends a line.
+    const QString method = text.simplified();
+    QVERIFY(method.contains(QLatin1String("95 % Student's t intervals")));
+    QVERIFY(
+        method.contains(QLatin1String("bootstrap over the listeners, 2000 resamples, seed 0x")));
     QVERIFY(text.contains(QLatin1String("Correction: Holm's, over the one pair")));
     QVERIFY2(pdfInfo(pdf, QStringLiteral("Page size")).contains(pageSize),
              qPrintable(pdfInfo(pdf, QStringLiteral("Page size"))));
@@ -328,8 +331,8 @@ void TestResultsReport::twentyCarsBreakAcrossPages()
     QVERIFY2(comparisonPages > 1, qPrintable(QString::number(comparisonPages)));
     for (const QString &car : fixture.cars)
         QVERIFY2(all.contains(car), qPrintable(car));
-    // Every listener is listed.
-    QVERIFY(all.contains(QLatin1String("Listener 40")));
+    // Every listener is listed (a name may wrap beside the flags' reasons).
+    QVERIFY(all.simplified().contains(QLatin1String("Listener 40")));
 }
 
 void TestResultsReport::htmlIsOneFile()

@@ -8,6 +8,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -156,7 +157,8 @@ QString carsSection(const ReportSource &source)
         const kelvra::CarAnalysis &row = analysis.cars.at(std::size_t(car - 1));
         cars.row({QString::number(row.rank), carName(session, car),
                   score(double(source.scores->carTotal(car)), sep), interval(row.total.ci, sep),
-                  fromUtf8(row.group), QString::number(row.total.listeners)});
+                  row.noData ? QStringLiteral("no data") : fromUtf8(row.group),
+                  QString::number(row.total.listeners)});
         QStringList cells{carName(session, car)};
         for (int k = 1; k <= session.nCriteria; ++k) {
             const kelvra::Estimate &estimate = row.scores.at(std::size_t(k - 1));
@@ -184,12 +186,18 @@ QString comparisonsSection(const ReportSource &source)
     QString html = QStringLiteral("<h2>Comparisons</h2>\n");
     if (analysis.comparisons.empty())
         return html + QStringLiteral("<p>One car: nothing to compare.</p>\n");
-    Table table({QStringLiteral("Car A"), QStringLiteral("Car B"),
-                 QStringLiteral("Difference (A − B)"),
-                 QStringLiteral("%1 % interval").arg(qRound(analysis.level * 100)),
-                 QStringLiteral("p"), QStringLiteral("p (Holm)"), QStringLiteral("Decision")},
-                QStringLiteral("llrrrrl"));
+    if (std::none_of(analysis.comparisons.begin(), analysis.comparisons.end(),
+                     [](const auto &pair) { return pair.compared; }))
+        return html + QStringLiteral("<p>Fewer than two cars with data: nothing to "
+                                     "compare.</p>\n");
+    Table table(
+        {QStringLiteral("Car A"), QStringLiteral("Car B"), QStringLiteral("Difference (A − B)"),
+         QStringLiteral("%1 % interval").arg(qRound(analysis.level * 100)), QStringLiteral("p"),
+         QStringLiteral("p (Holm)"), QStringLiteral("Survives Holm"), QStringLiteral("Decision")},
+        QStringLiteral("llrrrrll"));
     for (const kelvra::Comparison &pair : analysis.comparisons) {
+        if (!pair.compared)
+            continue;
         QString decision = QStringLiteral("no clear difference");
         if (pair.decision == kelvra::Decision::ABetter)
             decision = carName(session, pair.a) + QStringLiteral(" better");
@@ -197,12 +205,22 @@ QString comparisonsSection(const ReportSource &source)
             decision = carName(session, pair.b) + QStringLiteral(" better");
         table.row({carName(session, pair.a), carName(session, pair.b), score(pair.difference, sep),
                    interval(pair.ci, sep), probability(pair.p, sep), probability(pair.pHolm, sep),
-                   decision});
+                   pair.survivesHolm ? QStringLiteral("yes") : QStringLiteral("no"), decision});
     }
     return html +
            QStringLiteral("<p>Every pair of cars, the difference of their total scores with its "
-                          "paired interval; the decision holds for all pairs together.</p>\n") +
+                          "paired interval and p for that pair alone (the interval leaves out 0 "
+                          "exactly when p is below 0.05); the decision, after Holm's correction, "
+                          "holds for all pairs together.</p>\n") +
            table.html();
+}
+
+QString reasonsText(const kelvra::ListenerAnalysis &listener)
+{
+    QStringList reasons;
+    for (const kelvra::ListenerReason reason : listener.reasons)
+        reasons << QString::fromUtf8(kelvra::ReasonText(reason));
+    return reasons.join(QStringLiteral(", "));
 }
 
 QString listenersSection(const ReportSource &source)
@@ -213,8 +231,11 @@ QString listenersSection(const ReportSource &source)
     const QString threshold = figure(analysis.flagThreshold, "0.0", sep);
     QString html = QStringLiteral("<h2>Listeners</h2>\n<p>Each subject's consistency weight for "
                                   "every car (0 to 5; 5 when the overall judgement agrees with "
-                                  "the other criteria), its mean, and a flag when the mean is "
-                                  "below %1.</p>\n")
+                                  "the other criteria), its mean, and the reasons it is flagged: "
+                                  "random-like or reversed answers against the rest of the panel, "
+                                  "no discrimination between the cars, an overall question "
+                                  "inconsistent with the others (or a mean weight below %1) or "
+                                  "left blank.</p>\n")
                        .arg(threshold);
     int flagged = 0;
     for (const kelvra::ListenerAnalysis &listener : analysis.listeners)
@@ -247,7 +268,7 @@ QString listenersSection(const ReportSource &source)
         cells << (listener.meanWeight ? figure(*listener.meanWeight, "0.00", sep)
                                       : QStringLiteral("–"))
               << QString::number(listener.completeCells)
-              << (listener.flagged ? QStringLiteral("flagged") : QString());
+              << (listener.flagged ? reasonsText(listener) : QString());
         table.row(cells);
     }
     return html + table.html();
@@ -263,12 +284,16 @@ QString methodSection(const ReportSource &source)
         weights << QStringLiteral("%1 %2").arg(
             fromUtf8(session.criterionName[k]),
             figure(double(session.criterionWeight[k]), "0.00", sep));
-    const std::size_t pairs = analysis.comparisons.size();
+    // Holm's family: the pairs compared (a car with no data is in none).
+    const auto pairs =
+        std::size_t(std::count_if(analysis.comparisons.begin(), analysis.comparisons.end(),
+                                  [](const auto &pair) { return pair.compared; }));
     const QString comparisons =
-        pairs == 0 ? QStringLiteral("Comparisons: none, with one car.")
+        pairs == 0 ? QStringLiteral("Comparisons: none, with fewer than two cars with data.")
                    : QStringLiteral("Comparisons: the difference of two cars' totals in the same "
-                                    "resamples (paired: every listener hears every car); p "
-                                    "two-sided from Student's t. Correction: Holm's, over %1, at "
+                                    "resamples (paired: every listener hears every car); its "
+                                    "interval and two-sided p from the same Student's t. "
+                                    "Correction: Holm's, over %1, at "
                                     "a family level of %2 %.")
                          .arg(pairs == 1 ? QStringLiteral("the one pair")
                                          : QStringLiteral("all %1 pairs").arg(pairs))
@@ -276,13 +301,15 @@ QString methodSection(const ReportSource &source)
     const int level = qRound(analysis.level * 100);
     const QString intervals =
         analysis.method == kelvra::IntervalMethod::Bootstrap
-            ? QStringLiteral("Intervals: %1 % percentile bootstrap over the listeners, %2 "
-                             "resamples, seed %3.")
+            ? QStringLiteral("Intervals: %1 % Student's t intervals, each score plus or minus "
+                             "t times its standard error from a bootstrap over the listeners, "
+                             "%2 resamples, seed %3.")
                   .arg(level)
                   .arg(analysis.resamples)
                   .arg(QStringLiteral("0x%1").arg(analysis.seed, 16, 16, QLatin1Char('0')))
-            : QStringLiteral("Intervals: %1 % normal approximation of each score's ratio "
-                             "(its linearisation), used above %2 listeners.")
+            : QStringLiteral("Intervals: %1 % Student's t intervals, each score plus or minus "
+                             "t times its standard error from the linearisation of its ratio, "
+                             "used above %2 listeners.")
                   .arg(level)
                   .arg(kelvra::AnalysisOptions::kLinearisedAbove);
     return QStringLiteral(
@@ -293,8 +320,11 @@ QString methodSection(const ReportSource &source)
                "weighs each criterion. Criterion weights: %1.</p>\n"
                "<p>Consistency weights: 5 minus the distance between a listener's overall "
                "judgement of a car (the last criterion) and the weighted mean of the same "
-               "listener's answers on the other criteria. A listener whose mean weight is "
-               "below %2 is flagged.</p>\n"
+               "listener's answers on the other criteria. A listener is flagged, with its reason, "
+               "when its answers follow the rest of the panel no better than chance or "
+               "reversed, do not tell the cars apart, or when its overall judgement fits the "
+               "others better with its poles swapped, its mean weight is below %2, or it was "
+               "left blank.</p>\n"
                "<p>%3</p>\n<p>%4</p>\n")
         .arg(escaped(weights.join(QStringLiteral(", "))),
              figure(analysis.flagThreshold, "0.0", sep), escaped(intervals), escaped(comparisons));

@@ -101,9 +101,11 @@ void AnalysisViews::showAnalysis(std::shared_ptr<const kelvra::Analysis> analysi
     const QLocale locale;
     const QString method =
         a.method == kelvra::IntervalMethod::Bootstrap
-            ? QStringLiteral("95 % intervals from %1 bootstrap resamples of the %2 listeners")
+            ? QStringLiteral("95 % intervals from Student's t and %1 bootstrap resamples of "
+                             "the %2 listeners")
                   .arg(locale.toString(a.resamples), locale.toString(a.listenersKept))
-            : QStringLiteral("95 % intervals from the normal approximation (%1 listeners)")
+            : QStringLiteral("95 % intervals from Student's t and the linearisation (%1 "
+                             "listeners)")
                   .arg(locale.toString(a.listenersKept));
     const auto flagged = std::count_if(a.listeners.begin(), a.listeners.end(),
                                        [](const auto &l) { return l.flagged; });
@@ -112,11 +114,10 @@ void AnalysisViews::showAnalysis(std::shared_ptr<const kelvra::Analysis> analysi
         text = QStringLiteral("WHAT-IF: %1 flagged listener(s) left out. The chart, the total "
                               "score table and the file keep every listener. ")
                    .arg(flagged);
-    text +=
-        method + QStringLiteral("; differences held after Holm's correction at 5 % are "
-                                "marked \u25B2/\u25BC. Listeners with a mean weight below "
-                                "%1 are flagged: %2.")
-                     .arg(locale.toString(a.flagThreshold), locale.toString(qlonglong(flagged)));
+    text += method + QStringLiteral("; differences held after Holm's correction at 5 % are "
+                                    "marked \u25B2/\u25BC. Listeners flagged by the panel check "
+                                    "(the reasons are in the Listeners view): %1.")
+                         .arg(locale.toString(qlonglong(flagged)));
     status_->setText(text);
     whatIf_->setEnabled(flagged > 0 || whatIf_->isChecked());
     pages_->setEnabled(true);

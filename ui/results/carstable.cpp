@@ -59,7 +59,8 @@ void CarsTable::fill(const kelvra::ScoreTable &table, const kelvra::Analysis &an
         const kelvra::CarAnalysis &car = analysis.cars[std::size_t(c - 1)];
         int col = 0;
         setItem(row, col++, Item(QString::number(car.rank)));
-        setItem(row, col++, Item(QString::fromStdString(car.group)));
+        setItem(row, col++,
+                Item(car.noData ? QStringLiteral("no data") : QString::fromStdString(car.group)));
         setItem(
             row, col++,
             Item(QString::fromUtf8(kelvra::WithoutBlanksAround(table.carNames[std::size_t(c - 1)])),

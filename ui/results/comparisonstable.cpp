@@ -49,7 +49,12 @@ void ComparisonsTable::fill(const kelvra::ScoreTable &table, const kelvra::Analy
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             item->setTextAlignment(Qt::AlignCenter);
             const kelvra::Comparison *pair = analysis.comparison(row, col);
-            if (pair) {
+            if (pair && !pair->compared) {
+                item->setText(QStringLiteral("no data"));
+                item->setToolTip(
+                    QStringLiteral("No answer counts for %1: not compared")
+                        .arg(names[(analysis.cars[std::size_t(row - 1)].noData ? row : col) - 1]));
+            } else if (pair) {
                 // The pair is stored once, as a - b with a < b.
                 const double sign = pair->a == row ? 1.0 : -1.0;
                 const double difference = sign * pair->difference;
@@ -72,12 +77,14 @@ void ComparisonsTable::fill(const kelvra::ScoreTable &table, const kelvra::Analy
                 if (pair->ci.known()) {
                     const double low = sign > 0 ? pair->ci.low : -pair->ci.high;
                     const double high = sign > 0 ? pair->ci.high : -pair->ci.low;
-                    tip += QStringLiteral("\n95 % interval: %1 to %2")
+                    tip += QStringLiteral("\n95 % interval (this pair alone): %1 to %2")
                                .arg(Number(low, decimalSeparator), Number(high, decimalSeparator));
                 }
-                tip += QStringLiteral("\np = %1, after Holm's correction %2\n%3")
+                tip += QStringLiteral("\np = %1, after Holm's correction %2 (%3)\n%4")
                            .arg(Probability(pair->p, decimalSeparator),
                                 Probability(pair->pHolm, decimalSeparator),
+                                pair->survivesHolm ? QStringLiteral("survives Holm")
+                                                   : QStringLiteral("does not survive Holm"),
                                 holds ? (difference > 0 ? names[row - 1] : names[col - 1]) +
                                             QStringLiteral(" better")
                                       : QStringLiteral("No clear difference"));

@@ -66,7 +66,13 @@ QVariant ListenersModel::data(const QModelIndex &index, int role) const
             return listener.completeCells;
         if (sort)
             return int(listener.flagged) * 2 + int(listener.excluded);
-        QString flag = listener.flagged ? QStringLiteral("flagged") : QString();
+        // The reasons say what the check saw, not only that it saw something.
+        QStringList reasons;
+        for (const kelvra::ListenerReason reason : listener.reasons)
+            reasons << QString::fromUtf8(kelvra::ReasonText(reason));
+        QString flag = listener.flagged
+                           ? QStringLiteral("flagged: %1").arg(reasons.join(QStringLiteral(", ")))
+                           : QString();
         if (listener.excluded)
             flag += QStringLiteral(", left out");
         return flag;
