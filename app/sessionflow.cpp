@@ -70,11 +70,23 @@ void SessionFlow::beginSession()
                           [shown] { return shown ? shown->recoveryRecord() : std::nullopt; }));
     if (const auto read = start_.fileRead())
         response->setFileRead(read->subjects, read->cars, start_.recovered());
-    response->show();
+    const WindowPlacement::Kept kept = questionnairePlacement().kept();
+    response->setKeptSize(kept.size);
+    if (kept.maximized)
+        response->showMaximized();
+    else
+        response->show();
+}
+
+WindowPlacement SessionFlow::questionnairePlacement()
+{
+    return WindowPlacement(QStringLiteral("questionnaire"));
 }
 
 void SessionFlow::responseClosed(Response::Outcome outcome)
 {
+    if (response_)
+        questionnairePlacement().remember(response_);
     start_.end();
     // The identification window of the session that ends goes with it.
     if (identify_) {

@@ -11,6 +11,7 @@
 
 #include "model/session.h"
 #include "ui/identify/identify.h"
+#include "ui/kit/windowplacement.h"
 #include "ui/questionnaire/response.h"
 #include "ui/start/sessionstart.h"
 
@@ -43,6 +44,8 @@ private:
     void beginSession();
     void responseClosed(Response::Outcome outcome);
     void windowGone();
+    // The questionnaire opens at the size it last had, maximised if it was.
+    static WindowPlacement questionnairePlacement();
     void commitData(QSessionManager &manager);
 
     DialogService &dialogs_;

@@ -346,9 +346,9 @@ void TestResultsReport::htmlIsOneFile()
                   {QStringLiteral("Saloon"), QStringLiteral("Estate"), QStringLiteral("Coupé")},
                   5});
     const QString html = dir.filePath(QStringLiteral("report.html"));
-    QCOMPARE(
-        runKelvra({QStringLiteral("--report"), file, QStringLiteral("--output"), html}).exitCode,
-        0);
+    const Run written =
+        runKelvra({QStringLiteral("--report"), file, QStringLiteral("--output"), html});
+    QVERIFY2(written.exitCode == 0, qPrintable(written.err));
     // Nothing beside it: the folder holds the response file and the report.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
              (QStringList{QStringLiteral("day.txt"), QStringLiteral("report.html")}));
@@ -405,9 +405,9 @@ void TestResultsReport::windowWritesTheCommandLinesReport()
                                               .arg(QDir::toNativeSeparators(fromWindow))});
 
     const QString fromCommandLine = dir.filePath(QStringLiteral("command-line-") + name);
-    QCOMPARE(runKelvra({QStringLiteral("--report"), file, QStringLiteral("-o"), fromCommandLine})
-                 .exitCode,
-             0);
+    const Run written =
+        runKelvra({QStringLiteral("--report"), file, QStringLiteral("-o"), fromCommandLine});
+    QVERIFY2(written.exitCode == 0, qPrintable(written.err));
     const QString windowText = readerText(fromWindow);
     QVERIFY(windowText.contains(fixture.site));
     QCOMPARE(withoutMadeLine(windowText), withoutMadeLine(readerText(fromCommandLine)));

@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -17,6 +18,9 @@ class TestSessionFlow : public QObject
 private slots:
     void startsWithoutAFileName();
     void startsWithTheGivenFileName();
+    void questionnaireReopensAsItWasLeft_data();
+    void questionnaireReopensAsItWasLeft();
+    void cleanup() { QSettings().remove(QStringLiteral("questionnaire")); }
 };
 
 void TestSessionFlow::startsWithoutAFileName()
@@ -49,6 +53,45 @@ void TestSessionFlow::startsWithTheGivenFileName()
     QTest::mouseClick(begin, Qt::LeftButton);
     QVERIFY(flow.response());
     QVERIFY(!flow.identify()->isVisible());
+}
+
+void TestSessionFlow::questionnaireReopensAsItWasLeft_data()
+{
+    QTest::addColumn<bool>("maximized");
+    QTest::newRow("enlarged") << false;
+    QTest::newRow("maximised") << true;
+}
+
+void TestSessionFlow::questionnaireReopensAsItWasLeft()
+{
+    QFETCH(bool, maximized);
+    QSettings().remove(QStringLiteral("questionnaire"));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString name = dir.filePath(QStringLiteral("placed.txt"));
+    ScriptedDialogs dialogs;
+    SessionFlow flow(dialogs);
+    flow.start(name);
+    QTest::mouseClick(child<QPushButton>(flow.identify(), "Command1"), Qt::LeftButton);
+    QPointer<Response> first = flow.response();
+    QVERIFY(first);
+    const QSize designed = first->size();
+    const QSize enlarged = designed + QSize(120, 80);
+    first->resize(enlarged);
+    if (maximized)
+        first->showMaximized();
+    // Saved with its gaps, and another session begun on the same file.
+    dialogs.answers << DialogService::Answer::Yes << DialogService::Answer::Yes
+                    << DialogService::Answer::Yes;
+    QVERIFY(first->close());
+    QTRY_VERIFY(!first);
+    QVERIFY(flow.identify());
+    child<QLineEdit>(flow.identify(), "filename")->setText(name);
+    QTest::mouseClick(child<QPushButton>(flow.identify(), "Command1"), Qt::LeftButton);
+    Response *second = flow.response();
+    QVERIFY(second);
+    QCOMPARE(second->isMaximized(), maximized);
+    QCOMPARE(maximized ? second->normalGeometry().size() : second->size(), enlarged);
 }
 
 QTEST_MAIN(TestSessionFlow)

@@ -469,12 +469,25 @@ void Response::createCarButtons()
     carStrip_->fitRow();
 }
 
+void Response::setKeptSize(const QSize &size)
+{
+    keptSize_ = size;
+    // Also the size a maximised window returns to.
+    if (size.isValid())
+        resize(size.expandedTo(designedClient_));
+}
+
 void Response::showEvent(QShowEvent *event)
 {
     // The frame is known only once the window system has the window; the
     // window opens at its design unless the screen is smaller than that.
     if (!event->spontaneous() && outerHeightTwips_ > 0 && !isMaximized()) {
         setOuterHeight(outerHeightTwips_);
+        // The size the operator last gave the window, fitted to the screen
+        // below like the design.
+        if (keptSize_.isValid())
+            resize(keptSize_.expandedTo(designedClient_));
+        keptSize_ = QSize();
         if (const QScreen *shown = screen()) {
             const QRect frame = frameGeometry();
             const QRect fitted = GrowingLayout::fitFrame(frame, shown->availableGeometry());

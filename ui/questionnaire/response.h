@@ -84,6 +84,9 @@ public:
 
     // The session began on a response file (or a recovery copy of one) that
     // held this many subjects and cars: the status line tells it.
+    // The size to open at instead of the design (never smaller than it),
+    // as the operator left the window last time; before the first showing.
+    void setKeptSize(const QSize &size);
     void setFileRead(int subjects, int cars, bool recovered);
 
     // Ctrl+Z: takes back the latest change of an answer, a subject's detail
@@ -230,6 +233,7 @@ private:
     QWidget *content_ = nullptr; // the controls' parent
     GrowingLayout layout_;
     QSize designedClient_;
+    QSize keptSize_;
     StatusLine *status_ = nullptr;
     GoToBox *goTo_ = nullptr;
     FocusMark *focusMark_ = nullptr;
