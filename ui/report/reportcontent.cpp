@@ -246,8 +246,8 @@ QString listenersSection(const ReportSource &source)
                                "ones%3. Every listener: kelvra --listeners FILE.</p>\n")
                     .arg(analysis.listeners.size())
                     .arg(flagged)
-                    .arg(flagged > kReportListedListeners
-                             ? QStringLiteral(", the first %1").arg(kReportListedListeners)
+                    .arg(flagged > kReportListedFlagged
+                             ? QStringLiteral(", the first %1").arg(kReportListedFlagged)
                              : QString());
     QStringList heading{QStringLiteral("Subject"), QStringLiteral("Name")};
     for (int c = 1; c <= session.nCars; ++c)
@@ -256,8 +256,9 @@ QString listenersSection(const ReportSource &source)
             << QStringLiteral("Flag");
     Table table(heading, QStringLiteral("rl"), QStringLiteral("compact"));
     int listed = 0;
+    const int most = all ? kReportListedListeners : kReportListedFlagged;
     for (const kelvra::ListenerAnalysis &listener : analysis.listeners) {
-        if (listed == kReportListedListeners)
+        if (listed == most)
             break;
         if (!all && !listener.flagged)
             continue;

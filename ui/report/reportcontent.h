@@ -12,9 +12,12 @@ struct ReportSource;
 QString reportHtml(const ReportSource &source, const QString &chartSource, int chartWidth);
 
 // The listener table lists every listener up to this many; beyond, only the
-// flagged ones (at most as many), and says so: a table of thousands of rows
+// flagged ones (at most kReportListedFlagged), and says so: a table of thousands of rows
 // is not read, and --listeners prints them all.
 inline constexpr int kReportListedListeners = 300;
+// Of a larger panel, the flagged listeners listed at most: a table's rows are
+// what the report's layout spends its time on.
+inline constexpr int kReportListedFlagged = 50;
 
 // More cars than fit side by side in the listener table on an upright page.
 bool reportNeedsLandscape(const ReportSource &source);
