@@ -2,18 +2,22 @@
 // and high contrast. Every text must stand out from what it is drawn on by
 // at least 4.5 : 1, whether the colours are the palette's or the program's.
 
+#include "model/scoring.h"
 #include "support/questionnaire.h"
 #include "support/scripteddialogs.h"
 #include "ui/grid/cellgrid.h"
 #include "ui/identify/identify.h"
 #include "ui/kit/widgetlook.h"
+#include "ui/results/risult.h"
 #include "ui/start/sessionstart.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QtTest>
 
 namespace {
@@ -102,6 +106,37 @@ QStringList poorTexts(QWidget *window)
     return poor;
 }
 
+// Every item of the window's views against what it is drawn on: a background
+// of the program's own, or the view's.
+QStringList poorItems(QWidget *window)
+{
+    QStringList poor;
+    for (const QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+        const QAbstractItemModel *model = view->model();
+        if (!model)
+            continue;
+        for (int row = 0; row < model->rowCount(); ++row)
+            for (int col = 0; col < model->columnCount(); ++col) {
+                const QModelIndex at = model->index(row, col);
+                const QVariant background = at.data(Qt::BackgroundRole);
+                if (at.data().toString().isEmpty())
+                    continue;
+                const QVariant foreground = at.data(Qt::ForegroundRole);
+                const QColor fg = foreground.isValid() ? foreground.value<QBrush>().color()
+                                                       : view->palette().color(QPalette::Text);
+                const QColor bg = background.isValid() ? background.value<QBrush>().color()
+                                                       : view->palette().color(QPalette::Base);
+                if (contrastRatio(fg, bg) < 4.5)
+                    poor << QStringLiteral("%1 item %2, %3 \"%4\": %5 on %6")
+                                .arg(view->objectName())
+                                .arg(row)
+                                .arg(col)
+                                .arg(at.data().toString(), fg.name(), bg.name());
+            }
+    }
+    return poor;
+}
+
 } // namespace
 
 class TestPalettes : public QObject
@@ -114,6 +149,8 @@ private slots:
     void identificationWindowReads();
     void questionnaireReads_data() { identificationWindowReads_data(); }
     void questionnaireReads();
+    void resultsWindowReads_data() { identificationWindowReads_data(); }
+    void resultsWindowReads();
 
 private:
     QPalette original_;
@@ -172,6 +209,45 @@ void TestPalettes::questionnaireReads()
                             .arg(fg.name(), bg.name());
         }
     QCOMPARE(q.gridText(1, 1), QStringLiteral("X"));
+    QVERIFY2(poor.isEmpty(), qPrintable(poor.join(QLatin1Char('\n'))));
+}
+
+void TestPalettes::resultsWindowReads()
+{
+    QFETCH(QPalette, palette);
+    QApplication::setPalette(palette);
+    // Three cars apart and a careless listener, so that the comparisons and
+    // the listeners' table carry their marks.
+    kelvra::Session session;
+    kelvra::SessionSetup setup;
+    setup.subjects = "8";
+    setup.cars = "3";
+    session.Begin(setup);
+    for (int s = 1; s <= session.nSubjects; ++s)
+        for (int c = 1; c <= session.nCars; ++c)
+            for (int k = 1; k <= session.nCriteria; ++k) {
+                const int good = c == 1 ? 5 : c == 2 ? 3 : 1;
+                const int better = k == 1 || k == 3 || k == 4 || k == 6 ? 6 - good : good;
+                session.answers(s, c, k) = std::int16_t(s == 8 ? (s + c + k) % 5 + 1 : better);
+            }
+    ScriptedDialogs dialogs;
+    Risult window(dialogs);
+    window.FillResults(session, kelvra::ComputeScores(session), QStringLiteral("."));
+    window.show();
+    // The analysis fills its tables when it is ready.
+    auto *comparisons = window.findChild<QAbstractItemView *>(QStringLiteral("comparisonsTable"));
+    auto *listeners = window.findChild<QAbstractItemView *>(QStringLiteral("listenersTable"));
+    QVERIFY(comparisons && listeners);
+    QTRY_VERIFY(comparisons->model()->rowCount() > 0 && listeners->model()->rowCount() > 0);
+    QStringList poor;
+    // Every tab in turn: a text is only drawn where it is shown.
+    for (QTabWidget *tabs : window.findChildren<QTabWidget *>())
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            poor << poorTexts(&window);
+        }
+    poor << poorTexts(&window) << poorItems(&window);
+    poor.removeDuplicates();
     QVERIFY2(poor.isEmpty(), qPrintable(poor.join(QLatin1Char('\n'))));
 }
 

@@ -21,10 +21,9 @@ void setBackground(QWidget *widget, const QColor &color)
     widget->setAutoFillBackground(true);
     QPalette pal = widget->palette();
     pal.setColor(QPalette::Window, color);
-    const QColor text = textOn(color);
-    for (const QPalette::ColorRole role :
-         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        pal.setColor(role, text);
+    // Only the text drawn on this background: children that draw on their
+    // own (a table's cells on Base) keep the palette's pair.
+    pal.setColor(QPalette::WindowText, textOn(color));
     widget->setPalette(pal);
 }
 

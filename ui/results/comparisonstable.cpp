@@ -4,6 +4,7 @@
 #include "model/numbers.h"
 #include "model/scoretable.h"
 #include "model/textfields.h"
+#include "ui/kit/widgetlook.h"
 
 #include <QHeaderView>
 
@@ -68,8 +69,11 @@ void ComparisonsTable::fill(const kelvra::ScoreTable &table, const kelvra::Analy
                     QFont bold = font();
                     bold.setBold(true);
                     item->setFont(bold);
-                    item->setBackground(difference > 0 ? QColor(0xCC, 0xE5, 0xFF)
-                                                       : QColor(0xFF, 0xE0, 0xB2));
+                    const QColor mark =
+                        difference > 0 ? QColor(0xCC, 0xE5, 0xFF) : QColor(0xFF, 0xE0, 0xB2);
+                    item->setBackground(mark);
+                    // The mark's own text colour, whatever the palette's.
+                    item->setForeground(textOn(mark));
                 }
                 QString tip =
                     QStringLiteral("%1 minus %2: %3")

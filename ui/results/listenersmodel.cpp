@@ -2,6 +2,7 @@
 
 #include "analysis/analysis.h"
 #include "model/numbers.h"
+#include "ui/kit/widgetlook.h"
 
 #include <QBrush>
 #include <QColor>
@@ -34,6 +35,10 @@ int ListenersModel::rowCount(const QModelIndex &parent) const
 int ListenersModel::columnCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : kLeadingColumns + int(carNames_.size()) + kTrailingColumns;
+}
+
+namespace {
+const QColor kFlaggedBackground(0xFF, 0xE0, 0xB2);
 }
 
 QVariant ListenersModel::data(const QModelIndex &index, int role) const
@@ -80,7 +85,10 @@ QVariant ListenersModel::data(const QModelIndex &index, int role) const
     if (role == Qt::TextAlignmentRole)
         return col == 1 ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignCenter);
     if (role == Qt::BackgroundRole && listener.flagged)
-        return QBrush(QColor(0xFF, 0xE0, 0xB2));
+        return QBrush(kFlaggedBackground);
+    // A flagged row's background is the program's: so is its text colour.
+    if (role == Qt::ForegroundRole && listener.flagged)
+        return QBrush(textOn(kFlaggedBackground));
     return {};
 }
 
