@@ -1,44 +1,13 @@
 #include "app/argumentbytes.h"
 
+#include "responsefile/utf8.h"
+
+#include <string_view>
+
 namespace {
 
 constexpr char16_t kFirstStandIn = 0xDC80;
 constexpr char16_t kLastStandIn = 0xDCFF;
-
-// The length of the well-formed UTF-8 sequence at p (shortest form, no
-// surrogates, nothing above U+10FFFF), or 0; its code point in code.
-int Utf8Sequence(const unsigned char *p, const unsigned char *end, char32_t &code)
-{
-    const unsigned lead = *p;
-    int extra = 0;
-    if (lead < 0x80U) {
-        code = lead;
-        return 1;
-    }
-    if (lead >= 0xC2U && lead <= 0xDFU) {
-        extra = 1;
-        code = lead & 0x1FU;
-    } else if (lead >= 0xE0U && lead <= 0xEFU) {
-        extra = 2;
-        code = lead & 0x0FU;
-    } else if (lead >= 0xF0U && lead <= 0xF4U) {
-        extra = 3;
-        code = lead & 0x07U;
-    } else {
-        return 0;
-    }
-    if (end - p <= extra)
-        return 0;
-    for (int i = 1; i <= extra; ++i) {
-        if ((p[i] & 0xC0U) != 0x80U)
-            return 0;
-        code = (code << 6U) | (p[i] & 0x3FU);
-    }
-    const char32_t smallest = extra == 1 ? 0x80 : extra == 2 ? 0x800 : 0x10000;
-    if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return 0;
-    return extra + 1;
-}
 
 // Whether the unit at i stands in for a byte: a low surrogate of the
 // stand-ins' range that is not the second half of a pair.
@@ -53,20 +22,23 @@ bool IsStandIn(const QString &text, qsizetype i)
 
 QString ArgumentFromSystem(const QByteArray &bytes)
 {
+    static constexpr std::string_view kSpelledReplacement = "\xEF\xBF\xBD";
+    const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     QString text;
     text.reserve(bytes.size());
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
-    const unsigned char *end = p + bytes.size();
-    while (p < end) {
-        char32_t code = 0;
-        const int length = Utf8Sequence(p, end, code);
-        if (length == 0) {
-            text += QChar(char16_t(0xDC00 | *p));
-            ++p;
+    std::size_t pos = 0;
+    while (pos < view.size()) {
+        const std::size_t start = pos;
+        const char32_t code = kelvra::DecodeUtf8(view, pos);
+        // A replacement character the bytes spell out is text; any other
+        // stands for bytes that are not UTF-8, each kept as its stand-in.
+        if (code == kelvra::kReplacementCharacter &&
+            view.substr(start, pos - start) != kSpelledReplacement) {
+            for (std::size_t i = start; i < pos; ++i)
+                text += QChar(char16_t(0xDC00U | static_cast<unsigned char>(view[i])));
             continue;
         }
         text += QString::fromUcs4(&code, 1);
-        p += length;
     }
     return text;
 }

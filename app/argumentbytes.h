@@ -7,7 +7,8 @@
 // each byte that is not part of UTF-8 stands as one of the code points
 // U+DC80 to U+DCFF, which UTF-8 text never holds.
 //
-// May call: Qt's core. Must not touch: files, windows.
+// May call: the core's UTF-8 decoding, Qt's core. Must not touch: files,
+// windows.
 
 #include <QByteArray>
 #include <QString>
