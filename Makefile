@@ -15,6 +15,8 @@ PACKAGES += dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
 PACKAGES += libboost-dev
 # The checks of make test besides the tests: formatting and clang-tidy.
 PACKAGES += clang-format clang-tidy
+# Translations: lupdate and lrelease, and Qt's own translations.
+PACKAGES += qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 # The report tests read the PDF's text with pdftotext.
 PACKAGES += poppler-utils
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 
 #include "app/argumentbytes.h"
+#include "translations/language.h"
 
 #include <QCommandLineParser>
 
@@ -49,6 +50,12 @@ struct Options
         QStringLiteral("The form of the --scores, --compare or --listeners table: csv (the "
                        "default), tsv or json."),
         QStringLiteral("form")};
+    QCommandLineOption language{
+        QStringLiteral("language"),
+        QStringLiteral("The language of the windows and the report: en, de or it (by default "
+                       "the one chosen in the identification window's menu, else the "
+                       "system's). Files and printed tables stay English."),
+        QStringLiteral("code")};
 };
 
 void setUp(QCommandLineParser &parser, const Options &options)
@@ -62,7 +69,7 @@ void setUp(QCommandLineParser &parser, const Options &options)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions({options.help, options.version, options.scores, options.compare,
                        options.listeners, options.exportAnswers, options.report, options.output,
-                       options.format});
+                       options.format, options.language});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A response file."),
                                  QStringLiteral("[FILE]"));
 }
@@ -141,7 +148,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         return arguments.size() == 2 ? actionOnly(CommandLine::Action::ShowVersion)
                                      : usageError(QStringLiteral("--version is given alone."));
     // Each value once: of two, one would be silently dropped.
-    for (const QCommandLineOption *option : {&options.output, &options.format})
+    for (const QCommandLineOption *option : {&options.output, &options.format, &options.language})
         if (parser.values(*option).size() > 1)
             return usageError(
                 QStringLiteral("--%1 is given more than once.").arg(option->names().constLast()));
@@ -190,6 +197,16 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         else
             return usageError(
                 QStringLiteral("Unknown form '%1' for --format: use csv, tsv or json.").arg(form));
+    }
+    if (parser.isSet(options.language)) {
+        if (action != CommandLine::Action::OpenWindows &&
+            action != CommandLine::Action::WriteReport)
+            return usageError(QStringLiteral("--language is for the windows and --report only."));
+        line.language = OfferedLanguageCode(parser.value(options.language));
+        if (line.language.isEmpty())
+            return usageError(QStringLiteral("Unknown language '%1' for --language: use en, de or "
+                                             "it.")
+                                  .arg(parser.value(options.language)));
     }
     if (parser.isSet(options.output) != (action == CommandLine::Action::WriteReport))
         return usageError(action == CommandLine::Action::WriteReport

@@ -28,6 +28,7 @@ struct CommandLine
     QString outputName; // of --report
     enum class Format { Csv, Tsv, Json };
     Format format = Format::Csv; // of --scores, --compare, --listeners
+    QString language;            // of --language: an offered code, or empty
     QString error;               // for UsageError, one line
     // The only unknown options are the window system's own (-platform,
     // -style...): only the windows can take them.

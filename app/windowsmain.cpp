@@ -8,15 +8,26 @@
 #include "app/printform.h"
 #include "app/reportcommand.h"
 #include "app/sessionflow.h"
+#include "translations/language.h"
+#include "translations/translators.h"
 #include "ui/kit/qtdialogservice.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <csignal>
 #include <cstdio>
 #include <iostream>
 
 namespace {
+
+// The language asked for on the command line, else the one the Language
+// menu keeps, else the system's.
+QString languageOf(const CommandLine &line)
+{
+    return ChooseLanguage(line.language.isEmpty() ? KeptLanguage() : line.language,
+                          QLocale::system().uiLanguages());
+}
 
 int usageError(const QString &message)
 {
@@ -74,6 +85,7 @@ int writeReport(int argc, char *argv[], const CommandLine &line)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvra"));
     QApplication::setApplicationVersion(QStringLiteral(KELVRA_VERSION));
+    const Translators translators(languageOf(line));
     return RunReport(ArgumentToSystem(line.fileName).toStdString(),
                      ArgumentToSystem(line.outputName).toStdString(), std::cerr);
 }
@@ -137,6 +149,7 @@ int main(int argc, char *argv[])
     // The program ends when none of its windows is loaded, which the flow
     // decides; a hidden but loaded window must keep it running.
     QApplication::setQuitOnLastWindowClosed(false);
+    const Translators translators(languageOf(line));
 
     QtDialogService dialogs;
     SessionFlow flow(dialogs);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/translatable.h"
+
 #include <array>
 
 namespace kelvra {
@@ -16,12 +18,18 @@ struct Criterion
 };
 
 inline constexpr std::array<Criterion, 6> kCriteria{{
-    {"Spatial Sound", "Flat Sound", false, 0.2f},
-    {"Insufficient Level", "Sensible Level", true, 0.1f},
-    {"Clean Treble", "Sibilant Treble", false, 0.1f},
-    {"Clear Voice", "Unclear Voice", false, 0.15f},
-    {"Weak or overshoot bass", "Clean and powerful bass", true, 0.25f},
-    {"Pleasant sound system", "Unpleasant sound system", false, 0.2f},
+    {KELVRA_TRANSLATE_NOOP("Criteria", "Spatial Sound"),
+     KELVRA_TRANSLATE_NOOP("Criteria", "Flat Sound"), false, 0.2f},
+    {KELVRA_TRANSLATE_NOOP("Criteria", "Insufficient Level"),
+     KELVRA_TRANSLATE_NOOP("Criteria", "Sensible Level"), true, 0.1f},
+    {KELVRA_TRANSLATE_NOOP("Criteria", "Clean Treble"),
+     KELVRA_TRANSLATE_NOOP("Criteria", "Sibilant Treble"), false, 0.1f},
+    {KELVRA_TRANSLATE_NOOP("Criteria", "Clear Voice"),
+     KELVRA_TRANSLATE_NOOP("Criteria", "Unclear Voice"), false, 0.15f},
+    {KELVRA_TRANSLATE_NOOP("Criteria", "Weak or overshoot bass"),
+     KELVRA_TRANSLATE_NOOP("Criteria", "Clean and powerful bass"), true, 0.25f},
+    {KELVRA_TRANSLATE_NOOP("Criteria", "Pleasant sound system"),
+     KELVRA_TRANSLATE_NOOP("Criteria", "Unpleasant sound system"), false, 0.2f},
 }};
 
 } // namespace kelvra

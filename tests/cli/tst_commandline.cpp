@@ -33,6 +33,8 @@ class TestCommandLine : public QObject
 private slots:
     void parses_data();
     void parses();
+    void languageOption_data();
+    void languageOption();
     void programWithoutDisplay_data();
     void programWithoutDisplay();
     void outputThatCannotBeWrittenFails();
@@ -167,6 +169,40 @@ void TestCommandLine::parses()
     QCOMPARE(line.format, format);
     QCOMPARE(line.error.isEmpty(), action != Action::UsageError);
     QCOMPARE(line.outputName.isEmpty(), action != Action::WriteReport);
+}
+
+// --language names a language the program has, for the forms that speak:
+// the windows and the report. The printed tables never change with it.
+void TestCommandLine::languageOption_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QString>("language");
+
+    QTest::newRow("windows in German")
+        << QStringList{"--language", "de"} << Action::OpenWindows << "de";
+    QTest::newRow("a locale's name")
+        << QStringList{"--language=it_IT.UTF-8", "a.txt"} << Action::OpenWindows << "it";
+    QTest::newRow("report in Italian")
+        << QStringList{"--report", "a.txt", "-o", "r.pdf", "--language", "it"}
+        << Action::WriteReport << "it";
+    QTest::newRow("not given") << QStringList{"a.txt"} << Action::OpenWindows << QString();
+    QTest::newRow("a language it does not have")
+        << QStringList{"--language", "fr"} << Action::UsageError << QString();
+    QTest::newRow("with a printed table")
+        << QStringList{"--scores", "a.txt", "--language", "de"} << Action::UsageError << QString();
+    QTest::newRow("twice") << QStringList{"--language", "de", "--language", "it"}
+                           << Action::UsageError << QString();
+}
+
+void TestCommandLine::languageOption()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Action, action);
+    QFETCH(QString, language);
+    const CommandLine line = ParseCommandLine(QStringList{"kelvra"} + arguments);
+    QCOMPARE(line.action, action);
+    QCOMPARE(line.language, language);
 }
 
 void TestCommandLine::programWithoutDisplay_data()

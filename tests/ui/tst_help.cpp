@@ -44,7 +44,7 @@ void TestHelp::arraysShareTheirTopic()
 void TestHelp::everyControlThatTakesTheFocusHasATopic()
 {
     HelpBrowser help; // brings the page in
-    QFile page(QStringLiteral(":/help/kelvra.html"));
+    QFile page(QStringLiteral(":/help/en/kelvra.html"));
     QVERIFY(page.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(page.readAll());
 

@@ -333,7 +333,7 @@ void TestResultsAnalysis::twentyColoursStayApart()
 void TestResultsAnalysis::helpExplainsEveryControlAndTheMethod()
 {
     HelpBrowser help;
-    QFile page(QStringLiteral(":/help/kelvra.html"));
+    QFile page(QStringLiteral(":/help/en/kelvra.html"));
     QVERIFY(page.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(page.readAll());
     const Session session = panel(2, 4);

@@ -1,5 +1,6 @@
 #include "ui/identify/identify.h"
 
+#include "ui/identify/languagemenu.h"
 #include "ui/kit/accessiblenames.h"
 #include "ui/kit/dialogservice.h"
 #include "ui/kit/fieldleft.h"
@@ -22,7 +23,10 @@
 
 namespace {
 
-const QString kDialogTitle = QStringLiteral("Saving of responses on file");
+QString savingTitle()
+{
+    return Identify::tr("Saving of responses on file");
+}
 
 } // namespace
 
@@ -32,20 +36,26 @@ Identify::Identify(DialogService &dialogs, SessionStart &start, QWidget *parent)
       dialogs_(dialogs), start_(start)
 {
     setObjectName(QStringLiteral("Identify"));
-    setWindowTitle(QStringLiteral("Kelvra Subjective Test program"));
+    setWindowTitle(tr("Kelvra Subjective Test program"));
     setWindowIcon(programIcon());
     const Twips tw = Twips::of(this);
     setGeometry(tw.rect(2688, 1452, 5892, 4644));
     setFixedSize(size());
     buildControls();
-    setAccessibleNames(this, {{"Luogo", "Site"},
-                              {"Datario", "Date"},
-                              {"Nsubjects", "N. of subjects"},
-                              {"Nauto", "N. of cars"},
-                              {"filename", "File name"}});
+    setAccessibleNames(this, {{"Luogo", tr("Site")},
+                              {"Datario", tr("Date")},
+                              {"Nsubjects", tr("N. of subjects")},
+                              {"Nauto", tr("N. of cars")},
+                              {"filename", tr("File name")}});
     Datario->setText(QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")));
     Datario->setFocus(Qt::OtherFocusReason);
     InstallHelpKey(this, dialogs_);
+    // The Language menu is the window's context menu, on every control
+    // that has none of its own.
+    auto *languageMenu = new LanguageMenu(dialogs_, this);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this, languageMenu](const QPoint &at) { languageMenu->popup(mapToGlobal(at)); });
 }
 
 void Identify::buildControls()
@@ -76,39 +86,38 @@ void Identify::buildControls()
     QLabel *banner = label(this, "Label4", QString(), tw.rect(75, 120, 5745, 495));
     banner->setFrameShape(QFrame::Box);
     setBackground(banner, QColor(255, 255, 0));
-    QLabel *heading =
-        label(this, "Label5", QStringLiteral("Subjective test session identification"),
-              tw.rect(240, 240, 5415, 255));
+    QLabel *heading = label(this, "Label5", tr("Subjective test session identification"),
+                            tw.rect(240, 240, 5415, 255));
     heading->setAlignment(Qt::AlignCenter);
     heading->setFont(pointFont(font(), 9.6));
     setBackground(heading, QColor(255, 255, 0));
 
-    auto *frame1 = new QGroupBox(QStringLiteral("Localization"), this);
+    auto *frame1 = new QGroupBox(tr("Localization"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
     frame1->setGeometry(tw.rect(120, 720, 5655, 1335));
-    label(frame1, "Label1", QStringLiteral("Site"), tw.rect(240, 360, 975, 375));
+    label(frame1, "Label1", tr("Site"), tw.rect(240, 360, 975, 375));
     Luogo = textBox(frame1, "Luogo", QStringLiteral("Velmorant"), tw.rect(1320, 360, 4215, 285));
-    label(frame1, "Label2", QStringLiteral("Date"), tw.rect(240, 840, 975, 375));
+    label(frame1, "Label2", tr("Date"), tw.rect(240, 840, 975, 375));
     Datario = textBox(frame1, "Datario", QString(), tw.rect(1320, 840, 4215, 285));
     for (QLineEdit *box : {Luogo, Datario})
         refusesUnstorable(box);
 
-    auto *frame2 = new QGroupBox(QStringLiteral("Test data"), this);
+    auto *frame2 = new QGroupBox(tr("Test data"), this);
     frame2->setObjectName(QStringLiteral("Frame2"));
     frame2->setGeometry(tw.rect(120, 2160, 5655, 975));
-    label(frame2, "Label8", QStringLiteral("N. of subjects"), tw.rect(240, 240, 1575, 375));
+    label(frame2, "Label8", tr("N. of subjects"), tw.rect(240, 240, 1575, 375));
     Nsubjects = textBox(frame2, "Nsubjects", QStringLiteral("10"), tw.rect(1800, 240, 855, 285));
-    label(frame2, "Label3", QStringLiteral("N. of cars"), tw.rect(240, 600, 1575, 255));
+    label(frame2, "Label3", tr("N. of cars"), tw.rect(240, 600, 1575, 255));
     Nauto = textBox(frame2, "Nauto", QStringLiteral("2"), tw.rect(1800, 600, 855, 285));
-    Overwrite = new QRadioButton(QStringLiteral("Modify / Overwrite"), frame2);
+    Overwrite = new QRadioButton(tr("Modify / Overwrite"), frame2);
     Overwrite->setObjectName(QStringLiteral("Overwrite"));
     Overwrite->setGeometry(tw.rect(3000, 240, 2415, 255));
     Overwrite->setChecked(true);
-    append = new QRadioButton(QStringLiteral("Append to the end"), frame2);
+    append = new QRadioButton(tr("Append to the end"), frame2);
     append->setObjectName(QStringLiteral("append"));
     append->setGeometry(tw.rect(3000, 600, 2415, 255));
 
-    auto *frame3 = new QGroupBox(QStringLiteral("File name"), this);
+    auto *frame3 = new QGroupBox(tr("File name"), this);
     frame3->setObjectName(QStringLiteral("Frame3"));
     frame3->setGeometry(tw.rect(120, 3240, 5655, 735));
     filename = textBox(frame3, "filename", QString(), tw.rect(120, 240, 4455, 405));
@@ -118,14 +127,14 @@ void Identify::buildControls()
         [this] { dialogs_.refuse(filename, tr("A file name cannot hold control characters.")); },
         filename, StorableTextValidator::allowedInFileName));
     connect(filename, &QLineEdit::textChanged, this, &Identify::filenameChange);
-    Command2 = new QPushButton(QStringLiteral("Browse..."), frame3);
+    Command2 = new QPushButton(tr("Browse..."), frame3);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(tw.rect(4560, 240, 975, 405));
 
-    Command3 = new QPushButton(QStringLiteral("Help"), this);
+    Command3 = new QPushButton(tr("Help"), this);
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setGeometry(tw.rect(840, 4080, 1215, 495));
-    Command1 = new QPushButton(QStringLiteral("OK - Begin!"), this);
+    Command1 = new QPushButton(tr("OK - Begin!"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(tw.rect(3840, 4080, 1215, 495));
     Command1->setEnabled(false);
@@ -174,8 +183,8 @@ void Identify::filenameLostFocus()
 
 void Identify::command2Click()
 {
-    const auto chosen = dialogs_.saveFileName(
-        this, kDialogTitle, QStringLiteral("TEXT file (*.txt)"), QStringLiteral("*.TXT"));
+    const auto chosen = dialogs_.saveFileName(this, savingTitle(), tr("TEXT file (*.txt)"),
+                                              QStringLiteral("*.TXT"));
     if (!chosen)
         return;
     // The path is kept exactly as chosen: on a case-sensitive file system

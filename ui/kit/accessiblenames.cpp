@@ -3,9 +3,9 @@
 #include <QWidget>
 
 void setAccessibleNames(QWidget *window,
-                        std::initializer_list<std::pair<const char *, const char *>> names)
+                        std::initializer_list<std::pair<const char *, QString>> names)
 {
     for (const auto &[objectName, name] : names)
         if (auto *control = window->findChild<QWidget *>(QLatin1String(objectName)))
-            control->setAccessibleName(QString::fromUtf8(name));
+            control->setAccessibleName(name);
 }

@@ -1,5 +1,6 @@
 #include "ui/kit/helpbrowser.h"
 
+#include "translations/language.h"
 #include "ui/kit/programicon.h"
 
 #include <QKeySequence>
@@ -17,7 +18,7 @@ static void registerHelpPage()
 HelpBrowser::HelpBrowser(QWidget *parent) : QTextBrowser(parent)
 {
     registerHelpPage();
-    setWindowTitle(QStringLiteral("Kelvra help"));
+    setWindowTitle(tr("Kelvra help"));
     setWindowIcon(programIcon());
     setOpenExternalLinks(false);
     resize(640, 520);
@@ -38,7 +39,8 @@ QString HelpBrowser::anchorFor(const QString &controlName)
 
 void HelpBrowser::showTopic(const QString &controlName)
 {
-    QUrl url(QStringLiteral("qrc:/help/kelvra.html"));
+    // The pages of the language the program speaks.
+    QUrl url(QStringLiteral("qrc:/help/%1/kelvra.html").arg(SpokenLanguage()));
     const QString anchor = anchorFor(controlName);
     if (!anchor.isEmpty())
         url.setFragment(anchor);

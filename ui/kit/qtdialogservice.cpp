@@ -107,6 +107,6 @@ DialogService::PrintOutcome QtDialogService::printImage(const QImage &image)
     if (defaultPrinter.isNull())
         return PrintOutcome::NoPrinter;
     QPrinter printer(defaultPrinter, QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Kelvra results"));
+    printer.setDocName(tr("Kelvra results"));
     return paintImageOnPage(printer, image) ? PrintOutcome::Printed : PrintOutcome::Failed;
 }

@@ -2,12 +2,15 @@
 
 #include "ui/kit/dialogservice.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 class HelpBrowser;
 
 class QtDialogService : public DialogService
 {
+    Q_DECLARE_TR_FUNCTIONS(QtDialogService)
+
 public:
     QtDialogService();
     ~QtDialogService() override;

@@ -23,7 +23,7 @@ CarButton *CarButtonAccessible::button() const
 QString CarButtonAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name)
-        return QStringLiteral("Car %1").arg(button()->car());
+        return tr("Car %1").arg(button()->car());
     return QAccessibleWidget::text(t);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 class CarButton;
 
@@ -9,6 +10,8 @@ class CarButton;
 // it is a label, which would be read as plain text.)
 class CarButtonAccessible : public QAccessibleWidget
 {
+    Q_DECLARE_TR_FUNCTIONS(CarButtonAccessible)
+
 public:
     explicit CarButtonAccessible(CarButton *button);
 

@@ -29,8 +29,8 @@ CarStrip::CarStrip(QWidget *parent)
     }
     earlier_->setArrowType(Qt::LeftArrow);
     later_->setArrowType(Qt::RightArrow);
-    earlier_->setAccessibleName(QStringLiteral("Earlier cars"));
-    later_->setAccessibleName(QStringLiteral("Later cars"));
+    earlier_->setAccessibleName(tr("Earlier cars"));
+    later_->setAccessibleName(tr("Later cars"));
     connect(earlier_, &QToolButton::clicked, this, [this] { scrollTo(offset_ - step()); });
     connect(later_, &QToolButton::clicked, this, [this] { scrollTo(offset_ + step()); });
 }

@@ -47,8 +47,7 @@ CriterionRow::CriterionRow(int k, QWidget *parent)
     const Twips tw = Twips::of(this);
     setObjectName(QStringLiteral("Frame1_%1").arg(k));
     setFont(pointFont(font(), 7.8, false));
-    setTitle(QStringLiteral("Question N\u00b0") +
-             QString::fromStdString(kelvra::SignBlankNumber(k)));
+    setTitle(tr("Question N\u00b0") + QString::fromStdString(kelvra::SignBlankNumber(k)));
 
     attribSX_ = poleLabel(this, tw, kAttribSX, QStringLiteral("AttribSX_%1").arg(k));
     attribDX_ = poleLabel(this, tw, kAttribDX, QStringLiteral("AttribDX_%1").arg(k));
@@ -77,10 +76,8 @@ void CriterionRow::setPoles(const QString &left, const QString &right)
     // Options carry no text: assistive technology reads the question, the
     // place on the scale and the two poles.
     for (int choice = 1; choice <= 5; ++choice)
-        option(choice)->setAccessibleName(QStringLiteral("Question %1: %2 of 5, %3 \u2013 %4")
-                                              .arg(k_)
-                                              .arg(choice)
-                                              .arg(left, right));
+        option(choice)->setAccessibleName(
+            tr("Question %1: %2 of 5, %3 \u2013 %4").arg(k_).arg(choice).arg(left, right));
 }
 
 QRadioButton *CriterionRow::option(int choice) const

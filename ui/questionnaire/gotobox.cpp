@@ -7,13 +7,13 @@
 #include <QRegularExpression>
 
 GoToBox::GoToBox(QWidget *parent)
-    : QWidget(parent), label_(new QLabel(QStringLiteral("Go to subject (and car):"), this)),
+    : QWidget(parent), label_(new QLabel(tr("Go to subject (and car):"), this)),
       field_(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("goToBox"));
     field_->setObjectName(QStringLiteral("goToField"));
-    field_->setAccessibleName(QStringLiteral("Go to subject, then optionally car"));
-    field_->setPlaceholderText(QStringLiteral("subject  car"));
+    field_->setAccessibleName(tr("Go to subject, then optionally car"));
+    field_->setPlaceholderText(tr("subject  car"));
     label_->setBuddy(field_);
     setAutoFillBackground(true);
     field_->installEventFilter(this);

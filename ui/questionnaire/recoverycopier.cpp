@@ -173,8 +173,8 @@ void RecoveryCopier::snapshotWritten(bool ok, const QString &reason)
         return;
     }
     if (kelvra::EntryAt(journalPath_) == kelvra::Entry::Other) {
-        uncovered(QString::fromStdString(journalPath_) +
-                  QStringLiteral(" is a link or not an ordinary file; left alone"));
+        uncovered(tr("%1 is a link or not an ordinary file; left alone")
+                      .arg(QString::fromStdString(journalPath_)));
         return;
     }
     const std::string fresh = journalPath_ + ".new";

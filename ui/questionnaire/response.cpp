@@ -73,7 +73,7 @@ Response::Response(Session &session, const kelvra::SessionSetup &setup, DialogSe
 {
     ownFile_ = kelvra::CanonicalName(setup.fileName);
     setObjectName(QStringLiteral("response"));
-    setWindowTitle(QStringLiteral("Questionnaires"));
+    setWindowTitle(tr("Questionnaires"));
     setWindowIcon(programIcon());
     setFont(pointFont(font(), 9.6, true));
     const Twips tw = Twips::of(this);
@@ -99,12 +99,12 @@ Response::Response(Session &session, const kelvra::SessionSetup &setup, DialogSe
     content_->installEventFilter(this);
 
     buildControls();
-    setAccessibleNames(this, {{"Nome", "Name"},
-                              {"Cognome", "Surname"},
-                              {"qualifica", "Job"},
-                              {"eta", "Age"},
-                              {"Panel3D2", "Car name"},
-                              {"Grid1", "Answered cells, cars by subjects"}});
+    setAccessibleNames(this, {{"Nome", tr("Name")},
+                              {"Cognome", tr("Surname")},
+                              {"qualifica", tr("Job")},
+                              {"eta", tr("Age")},
+                              {"Panel3D2", tr("Car name")},
+                              {"Grid1", tr("Answered cells, cars by subjects")}});
     load();
     buildStatusLine();
     recordLayout();
@@ -157,7 +157,7 @@ QLineEdit *Response::textBox(QWidget *parent, const char *name, int left, int to
 void Response::buildSubjectFrame()
 {
     const Twips tw = Twips::of(this);
-    auto *frame2 = new QGroupBox(QStringLiteral("Subject"), content_);
+    auto *frame2 = new QGroupBox(tr("Subject"), content_);
     frame2->setObjectName(QStringLiteral("Frame2"));
     frame2->setGeometry(tw.rect(120, 0, 8055, 975));
     frame2->setFont(pointFont(font(), 7.8));
@@ -173,13 +173,13 @@ void Response::buildSubjectFrame()
     connect(spin1, &UpDown::previousClicked, this, &Response::PreviousSubject);
     connect(spin1, &UpDown::nextClicked, this, &Response::NextSubject);
 
-    label(frame2, "Label4", QStringLiteral("Name"), tw.rect(1440, 240, 975, 375), 7.8);
+    label(frame2, "Label4", tr("Name"), tw.rect(1440, 240, 975, 375), 7.8);
     Nome = textBox(frame2, "Nome", 2400, 240, 2295, 285);
-    label(frame2, "Label5", QStringLiteral("Surname"), tw.rect(1440, 600, 855, 255), 7.8);
+    label(frame2, "Label5", tr("Surname"), tw.rect(1440, 600, 855, 255), 7.8);
     Cognome = textBox(frame2, "Cognome", 2400, 600, 2295, 285);
-    label(frame2, "Label6", QStringLiteral("Job"), tw.rect(4800, 240, 975, 255), 7.8);
+    label(frame2, "Label6", tr("Job"), tw.rect(4800, 240, 975, 255), 7.8);
     qualifica = textBox(frame2, "qualifica", 5640, 240, 2295, 285);
-    label(frame2, "Label7", QStringLiteral("Age"), tw.rect(4800, 600, 975, 255), 7.8);
+    label(frame2, "Label7", tr("Age"), tw.rect(4800, 600, 975, 255), 7.8);
     eta = textBox(frame2, "eta", 5640, 600, 2295, 285);
 }
 
@@ -188,8 +188,7 @@ void Response::buildControls()
     const Twips tw = Twips::of(this);
     buildSubjectFrame();
 
-    QLabel *panel3D1 =
-        label(content_, "Panel3D1", QStringLiteral("Car n."), tw.rect(120, 1080, 1215, 375), 12);
+    QLabel *panel3D1 = label(content_, "Panel3D1", tr("Car n."), tw.rect(120, 1080, 1215, 375), 12);
     panel3D1->setFrameShape(QFrame::Box);
     panel3D1->setAlignment(Qt::AlignCenter);
     setBackground(panel3D1, QColor(255, 255, 0));
@@ -205,8 +204,7 @@ void Response::buildControls()
     carButtons_[1]->setFont(pointFont(font(), 12));
     connect(carButtons_[1], &CarButton::clicked, this, &Response::carButtonClick);
 
-    QLabel *label1 =
-        label(content_, "Label1", QStringLiteral("Car name"), tw.rect(4800, 1080, 615, 375), 7.8);
+    QLabel *label1 = label(content_, "Label1", tr("Car name"), tw.rect(4800, 1080, 615, 375), 7.8);
     growLeftToFit(label1);
     Panel3D2 = textBox(content_, "Panel3D2", 5400, 1080, 2775, 375);
     // The car buttons have the room from their first place up to the label.
@@ -237,10 +235,10 @@ void Response::buildControls()
         b->setAutoDefault(false);
         return b;
     };
-    Precedente = button("Precedente", QStringLiteral("&Previous"), 120);
-    Successivo = button("Successivo", QStringLiteral("&Next"), 2160);
-    Risultati = button("Risultati", QStringLiteral("Show &results"), 4320);
-    Fine = button("Fine", QStringLiteral("&Exit"), 6360);
+    Precedente = button("Precedente", tr("&Previous"), 120);
+    Successivo = button("Successivo", tr("&Next"), 2160);
+    Risultati = button("Risultati", tr("Show &results"), 4320);
+    Fine = button("Fine", tr("&Exit"), 6360);
     connect(Precedente, &QPushButton::clicked, this, &Response::precedenteClick);
     connect(Successivo, &QPushButton::clicked, this, &Response::successivoClick);
     connect(Risultati, &QPushButton::clicked, this, &Response::risultatiClick);
@@ -387,8 +385,8 @@ void Response::load()
 {
     for (std::size_t i = 0; i < kelvra::kCriteria.size(); ++i) {
         const int k = static_cast<int>(i) + 1;
-        rows_[k]->setPoles(QString::fromUtf8(kelvra::kCriteria[i].leftPole),
-                           QString::fromUtf8(kelvra::kCriteria[i].rightPole));
+        rows_[k]->setPoles(QCoreApplication::translate("Criteria", kelvra::kCriteria[i].leftPole),
+                           QCoreApplication::translate("Criteria", kelvra::kCriteria[i].rightPole));
         rows_[k]->show();
     }
     setOuterHeight(630 * session_.nCriteria + 3760);
@@ -422,7 +420,7 @@ void Response::SetupGrid()
     const int rowHeight = static_cast<int>(kelvra::RoundHalfEven(h));
     Grid1->setRow(0);
     Grid1->setRowHeight(0, rowHeight);
-    Grid1->setText(QStringLiteral("Subj. N."));
+    Grid1->setText(tr("Subj. N."));
 
     // Every subject column has the same width: set it once for all.
     const double w = (static_cast<double>(Grid1->widthTwips()) - 1150 + 2 * nSubjects) / nSubjects;
@@ -438,7 +436,7 @@ void Response::SetupGrid()
     for (int c = 1; c <= nCars; ++c) {
         Grid1->setRow(c);
         Grid1->setRowHeight(c, rowHeight);
-        Grid1->setText(QStringLiteral("Car") + QString::fromStdString(kelvra::SignBlankNumber(c)));
+        Grid1->setText(tr("Car") + QString::fromStdString(kelvra::SignBlankNumber(c)));
     }
 
     Grid1->setRow(1);

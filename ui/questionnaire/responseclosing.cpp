@@ -20,7 +20,10 @@
 
 namespace {
 
-const QString kSaveTitle = QStringLiteral("Saving of responses on file");
+QString savingTitle()
+{
+    return Response::tr("Saving of responses on file");
+}
 
 } // namespace
 
@@ -42,10 +45,10 @@ bool Response::saveResponses()
 
         const QString file = QDir::toNativeSeparators(
             QFileInfo(QString::fromStdString(setup_.fileName)).absoluteFilePath());
-        const QString prompt = QStringLiteral("The responses could not be saved to\n%1\n(%2).\n\n"
-                                              "Save them to another file?")
+        const QString prompt = tr("The responses could not be saved to\n%1\n(%2).\n\n"
+                                  "Save them to another file?")
                                    .arg(file, QString::fromStdString(result.error));
-        if (dialogs_.askYesNo(this, prompt, kSaveTitle, DialogService::Icon::Exclamation,
+        if (dialogs_.askYesNo(this, prompt, savingTitle(), DialogService::Icon::Exclamation,
                               DialogService::Answer::Yes) == DialogService::Answer::No)
             return false;
         const auto other = chooseOtherFile();
@@ -62,17 +65,17 @@ bool Response::saveResponses()
 std::optional<std::string> Response::chooseOtherFile()
 {
     for (;;) {
-        const auto chosen = dialogs_.saveFileName(
-            this, kSaveTitle, QStringLiteral("TEXT file (*.txt)"), QStringLiteral("*.TXT"));
+        const auto chosen = dialogs_.saveFileName(this, savingTitle(), tr("TEXT file (*.txt)"),
+                                                  QStringLiteral("*.TXT"));
         if (!chosen)
             return std::nullopt;
         const std::string name = chosen->toStdString();
         const kelvra::SaveTarget target = kelvra::CheckSaveTarget(name);
         if (!target.ok()) {
             dialogs_.inform(this,
-                            QStringLiteral("The responses cannot be saved under this name: %1.")
+                            tr("The responses cannot be saved under this name: %1.")
                                 .arg(QString::fromStdString(target.reason)),
-                            kSaveTitle, DialogService::Icon::Exclamation);
+                            savingTitle(), DialogService::Icon::Exclamation);
             continue;
         }
         // Another live session's file is never replaced under it; the lock
@@ -82,18 +85,18 @@ std::optional<std::string> Response::chooseOtherFile()
             kelvra::SessionLock lock;
             if (lock.Acquire(canonical) == kelvra::SessionLock::Status::HeldElsewhere) {
                 dialogs_.inform(this,
-                                QStringLiteral("%1 is open in another Kelvra session that is still "
-                                               "running.\nChoose another file.")
+                                tr("%1 is open in another Kelvra session that is still "
+                                   "running.\nChoose another file.")
                                     .arg(QDir::toNativeSeparators(*chosen)),
-                                kSaveTitle, DialogService::Icon::Exclamation);
+                                savingTitle(), DialogService::Icon::Exclamation);
                 continue;
             }
             otherFileLock_ = std::move(lock);
         }
         if (QFileInfo::exists(QString::fromStdString(target.resolved))) {
-            const QString prompt = QStringLiteral("%1 already exists.\nDo you want to replace it?")
+            const QString prompt = tr("%1 already exists.\nDo you want to replace it?")
                                        .arg(QDir::toNativeSeparators(*chosen));
-            if (dialogs_.askYesNo(this, prompt, kSaveTitle, DialogService::Icon::Exclamation,
+            if (dialogs_.askYesNo(this, prompt, savingTitle(), DialogService::Icon::Exclamation,
                                   DialogService::Answer::No) == DialogService::Answer::No)
                 continue;
         }
@@ -122,10 +125,10 @@ bool Response::maybeFinish()
     Outcome outcome = Outcome::EndProgram;
     bool save = true;
     if (const auto gap = storeShownCell()) {
-        if (!askYes(QStringLiteral("Save the partial response without completing the "
-                                   "questionnaire ?"),
-                    QStringLiteral("Attention - uncomplete responses !!!"), false)) {
-            if (!askYes(QStringLiteral(" Exit ?"), QStringLiteral("Attention!"), false)) {
+        if (!askYes(tr("Save the partial response without completing the "
+                       "questionnaire ?"),
+                    tr("Attention - uncomplete responses !!!"), false)) {
+            if (!askYes(tr(" Exit ?"), tr("Attention!"), false)) {
                 steps_.ShowCell(gap->car, gap->subject);
                 showProgress();
                 return false;
@@ -136,9 +139,8 @@ bool Response::maybeFinish()
     if (save) {
         if (!saveResponses())
             return false;
-        if (askYes(QStringLiteral("Questionnaire was saved on disk!") +
-                       QStringLiteral(" Make another session?"),
-                   QStringLiteral("Attention!"), true))
+        if (askYes(tr("Questionnaire was saved on disk!") + tr(" Make another session?"),
+                   tr("Attention!"), true))
             outcome = Outcome::NewSession;
     }
     if (save)

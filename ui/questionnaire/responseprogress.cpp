@@ -17,9 +17,14 @@
 
 namespace {
 
-QString counted(long long n, const char *one, const char *many)
+QString subjects(long long n)
 {
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+    return n == 1 ? Response::tr("1 subject") : Response::tr("%1 subjects").arg(n);
+}
+
+QString cars(long long n)
+{
+    return n == 1 ? Response::tr("1 car") : Response::tr("%1 cars").arg(n);
 }
 
 } // namespace
@@ -29,7 +34,7 @@ QString counted(long long n, const char *one, const char *many)
 // so the other cells stay empty.
 void Response::countProgress()
 {
-    Grid1->setProgressOf(session_.nCriteria, QStringLiteral("%1 of %2 answers given"));
+    Grid1->setProgressOf(session_.nCriteria, tr("%1 of %2 answers given"));
     const int whole = session_.nCriteria;
     const int cars = session_.nCars;
     const int subjects = session_.nSubjects;
@@ -74,7 +79,7 @@ void Response::showProgress()
     if (c >= 1 && c <= session_.nCars && s >= 1 && s <= session_.nSubjects)
         setCellProgress(c, s, steps_.ShownAnswerCount());
     const long long cells = static_cast<long long>(session_.nCars) * session_.nSubjects;
-    status_->setProgressText(QStringLiteral("%1 of %2 cells complete, %3 of %4 answers given")
+    status_->setProgressText(tr("%1 of %2 cells complete, %3 of %4 answers given")
                                  .arg(cellsComplete_)
                                  .arg(cells)
                                  .arg(answersGiven_)
@@ -95,18 +100,15 @@ QString Response::fileStatus() const
 {
     const QString name = QFileInfo(QString::fromStdString(setup_.fileName)).fileName();
     if (!fileRead_)
-        return QStringLiteral("Writes ") + name;
+        return tr("Writes %1").arg(name);
     const QString read = QFileInfo(QString::fromStdString(fileRead_->fileName)).fileName();
-    QString text =
-        (fileRead_->recovered ? QStringLiteral("Recovered %1 x %2 from the copy of %3")
-                              : QStringLiteral("Read %1 x %2 from %3"))
-            .arg(counted(fileRead_->subjects, "subject", "subjects"),
-                 counted(fileRead_->cars, "car", "cars"), read) +
-        QStringLiteral("; the session holds %1 x %2").arg(session_.nSubjects).arg(session_.nCars);
+    QString text = (fileRead_->recovered ? tr("Recovered %1 x %2 from the copy of %3")
+                                         : tr("Read %1 x %2 from %3"))
+                       .arg(subjects(fileRead_->subjects), cars(fileRead_->cars), read) +
+                   tr("; the session holds %1 x %2").arg(session_.nSubjects).arg(session_.nCars);
     if (!fileRead_->recovered)
-        text += setup_.mode == kelvra::FileMode::Append ? QStringLiteral(", Append")
-                                                        : QStringLiteral(", Overwrite");
+        text += setup_.mode == kelvra::FileMode::Append ? tr(", Append") : tr(", Overwrite");
     if (setup_.fileName != fileRead_->fileName)
-        text += QStringLiteral("; writes ") + name;
+        text += tr("; writes %1").arg(name);
     return text;
 }

@@ -47,10 +47,9 @@ void Response::discardRecovery()
     const QString reason = recovery_->finishDiscarded(
         {session_, setup_, QLocale::system().decimalPoint().toStdString()});
     if (!reason.isEmpty())
-        dialogs_.inform(
-            this,
-            QStringLiteral("The session left without saving could not be kept (%1).").arg(reason),
-            QStringLiteral("Questionnaires"), DialogService::Icon::Exclamation);
+        dialogs_.inform(this,
+                        tr("The session left without saving could not be kept (%1).").arg(reason),
+                        tr("Questionnaires"), DialogService::Icon::Exclamation);
 }
 
 void Response::sessionChanged()
@@ -96,8 +95,7 @@ void Response::showRecoveryFailure(const QString &reason)
 {
     // The title tells it, in sight however the window is scrolled; a message
     // box for every change would stop the operator's work.
-    const QString title = QStringLiteral("Questionnaires");
-    setWindowTitle(reason.isEmpty()
-                       ? title
-                       : title + QStringLiteral(" - recovery copy not written: ") + reason);
+    const QString title = tr("Questionnaires");
+    setWindowTitle(reason.isEmpty() ? title
+                                    : title + tr(" - recovery copy not written: ") + reason);
 }

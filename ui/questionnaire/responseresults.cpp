@@ -17,9 +17,8 @@ void Response::risultatiClick()
         return;
     if (const auto gap = storeShownCell()) {
         if (dialogs_.askYesNo(
-                this, QStringLiteral("Show results although the questionnaire is uncompleted ?"),
-                QStringLiteral(
-                    "Attention - uncomplete questionnaire - the results are unscaled !!!"),
+                this, tr("Show results although the questionnaire is uncompleted ?"),
+                tr("Attention - uncomplete questionnaire - the results are unscaled !!!"),
                 DialogService::Icon::Question,
                 DialogService::Answer::No) == DialogService::Answer::No) {
             // The highlight stays on the cell where the button was pressed.

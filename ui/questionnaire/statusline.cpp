@@ -67,8 +67,12 @@ bool StatusLine::eventFilter(QObject *watched, QEvent *event)
 void StatusLine::retell()
 {
     const QString left = notice_.isEmpty() ? file_ : notice_;
-    setToolTip(left);
-    setAccessibleName(left + QStringLiteral(". ") + progress_);
+    // Cut short at a small size, the line is read whole in its tooltip and
+    // by assistive technology.
+    const QString whole = left + QStringLiteral(". ") + progress_;
+    setToolTip(whole);
+    setAccessibleName(whole);
+    setAccessibleDescription(whole);
     update();
 }
 

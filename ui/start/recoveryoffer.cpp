@@ -16,7 +16,10 @@
 
 namespace {
 
-const QString kRecoveryTitle = QStringLiteral("Recovery of unsaved responses");
+QString recoveryTitle()
+{
+    return RecoveryOffer::tr("Recovery of unsaved responses");
+}
 
 QString Native(const std::string &path)
 {
@@ -30,7 +33,7 @@ QString Stamp(const QDateTime &when)
 
 QString Holding(const kelvra::ResponseFileContents &contents)
 {
-    return QStringLiteral("%1 subjects, %2 cars, %3 of %4 cells complete")
+    return RecoveryOffer::tr("%1 subjects, %2 cars, %3 of %4 cells complete")
         .arg(contents.subjects)
         .arg(contents.cars)
         .arg(kelvra::CompleteCells(contents))
@@ -86,18 +89,18 @@ RecoveryOffer OfferDiscarded(QWidget *parent, DialogService &dialogs, RecoveryOf
     const std::string keptPath = kelvra::KeptCopyPath(
         responseFile, static_cast<std::time_t>(written.toSecsSinceEpoch()), "discarded");
     const QString prompt =
-        shown + QStringLiteral("\nThe last session on this file was left without saving on "
-                               "%1:\n%2.\n\nRestore it?\nYes: the session starts from it, and "
-                               "Exit saves it to this file.\nNo: it is kept as %3.")
+        shown + RecoveryOffer::tr("\nThe last session on this file was left without saving on "
+                                  "%1:\n%2.\n\nRestore it?\nYes: the session starts from it, and "
+                                  "Exit saves it to this file.\nNo: it is kept as %3.")
                     .arg(Stamp(written), Holding(left.contents), Native(keptPath));
-    if (dialogs.askYesNo(parent, prompt, kRecoveryTitle, DialogService::Icon::Question,
+    if (dialogs.askYesNo(parent, prompt, recoveryTitle(), DialogService::Icon::Question,
                          DialogService::Answer::No) == DialogService::Answer::Yes) {
         // From now on it is this session's own recovery copy: kept if the
         // session dies, gone when it ends normally.
         if (::rename(discarded.c_str(), kelvra::RecoveryCopyPath(responseFile).c_str()) != 0) {
             dialogs.inform(parent,
-                           QStringLiteral("The session left without saving cannot be restored "
-                                          "(%1).")
+                           RecoveryOffer::tr("The session left without saving cannot be restored "
+                                             "(%1).")
                                .arg(QString::fromLocal8Bit(std::strerror(errno))),
                            title, DialogService::Icon::Exclamation);
             offer.outcome = RecoveryOffer::Outcome::Refused;
@@ -111,8 +114,8 @@ RecoveryOffer OfferDiscarded(QWidget *parent, DialogService &dialogs, RecoveryOf
                                                    : kelvra::KeepRecoveryCopy(discarded, keptPath);
     if (!keepError.empty())
         dialogs.inform(parent,
-                       QStringLiteral("The session left without saving could not be kept as a "
-                                      "file of its own (%1); it stays as %2.")
+                       RecoveryOffer::tr("The session left without saving could not be kept as a "
+                                         "file of its own (%1); it stays as %2.")
                            .arg(QString::fromStdString(keepError), Native(discarded)),
                        title, DialogService::Icon::Exclamation);
     return offer;
@@ -136,17 +139,19 @@ RecoveryOffer OfferRecovery(QWidget *parent, DialogService &dialogs, const QStri
         break;
     case kelvra::SessionLock::Status::HeldElsewhere:
         dialogs.inform(parent,
-                       shown + QStringLiteral("\nThis file is open in another Kelvra session that "
-                                              "is still running.\nFinish that session first, or "
-                                              "choose another file."),
+                       shown +
+                           RecoveryOffer::tr("\nThis file is open in another Kelvra session that "
+                                             "is still running.\nFinish that session first, or "
+                                             "choose another file."),
                        title, DialogService::Icon::Exclamation);
         return offer;
     case kelvra::SessionLock::Status::Failed:
         // Unlocked, a second program could save the same file unnoticed.
         dialogs.inform(parent,
-                       shown + QStringLiteral("\nThe session cannot mark this file as in use (%1)."
-                                              "\nChoose another file.")
-                                   .arg(QString::fromStdString(offer.lock.error())),
+                       shown +
+                           RecoveryOffer::tr("\nThe session cannot mark this file as in use (%1)."
+                                             "\nChoose another file.")
+                               .arg(QString::fromStdString(offer.lock.error())),
                        title, DialogService::Icon::Exclamation);
         return offer;
     }
@@ -158,9 +163,9 @@ RecoveryOffer OfferRecovery(QWidget *parent, DialogService &dialogs, const QStri
         return OfferDiscarded(parent, dialogs, std::move(offer), responseFile, shown, title);
     if (copyEntry != kelvra::Entry::RegularFile) {
         dialogs.inform(parent,
-                       QStringLiteral("%1 is a link or not an ordinary file, where the recovery "
-                                      "copy of %2 belongs. It has been left alone, and no "
-                                      "recovery copy can be kept for this session.")
+                       RecoveryOffer::tr("%1 is a link or not an ordinary file, where the recovery "
+                                         "copy of %2 belongs. It has been left alone, and no "
+                                         "recovery copy can be kept for this session.")
                            .arg(Native(copyPath), shown),
                        title, DialogService::Icon::Exclamation);
         offer.outcome = RecoveryOffer::Outcome::Fresh;
@@ -171,12 +176,13 @@ RecoveryOffer OfferRecovery(QWidget *parent, DialogService &dialogs, const QStri
     const std::string keptPath =
         kelvra::KeptCopyPath(responseFile, static_cast<std::time_t>(written.toSecsSinceEpoch()));
     if (keptPath.empty()) {
-        dialogs.inform(parent,
-                       QStringLiteral("The recovery copy %1 cannot be kept under another name in "
-                                      "its folder.\nThe session does not start, so that the "
-                                      "copy is not lost.")
-                           .arg(Native(copyPath)),
-                       title, DialogService::Icon::Exclamation);
+        dialogs.inform(
+            parent,
+            RecoveryOffer::tr("The recovery copy %1 cannot be kept under another name in "
+                              "its folder.\nThe session does not start, so that the "
+                              "copy is not lost.")
+                .arg(Native(copyPath)),
+            title, DialogService::Icon::Exclamation);
         return offer;
     }
 
@@ -187,12 +193,12 @@ RecoveryOffer OfferRecovery(QWidget *parent, DialogService &dialogs, const QStri
         std::string keepError = kelvra::KeepRecoveryCopy(copyPath, keptPath);
         if (keepError.empty() && kelvra::EntryAt(journalPath) == kelvra::Entry::RegularFile)
             kelvra::KeepJournal(journalPath, keptPath);
-        const QString kept = keepError.empty()
-                                 ? QStringLiteral("It has been kept as %1.").arg(Native(keptPath))
-                                 : QStringLiteral("It has been left as %1 (%2).")
-                                       .arg(Native(copyPath), QString::fromStdString(keepError));
+        const QString kept =
+            keepError.empty() ? RecoveryOffer::tr("It has been kept as %1.").arg(Native(keptPath))
+                              : RecoveryOffer::tr("It has been left as %1 (%2).")
+                                    .arg(Native(copyPath), QString::fromStdString(keepError));
         dialogs.inform(parent,
-                       QStringLiteral("The recovery copy of the file %1 cannot be used.\n%2\n%3")
+                       RecoveryOffer::tr("The recovery copy of the file %1 cannot be used.\n%2\n%3")
                            .arg(shown, reason, kept),
                        title, DialogService::Icon::Exclamation);
         return offer;
@@ -209,13 +215,13 @@ RecoveryOffer OfferRecovery(QWidget *parent, DialogService &dialogs, const QStri
     const FileState fileState = StateOfFile(responseFile, contents);
     if (fileState == FileState::Unchanged) {
         const QString prompt =
-            shown +
-            QStringLiteral("\nA session on this file ended without saving. Its recovery copy was "
-                           "last written on %1:\n%2.\n\n"
-                           "Recover it?\nYes: the session starts from the copy, and Exit saves "
-                           "it to this file.\nNo: the copy is kept as %3.")
-                .arg(Stamp(written), Holding(contents), Native(keptPath));
-        take = dialogs.askYesNo(parent, prompt, kRecoveryTitle, DialogService::Icon::Question,
+            shown + RecoveryOffer::tr(
+                        "\nA session on this file ended without saving. Its recovery copy was "
+                        "last written on %1:\n%2.\n\n"
+                        "Recover it?\nYes: the session starts from the copy, and Exit saves "
+                        "it to this file.\nNo: the copy is kept as %3.")
+                        .arg(Stamp(written), Holding(contents), Native(keptPath));
+        take = dialogs.askYesNo(parent, prompt, recoveryTitle(), DialogService::Icon::Question,
                                 DialogService::Answer::Yes) == DialogService::Answer::Yes;
     } else {
         // The file was written after the session that left the copy began:
@@ -224,37 +230,38 @@ RecoveryOffer OfferRecovery(QWidget *parent, DialogService &dialogs, const QStri
         const QFileInfo now(shown);
         QString told;
         if (fileState == FileState::Unknown)
-            told = QStringLiteral("It cannot be told whether the file was saved after this "
-                                  "unsaved session was interrupted: there is no record of what "
-                                  "the file was when the session began.");
+            told = RecoveryOffer::tr("It cannot be told whether the file was saved after this "
+                                     "unsaved session was interrupted: there is no record of what "
+                                     "the file was when the session began.");
         else if (now.exists())
-            told = QStringLiteral("The file was saved on %1, after this unsaved session was "
-                                  "interrupted.")
+            told = RecoveryOffer::tr("The file was saved on %1, after this unsaved session was "
+                                     "interrupted.")
                        .arg(Stamp(now.lastModified()));
         else
-            told = QStringLiteral("The file has been removed since this unsaved session was "
-                                  "interrupted.");
+            told = RecoveryOffer::tr("The file has been removed since this unsaved session was "
+                                     "interrupted.");
         const QString prompt =
             shown + QLatin1Char('\n') + told +
-            QStringLiteral("\nThe unsaved session's recovery copy was last written on %1:\n%2.\n\n"
-                           "Recover it anyway?\nNo: the file stays as it is, and the copy is "
-                           "kept as %3.")
+            RecoveryOffer::tr(
+                "\nThe unsaved session's recovery copy was last written on %1:\n%2.\n\n"
+                "Recover it anyway?\nNo: the file stays as it is, and the copy is "
+                "kept as %3.")
                 .arg(Stamp(written), Holding(contents), Native(keptPath));
-        if (dialogs.askYesNo(parent, prompt, kRecoveryTitle, DialogService::Icon::Exclamation,
+        if (dialogs.askYesNo(parent, prompt, recoveryTitle(), DialogService::Icon::Exclamation,
                              DialogService::Answer::No) == DialogService::Answer::Yes) {
-            QString fileHolds = QStringLiteral("no file");
+            QString fileHolds = RecoveryOffer::tr("no file");
             if (now.exists()) {
                 const kelvra::ReadResult read = kelvra::ReadResponseFile(responseFile);
-                fileHolds = QStringLiteral("the file of %1").arg(Stamp(now.lastModified()));
+                fileHolds = RecoveryOffer::tr("the file of %1").arg(Stamp(now.lastModified()));
                 if (read.ok)
                     fileHolds += QStringLiteral(" (%1)").arg(Holding(read.contents));
             }
             const QString confirm =
-                QStringLiteral("Exit will replace %1\nwith the unsaved session of %2 (%3).\n\n"
-                               "Start from the unsaved session?")
+                RecoveryOffer::tr("Exit will replace %1\nwith the unsaved session of %2 (%3).\n\n"
+                                  "Start from the unsaved session?")
                     .arg(fileHolds, Stamp(written), Holding(contents));
             take =
-                dialogs.askYesNo(parent, confirm, kRecoveryTitle, DialogService::Icon::Exclamation,
+                dialogs.askYesNo(parent, confirm, recoveryTitle(), DialogService::Icon::Exclamation,
                                  DialogService::Answer::No) == DialogService::Answer::Yes;
         }
     }
@@ -268,8 +275,8 @@ RecoveryOffer OfferRecovery(QWidget *parent, DialogService &dialogs, const QStri
     if (!keepError.empty()) {
         dialogs.inform(
             parent,
-            QStringLiteral("The recovery copy %1 could not be kept as %2 (%3).\nThe "
-                           "session does not start, so that the copy is not lost.")
+            RecoveryOffer::tr("The recovery copy %1 could not be kept as %2 (%3).\nThe "
+                              "session does not start, so that the copy is not lost.")
                 .arg(Native(copyPath), Native(keptPath), QString::fromStdString(keepError)),
             title, DialogService::Icon::Exclamation);
         return offer;

@@ -3,6 +3,7 @@
 #include "responsefile/recoverycopy.h"
 #include "responsefile/sessionlock.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class DialogService;
@@ -13,6 +14,9 @@ class QWidget;
 // left a recovery copy, which the operator may take up.
 struct RecoveryOffer
 {
+    Q_DECLARE_TR_FUNCTIONS(RecoveryOffer)
+
+public:
     enum class Outcome {
         Refused,   // the operator was told why; the session does not start
         Fresh,     // no copy, or one the operator declined (kept aside)

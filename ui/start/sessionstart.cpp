@@ -15,7 +15,10 @@
 
 namespace {
 
-const QString kSavingTitle = QStringLiteral("Saving of responses on file");
+QString savingTitle()
+{
+    return SessionStart::tr("Saving of responses on file");
+}
 
 // Besides the empty name and exactly ".txt", a name whose last part is empty
 // or begins with a dot is refused: it would be saved as a hidden file (or as
@@ -82,14 +85,13 @@ SessionStart::Check SessionStart::prepare(QWidget *window, const kelvra::Session
         if (!readExistingFile(window, name, title))
             return check;
         const QString question = typed.mode == kelvra::FileMode::Overwrite
-                                     ? QStringLiteral("Overwrite/Modify existing responses ?")
-                                     : QStringLiteral("Add ") +
-                                           QString::fromStdString(typed.subjects) +
-                                           QStringLiteral(" new responses after the end ?");
+                                     ? tr("Overwrite/Modify existing responses ?")
+                                     : tr("Add %1 new responses after the end ?")
+                                           .arg(QString::fromStdString(typed.subjects));
         const QString prompt = QDir::toNativeSeparators(file.absolutePath() + QLatin1Char('/')) +
-                               file.fileName() + QStringLiteral("\nExisting file\n") + question +
+                               file.fileName() + tr("\nExisting file\n") + question +
                                QStringLiteral("\n\n") + existingFileSummary();
-        if (dialogs_.askYesNo(window, prompt, kSavingTitle, DialogService::Icon::Exclamation,
+        if (dialogs_.askYesNo(window, prompt, savingTitle(), DialogService::Icon::Exclamation,
                               DialogService::Answer::Yes) == DialogService::Answer::No) {
             file_.reset();
             return check;
@@ -113,10 +115,10 @@ SessionStart::Check SessionStart::prepare(QWidget *window, const kelvra::Session
     if (!originError.empty())
         dialogs_.inform(window,
                         QDir::toNativeSeparators(QFileInfo(name).absoluteFilePath()) +
-                            QStringLiteral("\nWhat this file is now could not be recorded (%1).\n"
-                                           "If the program stops unexpectedly, the next start "
-                                           "on this file cannot tell whether it was saved since, "
-                                           "and will keep it unless told otherwise.")
+                            tr("\nWhat this file is now could not be recorded (%1).\n"
+                               "If the program stops unexpectedly, the next start "
+                               "on this file cannot tell whether it was saved since, "
+                               "and will keep it unless told otherwise.")
                                 .arg(QString::fromStdString(originError)),
                         title, DialogService::Icon::Exclamation);
     check.ok = true;
@@ -135,15 +137,15 @@ bool SessionStart::countsInRange(QWidget *window, const kelvra::SessionSetup &ty
         Field field;
     };
     for (const Count &count :
-         {Count{typed.cars, "N. of cars", kelvra::Session::kMaxCars, Field::Cars},
-          Count{typed.subjects, "N. of subjects", kelvra::Session::kMaxSubjects,
+         {Count{typed.cars, QT_TR_NOOP("N. of cars"), kelvra::Session::kMaxCars, Field::Cars},
+          Count{typed.subjects, QT_TR_NOOP("N. of subjects"), kelvra::Session::kMaxSubjects,
                 Field::Subjects}}) {
         const double requested = kelvra::RequestedCount(count.text);
         if (requested >= 1 && requested <= count.maximum)
             continue;
         dialogs_.inform(window,
-                        QStringLiteral("\"%1\" must be a whole number from 1 to %2.")
-                            .arg(QLatin1String(count.name))
+                        tr("\"%1\" must be a whole number from 1 to %2.")
+                            .arg(tr(count.name))
                             .arg(count.maximum),
                         title, DialogService::Icon::Exclamation);
         check.focus = count.field;
@@ -163,9 +165,9 @@ bool SessionStart::fileNameUsable(QWidget *window, const QString &name)
     if (reason.empty())
         return true;
     dialogs_.inform(window,
-                    QStringLiteral("The responses cannot be saved under this name: %1.")
+                    tr("The responses cannot be saved under this name: %1.")
                         .arg(QString::fromStdString(reason)),
-                    kSavingTitle, DialogService::Icon::Exclamation);
+                    savingTitle(), DialogService::Icon::Exclamation);
     return false;
 }
 
@@ -203,12 +205,12 @@ bool SessionStart::readExistingFile(QWidget *window, const QString &name, const 
     const QString reason = QString::fromStdString(kelvra::DescribeReadError(prepared.error));
     QString text;
     if (prepared.error.line == 0)
-        text = QStringLiteral("The file %1 cannot be opened: %2.").arg(path, reason);
+        text = tr("The file %1 cannot be opened: %2.").arg(path, reason);
     else if (!prepared.error.systemReason.empty())
-        text = QStringLiteral("The file %1 cannot be read.\n%2").arg(path, reason);
+        text = tr("The file %1 cannot be read.\n%2").arg(path, reason);
     else
-        text = QStringLiteral("The file %1 cannot be used as a response file.\n%2\n"
-                              "The file has not been changed.")
+        text = tr("The file %1 cannot be used as a response file.\n%2\n"
+                  "The file has not been changed.")
                    .arg(path, reason);
     dialogs_.inform(window, text, title, DialogService::Icon::Exclamation);
     return false;
