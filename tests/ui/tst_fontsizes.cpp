@@ -3,6 +3,7 @@
 
 #include "support/questionnaire.h"
 #include "support/scripteddialogs.h"
+#include "translations/translators.h"
 #include "ui/identify/identify.h"
 #include "ui/kit/twips.h"
 #include "ui/start/sessionstart.h"
@@ -77,16 +78,26 @@ private:
     QFont original_;
 };
 
+// Each size in English, and the longer words of German and Italian at the
+// sizes where they are likeliest to outgrow a control.
 void TestFontSizes::identificationWindowFits_data()
 {
     QTest::addColumn<double>("points");
+    QTest::addColumn<QString>("language");
     for (const double points : {8.0, 9.0, 11.0, 14.0, 16.0})
-        QTest::addRow("%g points", points) << points;
+        QTest::addRow("%g points", points) << points << QStringLiteral("en");
+    for (const char *language : {"de", "it"})
+        for (const double points : {8.0, 9.0, 16.0})
+            QTest::addRow("%s, %g points", language, points)
+                << points << QString::fromLatin1(language);
 }
 
 void TestFontSizes::identificationWindowFits()
 {
     QFETCH(double, points);
+    QFETCH(QString, language);
+    const Translators translators(language);
+    QCOMPARE(translators.code(), language);
     QFont font = original_;
     font.setPointSizeF(points);
     QApplication::setFont(font);
@@ -101,6 +112,8 @@ void TestFontSizes::identificationWindowFits()
 void TestFontSizes::questionnaireFits()
 {
     QFETCH(double, points);
+    QFETCH(QString, language);
+    const Translators translators(language);
     QFont font = original_;
     font.setPointSizeF(points);
     QApplication::setFont(font);
