@@ -17,6 +17,9 @@ PACKAGES += libboost-dev
 PACKAGES += clang-format clang-tidy
 # Translations: lupdate and lrelease, and Qt's own translations.
 PACKAGES += qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+# The smoke tests' desktops: GNOME's dark Adwaita style, GTK's font
+# settings through Qt's GTK platform theme, and the window's pixels.
+PACKAGES += adwaita-qt6 qt6-gtk-platformtheme python3-xlib
 # The report tests read the PDF's text with pdftotext.
 PACKAGES += poppler-utils
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

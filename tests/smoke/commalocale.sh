@@ -10,7 +10,9 @@ source "$(dirname "$0")/xvfb.sh"
 identify='Kelvra Subjective Test program'
 fail() { echo "FAIL: $*"; exit 1; }
 
-start_program LC_ALL=de_DE.UTF-8
+# German numbers, English words: the windows would follow the locale into
+# German, and this script finds them by their English names.
+start_program LC_ALL=de_DE.UTF-8 LANGUAGE=en
 type_into "$identify" 'N. of subjects' 1 &&
   type_into "$identify" 'N. of cars' 1 &&
   type_into "$identify" 'File name' comma.txt || fail "the session could not be set up"

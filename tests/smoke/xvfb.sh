@@ -81,11 +81,13 @@ ensure_x() {
 start_x || ensure_x
 
 # start_program [NAME=VALUE...]: the program, with those settings added to
-# its environment and its output kept in the work folder; $app is its id.
+# its environment, the arguments in the array program_args (none unless
+# set) and its output kept in the work folder; $app is its id.
+program_args=()
 start_program() {
   ensure_x
   runs=$((runs + 1))
-  env "$@" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$kelvra" \
+  env "$@" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$kelvra" "${program_args[@]}" \
     >"$work/program-$runs.log" 2>&1 &
   app=$!
 }
