@@ -39,6 +39,8 @@ SOURCES = $(shell find model responsefile analysis app ui tests bench -name '*.c
 lint: build
 	@echo "clang-format --dry-run -Werror (every source)"
 	@clang-format --dry-run -Werror $(SOURCES)
+	@echo "no include by a relative path (it would pass around the rooms' include paths)"
+	@! grep -n '#include *"[^"]*\.\./' $(SOURCES)
 	@echo "clang-tidy (model, responsefile, analysis, app)"
 	@run-clang-tidy -quiet -p build -j 2 '/(model|responsefile|analysis|app)/[^/]*\.cpp$$' > build/clang-tidy.log 2>&1 || \
 	  { grep -E 'warning:|error:' build/clang-tidy.log; exit 1; }

@@ -11,8 +11,8 @@
 #include "support/workingfolder.h"
 #include "ui/identify/identify.h"
 #include "ui/questionnaire/criterionrow.h"
-#include "ui/questionnaire/recoverycopier.h"
 #include "ui/questionnaire/response.h"
+#include "ui/start/recoverycopier.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -10,12 +10,12 @@
 #include "model/session.h"
 #include "support/controls.h"
 #include "support/scripteddialogs.h"
+#include "ui/chart/resultschart.h"
 #include "ui/grid/cellgrid.h"
 #include "ui/kit/helpbrowser.h"
 #include "ui/results/analysisviews.h"
 #include "ui/results/carstable.h"
 #include "ui/results/comparisonstable.h"
-#include "ui/results/resultschart.h"
 #include "ui/results/risult.h"
 
 #include <QAbstractItemView>

@@ -4,12 +4,12 @@
 #include "support/controls.h"
 #include "support/questionnaire.h"
 #include "support/scripteddialogs.h"
+#include "ui/chart/resultschart.h"
 #include "ui/grid/cellgrid.h"
 #include "ui/kit/qtdialogservice.h"
 #include "ui/kit/twips.h"
 #include "ui/questionnaire/criterionrow.h"
 #include "ui/questionnaire/response.h"
-#include "ui/results/resultschart.h"
 #include "ui/results/risult.h"
 
 #include <QApplication>

@@ -6,7 +6,8 @@
 // an existing file or a recovery copy), hides the window and asks the
 // application for the questionnaire.
 //
-// May call: SessionStart, ui/kit. Must not touch: the Session (the starter
+// May call: SessionStart, ui/kit, the language choice (translations/). Must
+// not touch: the Session (the starter
 // and the questionnaire's answer steps write it), files, other windows.
 
 #include "model/session.h"

@@ -3,7 +3,11 @@
 // The kit shared by every window: this door to the operator's dialogues,
 // the help, twips, text rules, looks and accessible names.
 //
-// May call: Qt. Must not touch: the core's Session or any window.
+// May call: Qt, the language choice (translations/), and of the core only
+// the safe writing of a file (SafeFile, CheckOutputTarget) and the
+// characters a response file can hold (responsefile/cp1252.h, which the
+// text validator keeps to). Must not touch: the core's Session or any
+// window.
 
 #include <QString>
 #include <memory>

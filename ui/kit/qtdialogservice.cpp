@@ -1,7 +1,7 @@
 #include "ui/kit/qtdialogservice.h"
 
 #include "ui/kit/helpbrowser.h"
-#include "ui/results/imagepage.h"
+#include "ui/kit/imageonpage.h"
 
 #include <QAccessible>
 #include <QApplication>

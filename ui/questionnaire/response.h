@@ -20,9 +20,10 @@
 // (Ctrl+G), all through the same answer steps as the handlers above.
 //
 // May call: AnswerSteps (the only way it changes the session), the writer
-// (at the close), the results window, ui/grid, ui/kit. Must not touch: the
-// Session's members (it holds the session const), the identification
-// window, the session's start (SessionStart owns the lock and the copier).
+// (at the close), the results window, ui/start's RecoveryCopier (it tells
+// the copier each change), ui/grid, ui/kit. Must not touch: the Session's
+// members (it holds the session const), the identification window,
+// SessionStart (it owns the lock and the copier).
 
 #include "model/answersteps.h"
 #include "model/questionnairescreen.h"
@@ -30,7 +31,7 @@
 #include "responsefile/sessionlock.h"
 #include "ui/questionnaire/edithistory.h"
 #include "ui/questionnaire/growinglayout.h"
-#include "ui/questionnaire/recoverycopier.h"
+#include "ui/start/recoverycopier.h"
 
 #include <QPointer>
 #include <QWidget>

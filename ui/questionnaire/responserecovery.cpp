@@ -6,8 +6,8 @@
 #include "ui/questionnaire/response.h"
 
 #include "ui/kit/dialogservice.h"
-#include "ui/questionnaire/recoverycopier.h"
 #include "ui/questionnaire/yieldguard.h"
+#include "ui/start/recoverycopier.h"
 
 #include <QLineEdit>
 #include <QLocale>

@@ -7,9 +7,10 @@
 // self-contained HTML file (the chart inline as a data: URI). The results
 // window and the command line write the same report from the same source.
 //
-// May call: the core's score table and numbers, the analysis, ui/results'
-// chart (drawn offscreen), Qt. Must not touch: the Session (it is only
-// read), the windows, the DialogService (the caller asks and tells).
+// May call: the core's score table and numbers, the analysis, ui/chart (the
+// results' chart, drawn offscreen), ui/kit's OutputFile, Qt. Must not touch:
+// the Session (it is only read), the windows (ui/results calls the report,
+// never the other way), the DialogService (the caller asks and tells).
 
 #include "analysis/analysis.h"
 

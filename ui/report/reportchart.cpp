@@ -2,8 +2,8 @@
 
 #include "model/scoretable.h"
 #include "model/session.h"
+#include "ui/chart/resultschart.h"
 #include "ui/report/report.h"
-#include "ui/results/resultschart.h"
 
 #include <QCoreApplication>
 #include <QPainter>

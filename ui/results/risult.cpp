@@ -7,6 +7,8 @@
 #include "model/session.h"
 #include "model/textfields.h"
 #include "responsefile/outputtarget.h"
+#include "ui/chart/imagepage.h"
+#include "ui/chart/resultschart.h"
 #include "ui/grid/cellgrid.h"
 #include "ui/kit/dialogservice.h"
 #include "ui/kit/programicon.h"
@@ -15,8 +17,6 @@
 #include "ui/report/report.h"
 #include "ui/results/analysisjob.h"
 #include "ui/results/analysisviews.h"
-#include "ui/results/imagepage.h"
-#include "ui/results/resultschart.h"
 
 #include <QApplication>
 #include <QCheckBox>

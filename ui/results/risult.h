@@ -17,7 +17,7 @@
 // "Report…", before "Copy", writes the report to hand over (ui/report),
 // with every listener's analysis whatever the views show.
 //
-// May call: the core's score table, the analysis, ui/grid, ui/kit,
+// May call: the core's score table, the analysis, ui/chart, ui/grid, ui/kit,
 // ui/report. Must not touch: the Session (it reads a const one and its
 // Scores, and the session must stay unchanged while the window is open),
 // the questionnaire.

@@ -8,13 +8,13 @@
 // DialogService. The application owns one and hands the questionnaire a
 // session that has begun.
 //
-// May call: the core (model/, responsefile/), ui/kit, the questionnaire's
-// RecoveryCopier. Must not touch: any window's controls.
+// May call: the core (model/, responsefile/), ui/kit. Must not touch: any
+// window's controls, any other room of ui/.
 
 #include "model/session.h"
 #include "responsefile/responseload.h"
 #include "responsefile/sessionlock.h"
-#include "ui/questionnaire/recoverycopier.h"
+#include "ui/start/recoverycopier.h"
 
 #include <QCoreApplication>
 #include <QString>

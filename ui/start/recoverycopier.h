@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+// Part of the session's start, which holds one for the session's life; the
+// questionnaire window tells it each change.
+//
 // Keeps what is needed to recover an open session, at a cost that grows
 // with each change and not with the session: a full snapshot (the recovery
 // copy) when the session starts and whenever the journal has grown large,

@@ -1,4 +1,4 @@
-#include "ui/questionnaire/recoverycopier.h"
+#include "ui/start/recoverycopier.h"
 
 #include "responsefile/companions.h"
 #include "responsefile/recoverycopy.h"

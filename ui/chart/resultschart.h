@@ -1,5 +1,11 @@
 #pragma once
 
+// The chart room: the results' chart and the page printed or saved from the
+// results window, shared by the results window and the report.
+//
+// May call: the core's score table, the analysis, ui/kit, Qt Charts. Must
+// not touch: the Session, any window, the report.
+
 #include <QChartView>
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "ui/results/resultschart.h"
+#include "ui/chart/resultschart.h"
 
 #include "analysis/analysis.h"
 #include "model/scoretable.h"
