@@ -24,7 +24,7 @@ PACKAGES += adwaita-qt6 qt6-gtk-platformtheme python3-xlib
 PACKAGES += poppler-utils
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test build deps lint tidy-all check-all asan-test bench package fuzz validate
+.PHONY: run test build deps lint tidy-all check-all asan-test tsan-test bench package fuzz validate
 
 run: build
 	./build/app/kelvra
@@ -52,8 +52,8 @@ tidy-all: build
 
 # Everything make test does, then clang-tidy on every source and the tests
 # again under AddressSanitizer (with leak detection) and
-# UndefinedBehaviorSanitizer.
-check-all: test tidy-all asan-test
+# UndefinedBehaviorSanitizer, and under ThreadSanitizer.
+check-all: test tidy-all asan-test tsan-test
 
 build: deps
 	@[ -f build/CMakeCache.txt ] || cmake --preset default
@@ -63,6 +63,14 @@ asan-test: deps
 	@[ -f build-asan/CMakeCache.txt ] || cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+
+# The tests under ThreadSanitizer: the savers, the recovery copier, the
+# resampling and the reading ahead run on threads of their own. Races inside
+# Qt, which is not built with it, are suppressed in tests/tsan.supp.
+tsan-test: deps
+	@[ -f build-tsan/CMakeCache.txt ] || cmake --preset tsan
+	cmake --build --preset tsan
+	ctest --preset tsan
 
 # The analysis checked by simulation: intervals' coverage, decisions among
 # equal cars and the listener check, 1,000 sessions per row (a few minutes).
