@@ -13,6 +13,8 @@ PACKAGES += clang-14 libclang-rt-14-dev libfuzzer-14-dev
 PACKAGES += dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
 # Student's t of the analysis (Boost.Math, headers only).
 PACKAGES += libboost-dev
+# The content hash's benchmark measures it next to XXH3.
+PACKAGES += libxxhash-dev
 # The checks of make test besides the tests: formatting and clang-tidy.
 PACKAGES += clang-format clang-tidy
 # Translations: lupdate and lrelease, and Qt's own translations.
