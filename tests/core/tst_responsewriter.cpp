@@ -597,6 +597,12 @@ void TestResponseWriter::killedDuringSaveLeavesNoTrace_data()
 
 void TestResponseWriter::killedDuringSaveLeavesNoTrace()
 {
+#ifdef __SANITIZE_THREAD__
+    // The forked child's save starts its writer thread, and ThreadSanitizer
+    // cannot follow a thread started in a child of a process with threads
+    // (it may take the new thread for one of the parent's and stop).
+    QSKIP("ThreadSanitizer cannot follow threads started in a forked child");
+#endif
     QFETCH(bool, atSync);
     QTemporaryDir dir;
     const QString path = dir.filePath("responses.txt");
