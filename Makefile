@@ -13,6 +13,8 @@ PACKAGES += clang-14 libclang-rt-14-dev libfuzzer-14-dev
 PACKAGES += dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
 # Student's t of the analysis (Boost.Math, headers only).
 PACKAGES += libboost-dev
+# The content hash's benchmark measures it next to XXH3.
+PACKAGES += libxxhash-dev
 # The checks of make test besides the tests: formatting and clang-tidy.
 PACKAGES += clang-format clang-tidy
 # Translations: lupdate and lrelease, and Qt's own translations.
@@ -24,38 +26,45 @@ PACKAGES += adwaita-qt6 qt6-gtk-platformtheme python3-xlib
 PACKAGES += poppler-utils
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test build deps lint tidy-all check-all asan-test bench package fuzz validate
+.PHONY: run test build deps format lint tidy-all check-all asan-test tsan-test bench package fuzz validate
 
 run: build
 	./build/app/kelvra
 
 # The build itself fails on any compiler warning (KELVRA_WERROR in the
-# preset); lint checks the formatting and runs clang-tidy on the core and the
-# command line, which parse without the windows' headers and so take seconds.
-test: build lint
-	ctest --preset default
+# preset). make test checks the formatting first, then runs clang-tidy on
+# every source of the program while the tests run: much of the tests' time
+# goes to waiting (for windows, X servers, whole programs), which the tidy
+# run, niced, fills; one after the other they would add its minutes in full.
+test: build format
+	@echo "clang-tidy (every source of the program), beside the tests"
+	@nice -n 10 $(TIDY) > build/clang-tidy.log 2>&1 & tidy=$$!; \
+	ctest --preset default; tested=$$?; \
+	if ! wait $$tidy; then grep -E 'warning:|error:' build/clang-tidy.log; tested=1; fi; \
+	exit $$tested
 
 SOURCES = $(shell find model responsefile analysis app ui tests bench -name '*.cpp' -o -name '*.h' -o -name '*.c')
-lint: build
+format:
 	@echo "clang-format --dry-run -Werror (every source)"
 	@clang-format --dry-run -Werror $(SOURCES)
 	@echo "no include by a relative path (it would pass around the rooms' include paths)"
 	@! grep -n '#include *"[^"]*\.\./' $(SOURCES)
-	@echo "clang-tidy (model, responsefile, analysis, app)"
-	@run-clang-tidy -quiet -p build -j 2 '/(model|responsefile|analysis|app)/[^/]*\.cpp$$' > build/clang-tidy.log 2>&1 || \
+
+# clang-tidy on every source of the program, the windows' too; not the code
+# moc generates in build/, nor the tests.
+TIDY = run-clang-tidy -quiet -p build -j 2 '^$(CURDIR)/(model|responsefile|analysis|app|ui)/'
+lint: build format
+	@echo "clang-tidy (every source of the program)"
+	@$(TIDY) > build/clang-tidy.log 2>&1 || \
 	  { grep -E 'warning:|error:' build/clang-tidy.log; exit 1; }
 
-# clang-tidy on every source of the program, the windows' too (a few
-# minutes); not the code moc generates in build/, nor the tests.
-tidy-all: build
-	@echo "clang-tidy (every source of the program)"
-	@run-clang-tidy -quiet -p build -j 2 '^$(CURDIR)/(model|responsefile|analysis|app|ui)/' > build/clang-tidy-all.log 2>&1 || \
-	  { grep -E 'warning:|error:' build/clang-tidy-all.log; exit 1; }
+# The same as lint's clang-tidy, under the name it has always had.
+tidy-all: lint
 
-# Everything make test does, then clang-tidy on every source and the tests
-# again under AddressSanitizer (with leak detection) and
-# UndefinedBehaviorSanitizer.
-check-all: test tidy-all asan-test
+# Everything make test does (clang-tidy on every source included), then the
+# tests again under AddressSanitizer (with leak detection) and
+# UndefinedBehaviorSanitizer, and under ThreadSanitizer.
+check-all: test asan-test tsan-test
 
 build: deps
 	@[ -f build/CMakeCache.txt ] || cmake --preset default
@@ -65,6 +74,14 @@ asan-test: deps
 	@[ -f build-asan/CMakeCache.txt ] || cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+
+# The tests under ThreadSanitizer: the savers, the recovery copier, the
+# resampling and the reading ahead run on threads of their own. Races inside
+# Qt, which is not built with it, are suppressed in tests/tsan.supp.
+tsan-test: deps
+	@[ -f build-tsan/CMakeCache.txt ] || cmake --preset tsan
+	cmake --build --preset tsan
+	ctest --preset tsan
 
 # The analysis checked by simulation: intervals' coverage, decisions among
 # equal cars and the listener check, 1,000 sessions per row (a few minutes).

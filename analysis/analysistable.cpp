@@ -1,6 +1,7 @@
 #include "analysis/analysistable.h"
 
 #include "model/numbers.h"
+#include "model/tablewriter.h"
 #include "model/textfields.h"
 
 #include <charconv>
@@ -70,80 +71,6 @@ std::string JsonOptional(const std::optional<double> &value)
     return value ? Weight(*value) : std::string("null");
 }
 
-// Writes rows of cells as CSV (RFC 4180, CR LF) or TSV.
-class Delimited
-{
-public:
-    Delimited(std::ostream &out, TableFormat format) : out_(out), csv_(format == TableFormat::Csv)
-    {
-    }
-    Delimited &cell(std::string_view text)
-    {
-        if (!line_.empty() || started_)
-            line_ += csv_ ? ',' : '\t';
-        started_ = true;
-        if (csv_)
-            AppendCsvField(line_, text);
-        else
-            AppendTsvField(line_, text);
-        return *this;
-    }
-    void end()
-    {
-        line_ += csv_ ? "\r\n" : "\n";
-        out_ << line_;
-        line_.clear();
-        started_ = false;
-    }
-
-private:
-    std::ostream &out_;
-    bool csv_;
-    bool started_ = false;
-    std::string line_;
-};
-
-// A clipboard table: its heading row and body rows, written as TSV (CR LF)
-// or as an HTML table.
-struct Grid
-{
-    std::vector<std::string> heading;
-    std::vector<std::vector<std::string>> rows;
-
-    std::string tsv() const
-    {
-        std::string text;
-        auto line = [&](const std::vector<std::string> &cells) {
-            for (std::size_t i = 0; i < cells.size(); ++i) {
-                if (i > 0)
-                    text += '\t';
-                AppendTsvField(text, WithoutBlanksAround(cells[i]));
-            }
-            text += "\r\n";
-        };
-        line(heading);
-        for (const auto &row : rows)
-            line(row);
-        return text;
-    }
-    std::string html() const
-    {
-        std::string text = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\n<tr>";
-        for (const std::string &cell : heading)
-            text += "<th>" + HtmlEscaped(WithoutBlanksAround(cell)) + "</th>";
-        text += "</tr>\n";
-        for (const auto &row : rows) {
-            text += "<tr>";
-            for (std::size_t i = 0; i < row.size(); ++i)
-                text += (i == 0 ? "<th align=\"left\">" : "<td align=\"right\">") +
-                        HtmlEscaped(WithoutBlanksAround(row[i])) + (i == 0 ? "</th>" : "</td>");
-            text += "</tr>\n";
-        }
-        text += "</table>\n";
-        return text;
-    }
-};
-
 std::string Bound(const Interval &ci, bool low, std::string_view separator)
 {
     if (!ci.known())
@@ -156,9 +83,10 @@ std::string CarName(const ScoreTable &table, int car)
     return std::string(WithoutBlanksAround(table.carNames[static_cast<std::size_t>(car - 1)]));
 }
 
-Grid CarsGrid(const ScoreTable &table, const Analysis &analysis, std::string_view separator)
+ClipboardTable CarsGrid(const ScoreTable &table, const Analysis &analysis,
+                        std::string_view separator)
 {
-    Grid grid;
+    ClipboardTable grid;
     grid.heading = {"Car", "Rank", "Group", "Total score", "Total low", "Total high"};
     for (const std::string &criterion : table.criterionNames) {
         grid.heading.push_back(criterion);
@@ -185,9 +113,10 @@ Grid CarsGrid(const ScoreTable &table, const Analysis &analysis, std::string_vie
     return grid;
 }
 
-Grid ComparisonsGrid(const ScoreTable &table, const Analysis &analysis, std::string_view separator)
+ClipboardTable ComparisonsGrid(const ScoreTable &table, const Analysis &analysis,
+                               std::string_view separator)
 {
-    Grid grid;
+    ClipboardTable grid;
     grid.heading = {"Car A", "Car B",    "Difference",    "Low",     "High",
                     "p",     "p (Holm)", "Survives Holm", "Decision"};
     for (const Comparison &pair : analysis.comparisons)
@@ -200,9 +129,10 @@ Grid ComparisonsGrid(const ScoreTable &table, const Analysis &analysis, std::str
     return grid;
 }
 
-Grid ListenersGrid(const ScoreTable &table, const Analysis &analysis, std::string_view separator)
+ClipboardTable ListenersGrid(const ScoreTable &table, const Analysis &analysis,
+                             std::string_view separator)
 {
-    Grid grid;
+    ClipboardTable grid;
     grid.heading = {"Subject", "Name"};
     for (std::size_t c = 0; c < table.carNames.size(); ++c)
         grid.heading.push_back(CarName(table, static_cast<int>(c) + 1));
@@ -227,7 +157,7 @@ void WriteScoreTableWithIntervals(std::ostream &out, const ScoreTable &table,
                                   const Analysis &analysis, TableFormat format)
 {
     if (format != TableFormat::Json) {
-        Delimited rows(out, format);
+        DelimitedWriter rows(out, format);
         rows.cell("car").cell("name");
         for (const std::string &criterion : table.criterionNames)
             rows.cell(criterion).cell(criterion + "_low").cell(criterion + "_high");
@@ -248,35 +178,19 @@ void WriteScoreTableWithIntervals(std::ostream &out, const ScoreTable &table,
         }
         return;
     }
-    std::string text = "{\n  \"criteria\": [";
-    for (std::size_t k = 0; k < table.criterionNames.size(); ++k) {
-        if (k > 0)
-            text += ", ";
-        AppendJsonString(text, table.criterionNames[k]);
-    }
-    text += "],\n  \"cars\": [";
-    for (std::size_t c = 0; c < table.carNames.size(); ++c) {
+    WriteScoreTableJson(out, table, [&](std::size_t c) {
         const CarAnalysis &car = analysis.cars[c];
-        text += c > 0 ? ",\n    " : "\n    ";
-        text += "{\"car\": " + std::to_string(c + 1) + ", \"name\": ";
-        AppendJsonString(text, WithoutFillingBlanks(table.carNames[c]));
-        text += ", \"scores\": [";
-        for (std::size_t k = 0; k < table.scores[c].size(); ++k)
-            text += (k > 0 ? ", " : "") + Score(static_cast<double>(table.scores[c][k]));
-        text += "], \"total\": " + Score(static_cast<double>(table.totals[c]));
-        text += ", \"total_ci\": " + JsonInterval(car.total.ci) + ", \"scores_ci\": [";
+        std::string text = ", \"total_ci\": " + JsonInterval(car.total.ci) + ", \"scores_ci\": [";
         for (std::size_t k = 0; k < car.scores.size(); ++k)
             text += (k > 0 ? ", " : "") + JsonInterval(car.scores[k].ci);
-        text += "], \"listeners\": " + std::to_string(car.total.listeners) + "}";
-    }
-    text += table.carNames.empty() ? "]\n}\n" : "\n  ]\n}\n";
-    out << text;
+        return text + "], \"listeners\": " + std::to_string(car.total.listeners);
+    });
 }
 
 void WriteComparisons(std::ostream &out, const Analysis &analysis, TableFormat format)
 {
     if (format != TableFormat::Json) {
-        Delimited rows(out, format);
+        DelimitedWriter rows(out, format);
         for (const char *name : {"a", "b", "difference", "ci_low", "ci_high", "p", "p_holm",
                                  "decision", "survives_holm"})
             rows.cell(name);
@@ -343,7 +257,7 @@ void WriteListenerRows(std::ostream &out, std::size_t cars, double flagThreshold
                        TableFormat format, const ListenerSource &each)
 {
     if (format != TableFormat::Json) {
-        Delimited rows(out, format);
+        DelimitedWriter rows(out, format);
         rows.cell("subject").cell("name");
         for (std::size_t c = 1; c <= cars; ++c)
             rows.cell("weight_" + std::to_string(c));

@@ -1,7 +1,6 @@
 #include "app/batch.h"
 
 #include "app/answerexport.h"
-#include "model/mergecounts.h"
 #include "model/scoretable.h"
 #include "model/scoring.h"
 #include "model/session.h"
@@ -43,22 +42,17 @@ bool Load(const std::string &fileName, Session &session, std::ostream &err)
 bool LoadForOutput(const std::string &fileName, Session &session, std::string &error,
                    std::string &notice, FileHeader *header)
 {
-    ReadResult read = ReadResponseFile(fileName);
-    if (!read.ok) {
-        error = fileName + ": " + DescribeReadError(read.error);
+    // The file at its own counts: nothing requested on top of them.
+    PreparedResponseFile prepared =
+        PrepareResponseFile(fileName, FileMode::Overwrite, 1, 1, Identify::No);
+    if (!prepared.ok) {
+        error = fileName + ": " + DescribeReadError(prepared.error);
         return false;
     }
-    const ResponseFileContents &file = read.contents;
-    const MergedCounts counts =
-        MergeCounts(FileMode::Overwrite, file.subjects, file.cars, file.subjects, file.cars);
-    if (const auto refused = CheckMergedCounts(file, counts, file.subjects, file.cars)) {
-        error = fileName + ": " + DescribeReadError(*refused);
-        return false;
-    }
-    notice = OutOfRangeNotice(file);
+    notice = OutOfRangeNotice(prepared.file.contents);
     if (header) {
-        header->site = file.site;
-        header->date = file.date;
+        header->site = prepared.file.contents.site;
+        header->date = prepared.file.contents.date;
     }
     // The tables come from the file; a session begun at its smallest has
     // none of its own to allocate first.
@@ -66,7 +60,7 @@ bool LoadForOutput(const std::string &fileName, Session &session, std::string &e
     setup.subjects = "1";
     setup.cars = "1";
     session.Begin(setup);
-    ApplyResponseFile(session, std::move(read.contents), counts);
+    ApplyResponseFile(session, std::move(prepared.file.contents), prepared.file.counts);
     return true;
 }
 

@@ -15,6 +15,7 @@ trap cleanup EXIT
 "$build/bench/kelvra_bench_core"
 "$build/bench/kelvra_bench_analysis"
 "$build/bench/kelvra_bench_cli"
+"$build/bench/kelvra_bench_hash"
 
 platform=${BENCH_PLATFORM:-xcb}
 if [ "$platform" = xcb ]; then

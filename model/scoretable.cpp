@@ -3,6 +3,7 @@
 #include "model/numbers.h"
 #include "model/scores.h"
 #include "model/session.h"
+#include "model/tablewriter.h"
 #include "model/textfields.h"
 
 namespace kelvra {
@@ -18,88 +19,38 @@ std::string Score(float value, std::string_view decimalSeparator = ".")
 
 void WriteDelimited(std::ostream &out, const ScoreTable &table, TableFormat format)
 {
-    const bool csv = format == TableFormat::Csv;
-    const char separator = csv ? ',' : '\t';
-    const char *lineEnd = csv ? "\r\n" : "\n";
-    auto field = [&](std::string &line, std::string_view text) {
-        if (csv)
-            AppendCsvField(line, text);
-        else
-            AppendTsvField(line, text);
-    };
-
-    std::string line = "car";
-    line += separator;
-    line += "name";
-    for (const std::string &name : table.criterionNames) {
-        line += separator;
-        field(line, name);
-    }
-    line += separator;
-    line += "total";
-    line += lineEnd;
-    out << line;
-
+    DelimitedWriter rows(out, format);
+    rows.cell("car").cell("name");
+    for (const std::string &name : table.criterionNames)
+        rows.cell(name);
+    rows.cell("total").end();
     for (std::size_t c = 0; c < table.carNames.size(); ++c) {
-        line = std::to_string(c + 1);
-        line += separator;
-        field(line, WithoutFillingBlanks(table.carNames[c]));
-        for (const float score : table.scores[c]) {
-            line += separator;
-            line += Score(score);
-        }
-        line += separator;
-        line += Score(table.totals[c]);
-        line += lineEnd;
-        out << line;
+        rows.cell(std::to_string(c + 1)).cell(WithoutFillingBlanks(table.carNames[c]));
+        for (const float score : table.scores[c])
+            rows.cell(Score(score));
+        rows.cell(Score(table.totals[c])).end();
     }
 }
 
-void WriteJson(std::ostream &out, const ScoreTable &table)
+// The clipboard's table: a heading row of the car names, then the criteria
+// and the total.
+ClipboardTable CriterionRows(const ScoreTable &table, std::string_view decimalSeparator)
 {
-    std::string text = "{\n  \"criteria\": [";
-    for (std::size_t k = 0; k < table.criterionNames.size(); ++k) {
-        if (k > 0)
-            text += ", ";
-        AppendJsonString(text, table.criterionNames[k]);
-    }
-    text += "],\n  \"cars\": [";
-    for (std::size_t c = 0; c < table.carNames.size(); ++c) {
-        text += c > 0 ? ",\n    " : "\n    ";
-        text += "{\"car\": " + std::to_string(c + 1) + ", \"name\": ";
-        AppendJsonString(text, WithoutFillingBlanks(table.carNames[c]));
-        text += ", \"scores\": [";
-        for (std::size_t k = 0; k < table.scores[c].size(); ++k) {
-            if (k > 0)
-                text += ", ";
-            text += Score(table.scores[c][k]);
-        }
-        text += "], \"total\": " + Score(table.totals[c]) + "}";
-    }
-    text += table.carNames.empty() ? "]\n}\n" : "\n  ]\n}\n";
-    out << text;
-}
-
-// A clipboard cell: no blanks around it, and a tab or a line break inside a
-// name would split the table's cells.
-std::string TsvCell(std::string_view text)
-{
-    std::string cell;
-    AppendTsvField(cell, WithoutBlanksAround(text));
-    return cell;
-}
-
-// The rows of the clipboard's table: the criteria, then the total.
-template <typename Row> void ForEachCriterionRow(const ScoreTable &table, const Row &row)
-{
+    ClipboardTable grid;
+    grid.heading.emplace_back();
+    grid.heading.insert(grid.heading.end(), table.carNames.begin(), table.carNames.end());
     const std::size_t cars = table.carNames.size();
-    std::vector<float> values(cars);
     for (std::size_t k = 0; k < table.criterionNames.size(); ++k) {
+        std::vector<std::string> row{table.criterionNames[k]};
         for (std::size_t c = 0; c < cars; ++c)
-            values[c] = table.scores[c][k];
-        row(std::string_view(table.criterionNames[k]), values);
+            row.push_back(Score(table.scores[c][k], decimalSeparator));
+        grid.rows.push_back(std::move(row));
     }
-    row(kTotalScoreLabel, table.totals);
+    std::vector<std::string> total{std::string(kTotalScoreLabel)};
+    for (const float value : table.totals)
+        total.push_back(Score(value, decimalSeparator));
+    grid.rows.push_back(std::move(total));
+    return grid;
 }
 
 } // namespace
@@ -123,40 +74,19 @@ ScoreTable MakeScoreTable(const Session &session, const Scores &scores)
 void WriteScoreTable(std::ostream &out, const ScoreTable &table, TableFormat format)
 {
     if (format == TableFormat::Json)
-        WriteJson(out, table);
+        WriteScoreTableJson(out, table, [](std::size_t) { return std::string(); });
     else
         WriteDelimited(out, table, format);
 }
 
 std::string ClipboardTsv(const ScoreTable &table, std::string_view decimalSeparator)
 {
-    std::string text;
-    for (const std::string &name : table.carNames)
-        text += '\t' + TsvCell(name);
-    text += "\r\n";
-    ForEachCriterionRow(table, [&](std::string_view label, const std::vector<float> &values) {
-        text += TsvCell(label);
-        for (const float value : values)
-            text += '\t' + Score(value, decimalSeparator);
-        text += "\r\n";
-    });
-    return text;
+    return CriterionRows(table, decimalSeparator).tsv();
 }
 
 std::string ClipboardHtml(const ScoreTable &table, std::string_view decimalSeparator)
 {
-    std::string html = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\n<tr><th></th>";
-    for (const std::string &name : table.carNames)
-        html += "<th>" + HtmlEscaped(WithoutBlanksAround(name)) + "</th>";
-    html += "</tr>\n";
-    ForEachCriterionRow(table, [&](std::string_view label, const std::vector<float> &values) {
-        html += "<tr><th align=\"left\">" + HtmlEscaped(label) + "</th>";
-        for (const float value : values)
-            html += "<td align=\"right\">" + Score(value, decimalSeparator) + "</td>";
-        html += "</tr>\n";
-    });
-    html += "</table>\n";
-    return html;
+    return CriterionRows(table, decimalSeparator).html();
 }
 
 } // namespace kelvra

@@ -41,11 +41,11 @@ std::optional<ReadError> CheckMergedCounts(const ResponseFileContents &file,
 }
 
 PreparedResponseFile PrepareResponseFile(const std::string &fileName, FileMode mode,
-                                         int requestedSubjects, int requestedCars)
+                                         int requestedSubjects, int requestedCars,
+                                         Identify identify)
 {
     PreparedResponseFile prepared;
-    // The session started on it records what the file was (its origin).
-    ReadResult read = ReadResponseFile(fileName, Identify::Yes);
+    ReadResult read = ReadResponseFile(fileName, identify);
     if (!read.ok) {
         prepared.error = std::move(read.error);
         return prepared;

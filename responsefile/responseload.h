@@ -38,8 +38,13 @@ std::optional<ReadError> CheckMergedCounts(const ResponseFileContents &file,
                                            int requestedCars);
 
 // Steps 1 and 2 together, for the requested counts (each 1 to its maximum).
+// A session started on the file records what the file was (its origin);
+// the command line's printing forms, which save nothing, skip that with
+// Identify::No and ask for 1 subject and 1 car in Overwrite mode, which
+// keeps the file's own counts.
 PreparedResponseFile PrepareResponseFile(const std::string &fileName, FileMode mode,
-                                         int requestedSubjects, int requestedCars);
+                                         int requestedSubjects, int requestedCars,
+                                         Identify identify = Identify::Yes);
 
 // Sets the session's counts to the merged ones, allocates the tables sized by
 // them anew, and puts the file's subjects and cars first: details, answers and

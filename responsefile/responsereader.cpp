@@ -815,17 +815,22 @@ ReadResult ReadResponseFile(const std::string &fileName, Identify identify, Sess
         result.error.systemReason = std::strerror(errno);
         return result;
     }
-    struct stat info = {};
-    const bool known = ::fstat(fd, &info) == 0;
-    LineSource source(fd, identify == Identify::Yes, known && S_ISREG(info.st_mode));
-    if (known && info.st_size > 0)
-        source.setFileSize(static_cast<std::size_t>(info.st_size));
-    result = Reader(source, sessionLine).Read();
-    // Read to its end, the file's identity comes with it; it is taken from
-    // the descriptor read, so it is of the very bytes the session holds.
-    if (identify == Identify::Yes && result.ok && source.atEnd() && ::fstat(fd, &info) == 0 &&
-        S_ISREG(info.st_mode))
-        result.contents.identity = IdentityOf(info, source.contentHash());
+    {
+        struct stat info = {};
+        const bool known = ::fstat(fd, &info) == 0;
+        LineSource source(fd, identify == Identify::Yes, known && S_ISREG(info.st_mode));
+        if (known && info.st_size > 0)
+            source.setFileSize(static_cast<std::size_t>(info.st_size));
+        result = Reader(source, sessionLine).Read();
+        // Read to its end, the file's identity comes with it; it is taken from
+        // the descriptor read, so it is of the very bytes the session holds.
+        if (identify == Identify::Yes && result.ok && source.atEnd() && ::fstat(fd, &info) == 0 &&
+            S_ISREG(info.st_mode))
+            result.contents.identity = IdentityOf(info, source.contentHash());
+    }
+    // Only now, with the source gone: a reader that stopped early (a broken
+    // line) leaves the read-ahead thread reading, and a descriptor closed
+    // under it could be reused by another thread's file at once.
     ::close(fd);
     return result;
 }

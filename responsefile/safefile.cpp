@@ -35,10 +35,12 @@ const mode_t kNewFileMode = [] {
 }();
 
 // A hidden name for the finished content in the target's folder, different
-// each time so that two saves into one folder never meet.
+// each time so that two saves into one folder never meet. Saves run on more
+// than one thread (the window's save and the recovery copier), so each
+// thread draws from a generator of its own.
 std::string HiddenName(const std::string &folder)
 {
-    static std::mt19937 generator{std::random_device{}()};
+    thread_local std::mt19937 generator{std::random_device{}()};
     char suffix[16];
     std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(generator()));
     return InFolder(folder, std::string(".kelvra-save-") + suffix);

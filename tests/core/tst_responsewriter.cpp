@@ -16,6 +16,7 @@
 #include <limits>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using kelvra::FileOps;
@@ -204,6 +205,7 @@ private slots:
     void killedDuringSaveLeavesNoTrace();
     void injectedFailures_data();
     void injectedFailures();
+    void savesOnTwoThreadsAtOnce();
     void toCp1252_data();
     void toCp1252();
     void storable_data();
@@ -595,6 +597,12 @@ void TestResponseWriter::killedDuringSaveLeavesNoTrace_data()
 
 void TestResponseWriter::killedDuringSaveLeavesNoTrace()
 {
+#ifdef __SANITIZE_THREAD__
+    // The forked child's save starts its writer thread, and ThreadSanitizer
+    // cannot follow a thread started in a child of a process with threads
+    // (it may take the new thread for one of the parent's and stop).
+    QSKIP("ThreadSanitizer cannot follow threads started in a forked child");
+#endif
     QFETCH(bool, atSync);
     QTemporaryDir dir;
     const QString path = dir.filePath("responses.txt");
@@ -675,6 +683,43 @@ void TestResponseWriter::injectedFailures()
     QCOMPARE(Entries(dir.path()), QStringList{"responses.txt"});
     QCOMPARE(AnswerTable(session), answers);
     QVERIFY(session.subjName == names);
+}
+
+// The window saves the response file while the recovery copier saves its
+// copy on a thread of its own, both naming their finished content in the
+// same way at the same moment. Each save must land whole in its own file,
+// and naming must share nothing between the threads (ThreadSanitizer, in
+// the tsan preset, reports any shared state touched by both).
+void TestResponseWriter::savesOnTwoThreadsAtOnce()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    constexpr int kSaves = 200;
+    const auto saveRepeatedly = [&dir](const QString &name, std::string *error) {
+        const std::string target = dir.filePath(name).toStdString();
+        for (int i = 0; i < kSaves && error->empty(); ++i) {
+            kelvra::SafeFile file(target);
+            if (file.Open()) {
+                file.Append(target + " " + std::to_string(i));
+                file.Commit();
+            }
+            *error = file.error();
+        }
+    };
+    std::string windowError;
+    std::string copierError;
+    std::thread copier(saveRepeatedly, QStringLiteral("copy.txt"), &copierError);
+    saveRepeatedly(QStringLiteral("responses.txt"), &windowError);
+    copier.join();
+
+    QCOMPARE(QString::fromStdString(windowError), QString());
+    QCOMPARE(QString::fromStdString(copierError), QString());
+    const QByteArray last = " " + QByteArray::number(kSaves - 1);
+    QCOMPARE(Contents(dir.filePath("responses.txt")),
+             QFile::encodeName(dir.filePath("responses.txt")) + last);
+    QCOMPARE(Contents(dir.filePath("copy.txt")),
+             QFile::encodeName(dir.filePath("copy.txt")) + last);
+    QCOMPARE(Entries(dir.path()), (QStringList{"copy.txt", "responses.txt"}));
 }
 
 void TestResponseWriter::toCp1252_data()

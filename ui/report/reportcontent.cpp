@@ -20,9 +20,10 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+// The same escaping as every other HTML table of the program.
 QString escaped(const QString &text)
 {
-    return text.toHtmlEscaped();
+    return QString::fromStdString(kelvra::HtmlEscaped(text.toStdString()));
 }
 
 QString figure(double value, const char *picture, const QString &separator)
