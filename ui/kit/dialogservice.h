@@ -3,7 +3,8 @@
 // The kit shared by every window: this door to the operator's dialogues,
 // the help, twips, text rules, looks and accessible names.
 //
-// May call: Qt. Must not touch: the core's Session or any window.
+// May call: Qt, the core's Phrase (to translate it). Must not touch: the
+// core's Session or any window.
 
 #include <QString>
 #include <memory>
