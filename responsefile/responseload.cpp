@@ -1,6 +1,7 @@
 #include "responsefile/responseload.h"
 
 #include "model/session.h"
+#include "model/translatable.h"
 
 #include <algorithm>
 #include <string>
@@ -13,11 +14,10 @@ ReadError RoomError(long long line, const char *what, int fileCount, int request
 {
     ReadError error;
     error.line = line;
-    error.expected = std::string("a number of ") + what + " that, added to the " +
-                     std::to_string(requested) + " requested, makes at most " +
-                     std::to_string(maximum);
-    error.found =
-        std::to_string(fileCount) + ", which makes " + std::to_string(fileCount + requested);
+    error.expected = Phrase("ReadError", what).Arg(requested).Arg(maximum);
+    error.found = Phrase("ReadError", KELVRA_TRANSLATE_NOOP("ReadError", "%1, which makes %2"))
+                      .Arg(fileCount)
+                      .Arg(fileCount + requested);
     return error;
 }
 
@@ -28,13 +28,20 @@ std::optional<ReadError> CheckMergedCounts(const ResponseFileContents &file,
                                            int requestedCars)
 {
     if (counts.cars > Session::kMaxCars)
-        return RoomError(file.carsLine, "cars", file.cars, requestedCars, Session::kMaxCars);
+        return RoomError(file.carsLine,
+                         KELVRA_TRANSLATE_NOOP("ReadError", "a number of cars that, added to the "
+                                                            "%1 requested, makes at most %2"),
+                         file.cars, requestedCars, Session::kMaxCars);
     if (counts.subjects > Session::kMaxSubjects)
-        return RoomError(file.subjectsLine, "subjects", file.subjects, requestedSubjects,
-                         Session::kMaxSubjects);
+        return RoomError(file.subjectsLine,
+                         KELVRA_TRANSLATE_NOOP("ReadError", "a number of subjects that, added to "
+                                                            "the %1 requested, makes at most %2"),
+                         file.subjects, requestedSubjects, Session::kMaxSubjects);
     if (!MergedCountsFit(counts)) {
         ReadError error;
-        error.expected = "counts of 1 to 20 cars and 1 to 32767 subjects";
+        error.expected = Phrase(
+            "ReadError",
+            KELVRA_TRANSLATE_NOOP("ReadError", "counts of 1 to 20 cars and 1 to 32767 subjects"));
         return error;
     }
     return std::nullopt;

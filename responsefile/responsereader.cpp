@@ -2,6 +2,7 @@
 
 #include "model/criteria.h"
 #include "model/session.h"
+#include "model/translatable.h"
 #include "responsefile/contenthash.h"
 #include "responsefile/cp1252.h"
 #include "responsefile/readahead.h"
@@ -199,20 +200,44 @@ private:
     ContentHash hash_;
 };
 
+// Every template of the reader's messages is filed under the context its
+// KELVRA_TRANSLATE_NOOP names, "ReadError".
+Phrase Say(const char *text)
+{
+    return {"ReadError", text};
+}
+
 // A short, printable account of a text found where something else belonged.
-std::string Quote(std::string_view text)
+Phrase Quote(std::string_view text)
 {
     constexpr std::size_t kShown = 40;
     std::string shown = Cp1252ToUtf8(text.substr(0, kShown));
     for (char &ch : shown)
         if (static_cast<unsigned char>(ch) < 0x20)
             ch = ' ';
-    return '"' + shown + (text.size() > kShown ? "...\"" : "\"");
+    if (text.size() > kShown)
+        //: The first characters of a longer text of the file, quoted.
+        return Say(KELVRA_TRANSLATE_NOOP("ReadError", "\"%1...\"")).Arg(std::move(shown));
+    //: A text of the file, quoted.
+    return Say(KELVRA_TRANSLATE_NOOP("ReadError", "\"%1\"")).Arg(std::move(shown));
 }
 
-std::string CountWords(int n, const char *one, const char *many)
+Phrase CarCount(int n)
 {
-    return std::to_string(n) + ' ' + (n == 1 ? one : many);
+    //: The cars the file announces, as in "(2 cars in all)".
+    return Say(n == 1 ? KELVRA_TRANSLATE_NOOP("ReadError", "%1 car")
+                      : KELVRA_TRANSLATE_NOOP("ReadError", "%1 cars"))
+        .Arg(n);
+}
+
+Phrase EndOfLine()
+{
+    return Say(KELVRA_TRANSLATE_NOOP("ReadError", "the end of the line"));
+}
+
+Phrase EmptyLine()
+{
+    return Say(KELVRA_TRANSLATE_NOOP("ReadError", "an empty line"));
 }
 
 enum class NumberForm { Whole, Fractional, Malformed, NotANumber };
@@ -303,7 +328,7 @@ private:
     std::string_view line_;
     std::size_t pos_ = 0;
 
-    template <typename What> bool Fail(const What &what, std::string found)
+    template <typename What> bool Fail(const What &what, Phrase found)
     {
         error_.line = in_.lineNumber();
         error_.expected = what();
@@ -327,16 +352,18 @@ private:
             }
             error_.line = in_.lineNumber() + 1;
             error_.expected = what();
-            error_.found = "the end of the file";
+            error_.found = Say(KELVRA_TRANSLATE_NOOP("ReadError", "the end of the file"));
             return false;
         case LineSource::Status::TooLong:
             error_.line = in_.lineNumber() + 1;
-            error_.expected = "a line of at most " + std::to_string(kMaxLineLength) + " characters";
-            error_.found = "a longer line";
+            error_.expected =
+                Say(KELVRA_TRANSLATE_NOOP("ReadError", "a line of at most %1 characters"))
+                    .Arg(static_cast<long long>(kMaxLineLength));
+            error_.found = Say(KELVRA_TRANSLATE_NOOP("ReadError", "a longer line"));
             return false;
         case LineSource::Status::ReadFailed:
             error_.line = in_.lineNumber() + 1;
-            error_.expected = "more of the file";
+            error_.expected = Say(KELVRA_TRANSLATE_NOOP("ReadError", "more of the file"));
             error_.systemReason = std::strerror(in_.readError());
             return false;
         }
@@ -364,13 +391,18 @@ private:
     {
         SkipBlanks();
         if (pos_ == line_.size())
-            return Fail(what, line_.empty() ? "an empty line" : "the end of the line");
+            return Fail(what, line_.empty() ? EmptyLine() : EndOfLine());
         if (line_[pos_] == '"') {
             const std::size_t open = pos_ + 1;
             const std::size_t close = line_.find('"', open);
             if (close == std::string_view::npos)
-                return Fail([&] { return what() + " with its closing double quote"; },
-                            "the end of the line");
+                return Fail(
+                    [&] {
+                        return Say(KELVRA_TRANSLATE_NOOP("ReadError",
+                                                         "%1 with its closing double quote"))
+                            .Arg(what());
+                    },
+                    EndOfLine());
             text = line_.substr(open, close - open);
             pos_ = close + 1;
         } else {
@@ -378,7 +410,7 @@ private:
             while (pos_ < line_.size() && line_[pos_] != ' ' && line_[pos_] != ',')
                 ++pos_;
             if (pos_ == start)
-                return Fail(what, "an empty field");
+                return Fail(what, Say(KELVRA_TRANSLATE_NOOP("ReadError", "an empty field")));
             text = line_.substr(start, pos_ - start);
         }
         SkipBlanks();
@@ -393,8 +425,12 @@ private:
             return true;
         }
         if (pos_ == line_.size())
-            return Fail(what, "the end of the line");
-        return Fail([&] { return "a comma before " + what(); }, Quote(line_.substr(pos_)));
+            return Fail(what, EndOfLine());
+        return Fail(
+            [&] {
+                return Say(KELVRA_TRANSLATE_NOOP("ReadError", "a comma before %1")).Arg(what());
+            },
+            Quote(line_.substr(pos_)));
     }
 
     // After the last field of a line.
@@ -402,7 +438,7 @@ private:
     {
         if (pos_ == line_.size())
             return true;
-        return Fail([] { return std::string("the end of the line"); }, Quote(line_.substr(pos_)));
+        return Fail(EndOfLine, Quote(line_.substr(pos_)));
     }
 
     // A label, never compared with anything, and the comma after it.
@@ -427,40 +463,42 @@ private:
 
     bool ReadHeader()
     {
-        auto headerLine = [](const char *which) {
-            return [which] { return std::string("the ") + which + " line of the header"; };
-        };
-        if (!NextLine(headerLine("\"Place:\"")))
+        auto headerLine = [](const char *which) { return [which] { return Say(which); }; };
+        if (!NextLine(headerLine(
+                KELVRA_TRANSLATE_NOOP("ReadError", "the \"Place:\" line of the header"))))
             return false;
         contents_.site = RecordText(line_);
-        if (!NextLine(headerLine("\"Date:\"")))
+        if (!NextLine(
+                headerLine(KELVRA_TRANSLATE_NOOP("ReadError", "the \"Date:\" line of the header"))))
             return false;
         contents_.date = RecordText(line_);
-        if (!NextLine(headerLine("empty")))
+        if (!NextLine(
+                headerLine(KELVRA_TRANSLATE_NOOP("ReadError", "the empty line of the header"))))
             return false;
 
-        auto carsWhat = [] {
-            return std::string("the number of cars, a whole number from 1 to 20");
-        };
+        auto carsWhat = headerLine(
+            KELVRA_TRANSLATE_NOOP("ReadError", "the number of cars, a whole number from 1 to 20"));
         std::string_view ignored;
-        auto questionsLabel = [] { return std::string("the label \"N. questions:\""); };
-        auto questions = [] { return std::string("the number of questions"); };
-        auto carsLabel = [] { return std::string("the label \"N. cars\""); };
+        auto questionsLabel =
+            headerLine(KELVRA_TRANSLATE_NOOP("ReadError", "the label \"N. questions:\""));
+        auto questions = headerLine(KELVRA_TRANSLATE_NOOP("ReadError", "the number of questions"));
+        auto carsLabel = headerLine(KELVRA_TRANSLATE_NOOP("ReadError", "the label \"N. cars\""));
         if (!NextLine(questionsLabel) || !Label(questionsLabel, questions) ||
             !Field(ignored, questions) || !Comma(carsLabel) || !Label(carsLabel, carsWhat) ||
             !Count(contents_.cars, Session::kMaxCars, carsWhat))
             return false;
         contents_.carsLine = in_.lineNumber();
 
-        auto subjectsLabel = [] { return std::string("the label \"N. subjects:\""); };
-        auto subjectsWhat = [] {
-            return std::string("the number of subjects, a whole number from 1 to 32767");
-        };
+        auto subjectsLabel =
+            headerLine(KELVRA_TRANSLATE_NOOP("ReadError", "the label \"N. subjects:\""));
+        auto subjectsWhat = headerLine(KELVRA_TRANSLATE_NOOP(
+            "ReadError", "the number of subjects, a whole number from 1 to 32767"));
         if (!NextLine(subjectsLabel) || !Label(subjectsLabel, subjectsWhat) ||
             !Count(contents_.subjects, Session::kMaxSubjects, subjectsWhat))
             return false;
         contents_.subjectsLine = in_.lineNumber();
-        return NextLine(headerLine("empty last"));
+        return NextLine(
+            headerLine(KELVRA_TRANSLATE_NOOP("ReadError", "the empty last line of the header")));
     }
 
     bool ReadBlocks()
@@ -487,7 +525,11 @@ private:
                 return false;
             if (s == q)
                 break;
-            if (!NextLine([s] { return "the empty line after subject " + std::to_string(s); }))
+            if (!NextLine([s] {
+                    return Say(KELVRA_TRANSLATE_NOOP("ReadError",
+                                                     "the empty line after subject %1"))
+                        .Arg(s);
+                }))
                 return false;
         }
         if (!ReadTail())
@@ -505,12 +547,17 @@ private:
                                               &contents_.subjJob, &contents_.subjAge};
         for (std::size_t i = 0; i < layout::kDetailLabels.size(); ++i) {
             auto what = [&] {
-                return "the \"" + std::string(layout::kDetailLabels[i]) + "\" record of subject " +
-                       std::to_string(s);
+                //: %1 is a label of the file, which stays as the file has it.
+                return Say(KELVRA_TRANSLATE_NOOP("ReadError", "the \"%1\" record of subject %2"))
+                    .Arg(std::string(layout::kDetailLabels[i]))
+                    .Arg(s);
             };
             auto value = [&] {
-                return "the text of the \"" + std::string(layout::kDetailLabels[i]) +
-                       "\" record of subject " + std::to_string(s);
+                //: %1 is a label of the file, which stays as the file has it.
+                return Say(KELVRA_TRANSLATE_NOOP("ReadError",
+                                                 "the text of the \"%1\" record of subject %2"))
+                    .Arg(std::string(layout::kDetailLabels[i]))
+                    .Arg(s);
             };
             std::string_view text;
             if (!NextLine(what) || !Label(what, value) || !Field(text, value) || !LineEnd())
@@ -518,18 +565,31 @@ private:
             tables[i]->push_back(TextFromFile(text));
         }
         return NextLine([s] {
-                   return "the \"Subjective responses\" line of subject " + std::to_string(s);
+                   return Say(KELVRA_TRANSLATE_NOOP(
+                                  "ReadError", "the \"Subjective responses\" line of subject %1"))
+                       .Arg(s);
                }) &&
-               NextLine([s] { return "the car numbers row of subject " + std::to_string(s); });
+               NextLine([s] {
+                   return Say(KELVRA_TRANSLATE_NOOP("ReadError",
+                                                    "the car numbers row of subject %1"))
+                       .Arg(s);
+               });
     }
 
     bool ReadNames(int s, std::vector<std::string> &names)
     {
         const int p = contents_.cars;
-        auto row = [s] { return "the car names row of subject " + std::to_string(s); };
+        auto row = [s] {
+            return Say(KELVRA_TRANSLATE_NOOP("ReadError", "the car names row of subject %1"))
+                .Arg(s);
+        };
         auto name = [s, p](int c) {
-            return "the name of car " + std::to_string(c) + " in the names row of subject " +
-                   std::to_string(s) + " (" + CountWords(p, "car", "cars") + " in all)";
+            return Say(KELVRA_TRANSLATE_NOOP(
+                           "ReadError",
+                           "the name of car %1 in the names row of subject %2 (%3 in all)"))
+                .Arg(c)
+                .Arg(s)
+                .Arg(CarCount(p));
         };
         if (!NextLine(row) || !Label(row, [&] { return name(1); }))
             return false;
@@ -553,12 +613,18 @@ private:
         RoomForSubject(s);
         for (int k = 1; k <= contents_.criteria; ++k) {
             auto row = [&] {
-                return "answer row " + std::to_string(k) + " of subject " + std::to_string(s);
+                return Say(KELVRA_TRANSLATE_NOOP("ReadError", "answer row %1 of subject %2"))
+                    .Arg(k)
+                    .Arg(s);
             };
             auto answerWhat = [&](int c) {
-                return "the answer of subject " + std::to_string(s) + " for car " +
-                       std::to_string(c) + " on question " + std::to_string(k) +
-                       " (a whole number up to 20; " + CountWords(p, "car", "cars") + " in all)";
+                return Say(KELVRA_TRANSLATE_NOOP("ReadError",
+                                                 "the answer of subject %1 for car %2 on question "
+                                                 "%3 (a whole number up to 20; %4 in all)"))
+                    .Arg(s)
+                    .Arg(c)
+                    .Arg(k)
+                    .Arg(CarCount(p));
             };
             if (!NextLine(row) || !Label(row, [&] { return answerWhat(1); }))
                 return false;
@@ -612,13 +678,17 @@ private:
     // block's rows unnoticed, since no following block falls out of step.
     bool ReadTail()
     {
-        const std::string last = std::to_string(contents_.subjects);
-        auto blankOrResults = [&] {
-            return "the empty line after subject " + last +
-                   ", the \"Results:\" line or the end "
-                   "of the file";
+        const int last = contents_.subjects;
+        auto blankOrResults = [last] {
+            return Say(KELVRA_TRANSLATE_NOOP("ReadError",
+                                             "the empty line after subject %1, the \"Results:\" "
+                                             "line or the end of the file"))
+                .Arg(last);
         };
-        auto results = [] { return std::string("the \"Results:\" line or the end of the file"); };
+        auto results = [] {
+            return Say(
+                KELVRA_TRANSLATE_NOOP("ReadError", "the \"Results:\" line or the end of the file"));
+        };
         if (!NextLine(blankOrResults, true))
             return false;
         if (ended_)
@@ -629,7 +699,7 @@ private:
             if (ended_)
                 return true;
             if (line_.empty())
-                return Fail(results, "an empty line");
+                return Fail(results, EmptyLine());
         }
         // The "Results:" record: one text field.
         std::string_view ignored;
@@ -643,21 +713,36 @@ private:
     bool ResultRows()
     {
         const int p = contents_.cars;
-        const std::string cars = CountWords(p, "car", "cars");
-        auto row = [&](const std::string &which) {
-            return [which, cars] { return "the " + which + " of the results (" + cars + ")"; };
+        auto row = [p](const char *which) {
+            return [which, p] { return Say(which).Arg(CarCount(p)); };
         };
         // The car numbers row, the names row, one score row per criterion and
         // the total row.
-        if (!TableRow(row("car numbers row"), &Reader::WholeCell) ||
-            !TableRow(row("car names row"), &Reader::AnyCell))
+        if (!TableRow(
+                row(KELVRA_TRANSLATE_NOOP("ReadError", "the car numbers row of the results (%1)")),
+                &Reader::WholeCell) ||
+            !TableRow(
+                row(KELVRA_TRANSLATE_NOOP("ReadError", "the car names row of the results (%1)")),
+                &Reader::AnyCell))
             return false;
-        for (int k = 1; k <= contents_.criteria; ++k)
-            if (!TableRow(row("score row " + std::to_string(k)), &Reader::ScoreCell))
+        for (int k = 1; k <= contents_.criteria; ++k) {
+            auto scoreRow = [k, p] {
+                return Say(KELVRA_TRANSLATE_NOOP("ReadError",
+                                                 "the score row %1 of the results (%2)"))
+                    .Arg(k)
+                    .Arg(CarCount(p));
+            };
+            if (!TableRow(scoreRow, &Reader::ScoreCell))
                 return false;
-        if (!TableRow(row("total score row"), &Reader::ScoreCell))
+        }
+        if (!TableRow(
+                row(KELVRA_TRANSLATE_NOOP("ReadError", "the total score row of the results (%1)")),
+                &Reader::ScoreCell))
             return false;
-        auto end = [] { return std::string("the end of the file after the total score row"); };
+        auto end = [] {
+            return Say(KELVRA_TRANSLATE_NOOP("ReadError",
+                                             "the end of the file after the total score row"));
+        };
         if (!NextLine(end, true))
             return false;
         if (!ended_ && sessionLine_ == SessionLine::Accepted &&
@@ -667,7 +752,7 @@ private:
                 return false;
         }
         if (!ended_)
-            return Fail(end, line_.empty() ? "an empty line" : Quote(line_));
+            return Fail(end, line_.empty() ? EmptyLine() : Quote(line_));
         return true;
     }
 
@@ -683,8 +768,7 @@ private:
             if (!Comma(what))
                 return false;
             if (!(this->*cell)())
-                return Fail(what, pos_ < line_.size() ? Quote(line_.substr(pos_))
-                                                      : "the end of the line");
+                return Fail(what, pos_ < line_.size() ? Quote(line_.substr(pos_)) : EndOfLine());
         }
         if (pos_ != line_.size())
             return Fail(what, Quote(line_.substr(pos_)));
@@ -694,14 +778,14 @@ private:
     bool AnyCell()
     {
         std::string_view text;
-        return Field(text, [] { return std::string(); });
+        return Field(text, [] { return Phrase(); });
     }
 
     bool WholeCell()
     {
         const std::size_t start = pos_;
         std::string_view text;
-        if (Field(text, [] { return std::string(); }) && ReadNumber(text).form == NumberForm::Whole)
+        if (Field(text, [] { return Phrase(); }) && ReadNumber(text).form == NumberForm::Whole)
             return true;
         pos_ = start;
         return false;
@@ -837,14 +921,27 @@ ReadResult ReadResponseFile(const std::string &fileName, Identify identify, Sess
 
 std::string DescribeReadError(const ReadError &error)
 {
+    return ReadErrorPhrase(error).English();
+}
+
+Phrase ReadErrorPhrase(const ReadError &error)
+{
     if (error.line == 0)
-        return error.systemReason;
-    std::string text = "Line " + std::to_string(error.line) + ": expected " + error.expected;
+        return Phrase::Verbatim(error.systemReason);
     if (!error.systemReason.empty())
-        text += "; " + error.systemReason;
-    else if (!error.found.empty())
-        text += "; found " + error.found;
-    return text + '.';
+        //: %3 is the system's reason why the file could not be read.
+        return Say(KELVRA_TRANSLATE_NOOP("ReadError", "Line %1: expected %2; %3."))
+            .Arg(error.line)
+            .Arg(error.expected)
+            .Arg(error.systemReason);
+    if (!error.found.Empty())
+        return Say(KELVRA_TRANSLATE_NOOP("ReadError", "Line %1: expected %2; found %3."))
+            .Arg(error.line)
+            .Arg(error.expected)
+            .Arg(error.found);
+    return Say(KELVRA_TRANSLATE_NOOP("ReadError", "Line %1: expected %2."))
+        .Arg(error.line)
+        .Arg(error.expected);
 }
 
 } // namespace kelvra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/phrase.h"
 #include "model/session.h"
 #include "responsefile/companions.h"
 
@@ -79,8 +80,8 @@ struct ResponseFileContents
 struct ReadError
 {
     long long line = 0;
-    std::string expected;     // what should stand there, in words
-    std::string found;        // what stands there instead, in words or quoted; may be empty
+    Phrase expected;          // what should stand there, in words
+    Phrase found;             // what stands there instead, in words or quoted; may be empty
     std::string systemReason; // the system's reason when opening or reading failed
 };
 
@@ -124,7 +125,8 @@ ReadResult ReadResponseFile(const std::string &fileName, Identify identify = Ide
 ReadResult ReadResponseBytes(std::string_view bytes);
 
 // "Line 12: expected ...; found ...", or the system's reason for a file that
-// could not be opened or read.
+// could not be opened or read: in English, and as a phrase to translate.
 std::string DescribeReadError(const ReadError &error);
+Phrase ReadErrorPhrase(const ReadError &error);
 
 } // namespace kelvra

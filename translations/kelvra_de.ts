@@ -214,9 +214,226 @@
     </message>
 </context>
 <context>
+    <name>OutOfRangeNotice</name>
+    <message>
+        <source>The file holds 1 answer outside 1 to 5:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds %1 answers outside 1 to 5:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>subject %1, car %2, question %3: %4</source>
+        <extracomment>%4 is the answer the file holds there, a whole number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They count as the response file format defines: an answer above 5 as the value 0 with its question&apos;s full weight, a negative answer not at all. They stay as they are unless changed; a car shown on screen shows no choice for them, and leaving it stores what it shows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QtDialogService</name>
     <message>
         <source>Kelvra results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReadError</name>
+    <message>
+        <source>%1, which makes %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number of cars that, added to the %1 requested, makes at most %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number of subjects that, added to the %1 requested, makes at most %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>counts of 1 to 20 cars and 1 to 32767 subjects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1...&quot;</source>
+        <extracomment>The first characters of a longer text of the file, quoted.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>A text of the file, quoted.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 car</source>
+        <extracomment>The cars the file announces, as in &quot;(2 cars in all)&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the end of the line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an empty line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the end of the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a line of at most %1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a longer line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more of the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 with its closing double quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an empty field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a comma before %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the &quot;Place:&quot; line of the header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the &quot;Date:&quot; line of the header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the empty line of the header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number of cars, a whole number from 1 to 20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the label &quot;N. questions:&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number of questions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the label &quot;N. cars&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the label &quot;N. subjects:&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number of subjects, a whole number from 1 to 32767</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the empty last line of the header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the empty line after subject %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the &quot;%1&quot; record of subject %2</source>
+        <extracomment>%1 is a label of the file, which stays as the file has it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text of the &quot;%1&quot; record of subject %2</source>
+        <extracomment>%1 is a label of the file, which stays as the file has it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the &quot;Subjective responses&quot; line of subject %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the car numbers row of subject %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the car names row of subject %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name of car %1 in the names row of subject %2 (%3 in all)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>answer row %1 of subject %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer of subject %1 for car %2 on question %3 (a whole number up to 20; %4 in all)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the empty line after subject %1, the &quot;Results:&quot; line or the end of the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the &quot;Results:&quot; line or the end of the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the car numbers row of the results (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the car names row of the results (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the score row %1 of the results (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the total score row of the results (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the end of the file after the total score row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: expected %2; %3.</source>
+        <extracomment>%3 is the system&apos;s reason why the file could not be read.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: expected %2; found %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: expected %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

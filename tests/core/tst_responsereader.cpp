@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -122,6 +123,26 @@ void GeneratedSession(Session &session, int subjects, int cars, unsigned randomS
     }
 }
 
+// A stand-in for a translation: every template bracketed and in capitals,
+// its arguments filled in as they come.
+std::string Pseudo(const kelvra::Phrase &phrase)
+{
+    return phrase.Render([](const kelvra::TextTemplate &text) {
+        return '[' + QString::fromUtf8(text.text).toUpper().toStdString() + ']';
+    });
+}
+
+// Whether a pseudo-translated message holds a word in small letters outside
+// the file's own texts (quoted from the file, or its labels in quotes): one
+// that never went through the translation.
+bool HasUntranslatedWord(const std::string &pseudo)
+{
+    QString rest = QString::fromStdString(pseudo);
+    rest.remove(QRegularExpression(QStringLiteral("\\[\".*?\"\\]")));
+    rest.remove(QRegularExpression(QStringLiteral("\"[^\"]*\"")));
+    return rest.contains(QRegularExpression(QStringLiteral("[a-z]")));
+}
+
 } // namespace
 
 class TestResponseReader : public QObject
@@ -136,6 +157,9 @@ private slots:
     void keepsAnswersOutsideTheScale();
     void refusesBrokenFiles_data();
     void refusesBrokenFiles();
+    void describesBrokenFilesInEnglish_data();
+    void describesBrokenFilesInEnglish();
+    void translationsFillInTheirOwnOrder();
     void reportsFilesThatCannotBeRead();
     void streamsLargeFiles();
     void readsFilesAsFromMemory_data();
@@ -215,12 +239,14 @@ void TestResponseReader::keepsAnswersOutsideTheScale()
     QCOMPARE(kept.contents.firstOutOfRange[1].car, 2);
     QCOMPARE(int(kept.contents.firstOutOfRange[1].value), 20);
     const std::string two = kelvra::OutOfRangeNotice(kept.contents);
-    QVERIFY2(two.rfind("The file holds 2 answers outside 1 to 5:\n"
-                       "  subject 1, car 1, question 1: -3\n"
-                       "  subject 1, car 2, question 1: 20\n"
-                       "They count",
-                       0) == 0,
-             two.c_str());
+    QCOMPARE(two, std::string("The file holds 2 answers outside 1 to 5:\n"
+                              "  subject 1, car 1, question 1: -3\n"
+                              "  subject 1, car 2, question 1: 20\n"
+                              "They count as the response file format defines: an answer above 5 "
+                              "as the value 0 with its question's full weight, a negative answer "
+                              "not at all. They stay as they are unless changed; a car shown on "
+                              "screen shows no choice for them, and leaving it stores what it "
+                              "shows."));
     const ReadResult unanswered = Read(WithLine(15, "\"Level\",n/a ,+4"));
     QVERIFY(unanswered.ok);
     QCOMPARE(int(unanswered.contents.answer(1, 1, 2)), 0);
@@ -236,6 +262,8 @@ void TestResponseReader::keepsAnswersOutsideTheScale()
     QVERIFY(many.ok);
     QCOMPARE(many.contents.outOfRangeCount, 12LL);
     const std::string notice = kelvra::OutOfRangeNotice(many.contents);
+    const std::string pseudo = Pseudo(kelvra::OutOfRangeNoticePhrase(many.contents));
+    QVERIFY2(!HasUntranslatedWord(pseudo), pseudo.c_str());
     QVERIFY2(notice.find("  subject 1, car 1, question 3: 7\n  and 7 more\n") != std::string::npos,
              notice.c_str());
     QVERIFY2(notice.find("value 0 with its question's full weight") != std::string::npos,
@@ -373,14 +401,70 @@ void TestResponseReader::refusesBrokenFiles()
     for (const ReadResult &result : results) {
         QVERIFY(!result.ok);
         QCOMPARE(result.error.line, static_cast<long long>(line));
-        QVERIFY2(QString::fromStdString(result.error.expected).contains(expected),
-                 result.error.expected.c_str());
-        QVERIFY2(QString::fromStdString(result.error.found).contains(found),
-                 result.error.found.c_str());
+        const std::string said = result.error.expected.English();
+        const std::string saw = result.error.found.English();
+        QVERIFY2(QString::fromStdString(said).contains(expected), said.c_str());
+        QVERIFY2(QString::fromStdString(saw).contains(found), saw.c_str());
         QVERIFY(result.error.systemReason.empty());
     }
     QVERIFY2(description.startsWith(QStringLiteral("Line %1: expected ").arg(line)),
              qPrintable(description));
+    // Shown in another language, every piece of it is translated.
+    const std::string pseudo = Pseudo(kelvra::ReadErrorPhrase(Read(bytes).error));
+    QVERIFY2(!HasUntranslatedWord(pseudo), pseudo.c_str());
+}
+
+// The whole English message, word for word, where phrases nest.
+void TestResponseReader::describesBrokenFilesInEnglish_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("empty file")
+        << QByteArray()
+        << "Line 1: expected the \"Place:\" line of the header; found the end of the file.";
+    QTest::newRow("no closing quote")
+        << WithLine(7, "\"Name:\",\"Listener")
+        << "Line 7: expected the text of the \"Name:\" record of subject 1 with its closing "
+           "double quote; found the end of the line.";
+    QTest::newRow("two answers in one cell")
+        << WithLine(14, "\"Spatial Sound - Flat Sound\",2 5,3")
+        << "Line 14: expected a comma before the answer of subject 1 for car 2 on question 1 (a "
+           "whole number up to 20; 2 cars in all); found \"5,3\".";
+    QList<QByteArray> repeated = ExampleLines();
+    repeated.insert(18, repeated.at(18));
+    QTest::newRow("long text quoted")
+        << Joined(repeated)
+        << "Line 20: expected the empty line after subject 1, the \"Results:\" line or the end of "
+           "the file; found \"\"Pleasant sound system - Unpleasant soun...\".";
+    QTest::newRow("score row missing a car")
+        << WithLine(26, "\"Clean Treble\",9.00")
+        << "Line 26: expected the score row 3 of the results (2 cars); found the end of the line.";
+    QTest::newRow("line beyond a megabyte")
+        << WithLine(7, "\"Name:\",\"" + QByteArray(2 << 20, 'a') + '"')
+        << "Line 7: expected a line of at most 1048576 characters; found a longer line.";
+}
+
+void TestResponseReader::describesBrokenFilesInEnglish()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, description);
+    const kelvra::ReadError error = Read(bytes).error;
+    QCOMPARE(QString::fromStdString(kelvra::DescribeReadError(error)), description);
+    QCOMPARE(QString::fromStdString(kelvra::ReadErrorPhrase(error).English()), description);
+}
+
+// A translation may put the arguments in another order; a text of the file
+// that looks like an argument stays as it is.
+void TestResponseReader::translationsFillInTheirOwnOrder()
+{
+    const kelvra::ReadError error = Read(WithLine(18, "\"Bass\",5,3%1")).error;
+    const std::string shown =
+        kelvra::ReadErrorPhrase(error).Render([](const kelvra::TextTemplate &text) {
+            const std::string english = text.text;
+            return english == "Line %1: expected %2; found %3." ? std::string("%3 <- %1") : english;
+        });
+    QCOMPARE(shown, std::string("\"3%1\" <- 18"));
 }
 
 void TestResponseReader::reportsFilesThatCannotBeRead()
@@ -397,6 +481,8 @@ void TestResponseReader::reportsFilesThatCannotBeRead()
     QVERIFY(!folder.ok);
     QCOMPARE(folder.error.line, 1LL);
     QCOMPARE(folder.error.systemReason, std::string(std::strerror(EISDIR)));
+    QCOMPARE(kelvra::DescribeReadError(folder.error),
+             "Line 1: expected more of the file; " + std::string(std::strerror(EISDIR)) + '.');
 }
 
 // Lines that straddle the reader's buffer, and a file far larger than it,
@@ -463,8 +549,8 @@ void TestResponseReader::readsFilesAsFromMemory()
     const ReadResult fromMemory = Read(bytes);
     QCOMPARE(fromFile.ok, fromMemory.ok);
     QCOMPARE(fromFile.error.line, fromMemory.error.line);
-    QCOMPARE(fromFile.error.expected, fromMemory.error.expected);
-    QCOMPARE(fromFile.error.found, fromMemory.error.found);
+    QCOMPARE(fromFile.error.expected.English(), fromMemory.error.expected.English());
+    QCOMPARE(fromFile.error.found.English(), fromMemory.error.found.English());
     QCOMPARE(fromFile.contents.site, fromMemory.contents.site);
     QVERIFY(fromFile.contents.answers == fromMemory.contents.answers);
     QVERIFY(fromFile.contents.subjName == fromMemory.contents.subjName);
@@ -556,8 +642,10 @@ void TestResponseReader::refusesMergedCountsOutOfRange()
     QCOMPARE(kelvra::MergedCountsFit(merged), line == 0);
     if (error) {
         QCOMPARE(error->line, static_cast<long long>(line));
-        QVERIFY2(QString::fromStdString(error->expected).contains(expected),
-                 error->expected.c_str());
+        const std::string said = error->expected.English();
+        QVERIFY2(QString::fromStdString(said).contains(expected), said.c_str());
+        const std::string pseudo = Pseudo(kelvra::ReadErrorPhrase(*error));
+        QVERIFY2(!HasUntranslatedWord(pseudo), pseudo.c_str());
     }
 }
 

@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const kelvra::ReadResult result =
         kelvra::ReadResponseBytes(std::string_view(reinterpret_cast<const char *>(data), size));
     if (!result.ok) {
-        Require(!result.error.expected.empty());
+        Require(!result.error.expected.Empty());
         Require(result.error.line >= 1);
         return 0;
     }

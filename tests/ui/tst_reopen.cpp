@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 using Answer = DialogService::Answer;
@@ -70,6 +71,22 @@ QString gridText(CellGrid *grid, int row, int col)
     return grid->text();
 }
 
+// Translates the core's messages into capitals in brackets, each template on
+// its own: what a window shows of them is then seen to have gone through the
+// translation, piece by piece.
+class CapitalsTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char * /*disambiguation*/,
+                      int /*n*/) const override
+    {
+        if (qstrcmp(context, "ReadError") != 0 && qstrcmp(context, "OutOfRangeNotice") != 0)
+            return {};
+        return QLatin1Char('[') + QString::fromUtf8(sourceText).toUpper() + QLatin1Char(']');
+    }
+    bool isEmpty() const override { return false; }
+};
+
 // Begins a session on an existing file, answering Yes to the existing-file
 // question. The questionnaire, if it opened.
 Response *beginOnFile(Program &program, FileMode mode, const QString &subjects, const QString &cars,
@@ -93,6 +110,7 @@ private slots:
     void oddAnswersAreToldBeforeTheQuestionnaire();
     void brokenFileKeepsIdentification_data();
     void brokenFileKeepsIdentification();
+    void coreMessagesAreTranslated();
     void changeIsSavedWithTheOldSubjects_data();
     void changeIsSavedWithTheOldSubjects();
 
@@ -308,6 +326,41 @@ void TestReopen::brokenFileKeepsIdentification()
     QTest::mouseClick(child<QPushButton>(identify, "Command1"), Qt::LeftButton);
     QVERIFY(!program.flow.response());
     QCOMPARE(program.dialogs.messages.size(), 2);
+}
+
+// The reader's explanation and the notice about odd answers come in the
+// operator's language, the file's own texts and the numbers as they are.
+void TestReopen::coreMessagesAreTranslated()
+{
+    CapitalsTranslator capitals;
+    QVERIFY(QCoreApplication::installTranslator(&capitals));
+
+    writeFile(QStringLiteral("run.txt"), exampleWithLine(4, "\"N. questions:\",6,\"N. cars\",21"));
+    Program broken;
+    QVERIFY(!beginOnFile(broken, FileMode::Overwrite, QStringLiteral("1"), QStringLiteral("2"),
+                         QStringLiteral("run.txt")));
+    QCOMPARE(broken.dialogs.messages.size(), 1);
+    QVERIFY2(broken.dialogs.messages.first().contains(
+                 QStringLiteral("\n[LINE 4: EXPECTED [THE NUMBER OF CARS, A WHOLE NUMBER FROM 1 "
+                                "TO 20]; FOUND [\"21\"].]\n")),
+             qPrintable(broken.dialogs.messages.first()));
+
+    QVERIFY(QFile::copy(QStringLiteral(KELVRA_FIXTURES "/answers-out-of-range.txt"),
+                        QStringLiteral("odd.txt")));
+    Program odd;
+    QVERIFY(beginOnFile(odd, FileMode::Overwrite, QStringLiteral("1"), QStringLiteral("2"),
+                        QStringLiteral("odd.txt")));
+    QCOMPARE(odd.dialogs.messages.size(), 1);
+    QVERIFY2(odd.dialogs.messages.first().endsWith(
+                 QStringLiteral("\n[THE FILE HOLDS 2 ANSWERS OUTSIDE 1 TO 5:]\n"
+                                "  [SUBJECT 1, CAR 1, QUESTION 4: 9]\n"
+                                "  [SUBJECT 1, CAR 2, QUESTION 6: -2]\n"
+                                "[THEY COUNT AS THE RESPONSE FILE FORMAT DEFINES: AN ANSWER "
+                                "ABOVE 5 AS THE VALUE 0 WITH ITS QUESTION'S FULL WEIGHT, A "
+                                "NEGATIVE ANSWER NOT AT ALL. THEY STAY AS THEY ARE UNLESS "
+                                "CHANGED; A CAR SHOWN ON SCREEN SHOWS NO CHOICE FOR THEM, AND "
+                                "LEAVING IT STORES WHAT IT SHOWS.]")),
+             qPrintable(odd.dialogs.messages.first()));
 }
 
 void TestReopen::changeIsSavedWithTheOldSubjects_data()

@@ -3,7 +3,8 @@
 // The kit shared by every window: this door to the operator's dialogues,
 // the help, twips, text rules, looks and accessible names.
 //
-// May call: Qt, the language choice (translations/), and of the core only
+// May call: Qt, the language choice (translations/), the core's Phrase (to
+// translate it), and of the core only
 // the safe writing of a file (SafeFile, CheckOutputTarget) and the
 // characters a response file can hold (responsefile/cp1252.h, which the
 // text validator keeps to). Must not touch: the core's Session or any

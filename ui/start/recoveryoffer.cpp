@@ -3,6 +3,7 @@
 #include "responsefile/companions.h"
 #include "responsefile/paths.h"
 #include "responsefile/recoveryjournal.h"
+#include "ui/kit/coretext.h"
 #include "ui/kit/dialogservice.h"
 
 #include <QDateTime>
@@ -189,7 +190,7 @@ RecoveryOffer OfferRecovery(QWidget *parent, DialogService &dialogs, const QStri
     const std::string journalPath = kelvra::JournalPath(responseFile);
     kelvra::RecoveredSession recovered = kelvra::ReadRecoveryCopy(copyPath, journalPath);
     if (!recovered.ok) {
-        const QString reason = QString::fromStdString(kelvra::DescribeReadError(recovered.error));
+        const QString reason = translatedCoreText(kelvra::ReadErrorPhrase(recovered.error));
         std::string keepError = kelvra::KeepRecoveryCopy(copyPath, keptPath);
         if (keepError.empty() && kelvra::EntryAt(journalPath) == kelvra::Entry::RegularFile)
             kelvra::KeepJournal(journalPath, keptPath);

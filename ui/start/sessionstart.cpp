@@ -6,6 +6,7 @@
 #include "responsefile/outofrangenotice.h"
 #include "responsefile/recoverycopy.h"
 #include "responsefile/savetarget.h"
+#include "ui/kit/coretext.h"
 #include "ui/kit/dialogservice.h"
 #include "ui/start/recoveryoffer.h"
 
@@ -202,7 +203,7 @@ bool SessionStart::readExistingFile(QWidget *window, const QString &name, const 
         return true;
     }
     const QString path = QDir::toNativeSeparators(QFileInfo(name).absoluteFilePath());
-    const QString reason = QString::fromStdString(kelvra::DescribeReadError(prepared.error));
+    const QString reason = translatedCoreText(kelvra::ReadErrorPhrase(prepared.error));
     QString text;
     if (prepared.error.line == 0)
         text = tr("The file %1 cannot be opened: %2.").arg(path, reason);
@@ -220,12 +221,12 @@ bool SessionStart::readExistingFile(QWidget *window, const QString &name, const 
 // they change the scores and show no choice on screen.
 void SessionStart::tellOutOfRangeAnswers(QWidget *window, const QString &name, const QString &title)
 {
-    const std::string notice = kelvra::OutOfRangeNotice(file_->contents);
-    if (notice.empty())
+    const kelvra::Phrase notice = kelvra::OutOfRangeNoticePhrase(file_->contents);
+    if (notice.Empty())
         return;
     dialogs_.inform(window,
                     QDir::toNativeSeparators(QFileInfo(name).absoluteFilePath()) +
-                        QLatin1Char('\n') + QString::fromStdString(notice),
+                        QLatin1Char('\n') + translatedCoreText(notice),
                     title, DialogService::Icon::Exclamation);
 }
 
