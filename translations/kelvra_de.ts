@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AnalysisViews</name>
+    <message>
+        <source>What-if: leave out the flagged listeners</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listeners: consistency weight for each car</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overview: cars ranked by total score, with 95 % intervals and groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat map: every car&apos;s score on each criterion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computing the what-if without the flagged listeners…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computing the intervals, comparisons and listener weights…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>95 % intervals from Student&apos;s t and %1 bootstrap resamples of the %2 listeners</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>95 % intervals from Student&apos;s t and the linearisation (%1 listeners)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WHAT-IF: %1 flagged listener(s) left out. The chart, the total score table and the file keep every listener. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; differences held after Holm&apos;s correction at 5 % are marked ▲/▼. Listeners flagged by the panel check (the reasons are in the Listeners view): %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CarButtonAccessible</name>
     <message>
         <source>Car %1</source>
@@ -16,6 +59,92 @@
     </message>
     <message>
         <source>Later cars</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CarsTable</name>
+    <message>
+        <source> (%1 to %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cars ranked by total score, with 95 % intervals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listeners</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonsTable</name>
+    <message>
+        <source>Differences of the total scores, row car minus column car</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No answer counts for %1: not compared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 minus %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+95 % interval (this pair alone): %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+p = %1, after Holm&apos;s correction %2 (%3)
+%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>survives Holm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>does not survive Holm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> better</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No clear difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Listeners: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -82,6 +211,25 @@
     </message>
 </context>
 <context>
+    <name>ForestPlot</name>
+    <message>
+        <source>Car %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GoToBox</name>
     <message>
         <source>Go to subject (and car):</source>
@@ -93,6 +241,13 @@
     </message>
     <message>
         <source>subject  car</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HeatMap</name>
+    <message>
+        <source>Car %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -210,6 +365,37 @@
     </message>
     <message>
         <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListenersModel</name>
+    <message>
+        <source>flagged: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete cars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flag</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -556,6 +742,190 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Attention - uncomplete questionnaire - the results are unscaled !!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultsChart</name>
+    <message>
+        <source>Score (1 worst, 9 best)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+%2
+Score: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>95 % interval: none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>95 % interval: computing…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>95 % interval: %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>95 % interval: none (fewer than 2 listeners)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listeners: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Risult</name>
+    <message>
+        <source>Kelvra results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the page could not be drawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparisons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listeners</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R&amp;eport…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write a report of the results as PDF or HTML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total score of each car</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row headings: Car, Total score. One column per car.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>95 % intervals: computing…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What-if on: the chart keeps every listener</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What-if: flagged listeners left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart could not be put on the clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied: the chart and the tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied: the chart and the total scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The results could not be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no printer to print the results on.
+
+Save the page as a PDF file instead?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the results as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The results could not be saved to
+%1
+(%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The results were saved to
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf);;HTML file (*.html *.htm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be written to
+%1
+(%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report was written to
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
