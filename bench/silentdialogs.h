@@ -26,5 +26,5 @@ public:
     }
     void showHelp(QWidget *, const QString &) override {}
     bool putOnClipboard(std::unique_ptr<QMimeData>) override { return true; }
-    PrintOutcome printImage(const QImage &) override { return PrintOutcome::Printed; }
+    PrintOutcome printPage(const PagePainter &) override { return PrintOutcome::Printed; }
 };

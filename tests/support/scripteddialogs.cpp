@@ -1,5 +1,7 @@
 #include "support/scripteddialogs.h"
 
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QtTest>
 
 DialogService::Answer ScriptedDialogs::askYesNo(QWidget *, const QString &prompt,
@@ -48,8 +50,18 @@ bool ScriptedDialogs::putOnClipboard(std::unique_ptr<QMimeData> data)
     return true;
 }
 
-DialogService::PrintOutcome ScriptedDialogs::printImage(const QImage &image)
+DialogService::PrintOutcome ScriptedDialogs::printPage(const PagePainter &paint)
 {
-    printed.append(image);
+    if (printOutcome != PrintOutcome::Printed)
+        return printOutcome;
+    // The page as a printer would take it: drawn at a printer's resolution.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(600);
+        paint(pdf);
+    }
+    printed.append(buffer.data());
     return printOutcome;
 }

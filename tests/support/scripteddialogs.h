@@ -34,7 +34,8 @@ public:
     bool clipboardFails = false;
     std::unique_ptr<QMimeData> clipboard; // what the last successful copy put there
     PrintOutcome printOutcome = PrintOutcome::NoPrinter;
-    QList<QImage> printed; // every image sent to the printer
+    // Every page sent to the printer, drawn onto a PDF page.
+    QList<QByteArray> printed;
     // Runs while a dialogue is open, before it is answered, with its prompt
     // (the title for a file dialog): what a person could do meanwhile.
     std::function<void(const QString &prompt)> whileOpen;
@@ -51,5 +52,5 @@ public:
                                         const QString &filter, const QString &initialName) override;
     void showHelp(QWidget *parent, const QString &topic) override;
     bool putOnClipboard(std::unique_ptr<QMimeData> data) override;
-    PrintOutcome printImage(const QImage &image) override;
+    PrintOutcome printPage(const PagePainter &paint) override;
 };

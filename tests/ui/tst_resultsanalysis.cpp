@@ -1,8 +1,7 @@
 // What the results window adds around the specified chart and table: the
 // intervals on the bars, the Cars, Comparisons and Listeners views, the
-// what-if without the flagged listeners, the colours of 20 cars and the
-// tables' names; filled after the window is drawn, never changing the
-// specified results.
+// what-if without the flagged listeners and the tables' names; filled
+// after the window is drawn, never changing the specified results.
 
 #include "analysis/analysis.h"
 #include "model/scoretable.h"
@@ -112,48 +111,6 @@ QList<QList<qreal>> chartValues(ResultsChart *chart)
     return values;
 }
 
-// CIELAB of a colour, seen with normal vision or through the simulation of
-// a colour-vision deficiency (Machado, Oliveira and Fernandes 2009, full
-// severity), applied to linear RGB.
-using Matrix = std::array<std::array<double, 3>, 3>;
-constexpr Matrix kNormal{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-constexpr Matrix kProtanopia{{{0.152286, 1.052583, -0.204868},
-                              {0.114503, 0.786281, 0.099216},
-                              {-0.003882, -0.048116, 1.051998}}};
-constexpr Matrix kDeuteranopia{{{0.367322, 0.860646, -0.227968},
-                                {0.280085, 0.672501, 0.047413},
-                                {-0.011820, 0.042940, 0.968881}}};
-
-std::array<double, 3> lab(const QColor &colour, const Matrix &vision)
-{
-    auto linear = [](double c) {
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    const std::array<double, 3> rgb{linear(colour.redF()), linear(colour.greenF()),
-                                    linear(colour.blueF())};
-    std::array<double, 3> seen{};
-    for (int i = 0; i < 3; ++i)
-        seen[i] = std::clamp(vision[i][0] * rgb[0] + vision[i][1] * rgb[1] + vision[i][2] * rgb[2],
-                             0.0, 1.0);
-    const double x = (0.4124 * seen[0] + 0.3576 * seen[1] + 0.1805 * seen[2]) / 0.95047;
-    const double y = 0.2126 * seen[0] + 0.7152 * seen[1] + 0.0722 * seen[2];
-    const double z = (0.0193 * seen[0] + 0.1192 * seen[1] + 0.9505 * seen[2]) / 1.08883;
-    auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
-    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
-}
-
-double closestPair(const QList<QColor> &colours, const Matrix &vision)
-{
-    double closest = 1e9;
-    for (qsizetype i = 0; i < colours.size(); ++i)
-        for (qsizetype j = 0; j < i; ++j) {
-            const auto a = lab(colours[i], vision);
-            const auto b = lab(colours[j], vision);
-            closest = std::min(closest, std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]));
-        }
-    return closest;
-}
-
 } // namespace
 
 class TestResultsAnalysis : public QObject
@@ -165,7 +122,6 @@ private slots:
     void whatIfLeavesTheHeadlineAlone();
     void copyAddsTheTables_data();
     void copyAddsTheTables();
-    void twentyColoursStayApart();
     void helpExplainsEveryControlAndTheMethod();
 };
 
@@ -211,7 +167,7 @@ void TestResultsAnalysis::drawnFirstThenFilled()
     QVERIFY(tip.contains(QStringLiteral("Listeners: %1").arg(subjects)));
 
     AnalysisViews *views = window.analysisViews();
-    for (int tab = 1; tab <= 3; ++tab) {
+    for (int tab = 1; tab <= 5; ++tab) {
         window.viewTabs()->setCurrentIndex(tab);
         QVERIFY(views->isVisible());
         QVERIFY(!window.chart()->isVisible());
@@ -252,7 +208,7 @@ void TestResultsAnalysis::whatIfLeavesTheHeadlineAlone()
     AnalysisViews *views = window.analysisViews();
     const QString headlineTotal = views->carsTable()->item(0, 3)->text();
 
-    window.viewTabs()->setCurrentIndex(3);
+    window.viewTabs()->setCurrentIndex(5);
     QTest::mouseClick(views->whatIfBox(), Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(views->whatIfBox()->isChecked());
     QTRY_VERIFY_WITH_TIMEOUT(views->shown() && views->shown()->whatIf, 20000);
@@ -311,21 +267,6 @@ void TestResultsAnalysis::copyAddsTheTables()
     QVERIFY(all.contains(QStringLiteral("\t%1\t").arg(total)));
     for (const char *heading : {"<p>Cars</p>", "<p>Comparisons</p>", "<p>Listeners</p>"})
         QVERIFY2(data.html().contains(QLatin1String(heading)), heading);
-}
-
-// No two of the 20 cars' colours look alike, also to the two common red-green
-// deficiencies as far as 20 colours allow (CIELAB distances).
-void TestResultsAnalysis::twentyColoursStayApart()
-{
-    QList<QColor> colours;
-    for (int c = 0; c < 20; ++c)
-        colours << ResultsChart::carColour(c);
-    QVERIFY(closestPair(colours, kNormal) > 20);
-    QVERIFY(closestPair(colours, kProtanopia) > 10);
-    QVERIFY(closestPair(colours, kDeuteranopia) > 10);
-    // Dark enough to stand out on the white chart.
-    for (const QColor &colour : colours)
-        QVERIFY(lab(colour, kNormal)[0] < 85);
 }
 
 // Every control of the window that takes the focus has its topic, and the

@@ -515,10 +515,11 @@ void TestRisult::printOutcomes()
     shown.dialogs.answers.enqueue(DialogService::Answer::No);
     shown.click("printfrm");
 
-    // The page is the window's inner area as it is on screen.
-    QCOMPARE(shown.dialogs.printed.size(), 1);
-    QCOMPARE(shown.dialogs.printed.first().size(),
-             shown.window->size() * shown.window->devicePixelRatio());
+    // A page reaches the printer only when there is one.
+    const bool printed = outcome == DialogService::PrintOutcome::Printed;
+    QCOMPARE(shown.dialogs.printed.size(), printed ? 1 : 0);
+    if (printed)
+        QVERIFY(shown.dialogs.printed.first().startsWith("%PDF-"));
     QCOMPARE(shown.dialogs.questions.size(), questions);
     QCOMPARE(shown.dialogs.fileDialogs, fileDialogs);
     QCOMPARE(shown.dialogs.messages.size(), messages);

@@ -1,14 +1,39 @@
 #include "ui/chart/imagepage.h"
 
-#include "ui/kit/imageonpage.h"
 #include "ui/kit/outputfile.h"
 
-#include <QImage>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPdfWriter>
+#include <QWidget>
 
-bool writeImagePdf(const std::string &fileName, const QImage &image, QString *error)
+#include <algorithm>
+
+bool paintWidgetOnPage(QPagedPaintDevice &device, QWidget &widget)
+{
+    const QSize size = widget.size();
+    device.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape
+                                                           : QPageLayout::Portrait);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    // The painter's origin is the corner of the printable area.
+    const QRect area = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    QSizeF scaled = QSizeF(size);
+    scaled.scale(QSizeF(area.size()), Qt::KeepAspectRatio);
+    const double factor = scaled.width() / std::max(size.width(), 1);
+    painter.translate((area.width() - scaled.width()) / 2, (area.height() - scaled.height()) / 2);
+    painter.scale(factor, factor);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    widget.render(&painter, QPoint(), QRegion(),
+                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return painter.end();
+}
+
+bool writeWidgetPdf(const std::string &fileName, QWidget &widget, QString *error)
 {
     OutputFile file(fileName, {"pdf"});
     if (!file.open(QIODevice::WriteOnly)) {
@@ -19,16 +44,17 @@ bool writeImagePdf(const std::string &fileName, const QImage &image, QString *er
     {
         QPdfWriter pdf(&file);
         pdf.setCreator(QStringLiteral("Kelvra"));
-        pdf.setTitle(QStringLiteral("Kelvra results"));
+        pdf.setTitle(QCoreApplication::translate("Risult", "Kelvra results"));
         const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
         pdf.setPageSize(QPageSize(letter ? QPageSize::Letter : QPageSize::A4));
         pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-        drawn = paintImageOnPage(pdf, image);
+        drawn = paintWidgetOnPage(pdf, widget);
     }
     // A failed write shows at the commit, which then leaves nothing behind.
     if (!drawn) {
-        *error = file.errorString().isEmpty() ? QStringLiteral("the page could not be drawn")
-                                              : file.errorString();
+        *error = file.errorString().isEmpty()
+                     ? QCoreApplication::translate("Risult", "the page could not be drawn")
+                     : file.errorString();
         return false;
     }
     if (!file.commit()) {

@@ -2,11 +2,17 @@
 
 #include <string>
 
-class QImage;
+class QPagedPaintDevice;
 class QString;
+class QWidget;
 
-// The page the printer would get (paintImageOnPage, ui/kit) as a PDF file,
-// written in full or not at all (OutputFile); on failure the reason is put
-// in error. fileName is the name as the system spells it
-// (QFile::encodeName).
-bool writeImagePdf(const std::string &fileName, const QImage &image, QString *error);
+// A widget drawn onto one page at the device's own resolution (not an image
+// of the screen scaled up), filling the printable area with its aspect kept
+// and centred on it; the page is turned to landscape when the widget is
+// wider than high. False when the device cannot be painted on.
+bool paintWidgetOnPage(QPagedPaintDevice &device, QWidget &widget);
+
+// The same page as a PDF file, written in full or not at all (OutputFile);
+// on failure the reason is put in error. fileName is the name as the
+// system spells it (QFile::encodeName).
+bool writeWidgetPdf(const std::string &fileName, QWidget &widget, QString *error);

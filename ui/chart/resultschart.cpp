@@ -2,16 +2,19 @@
 
 #include "analysis/analysis.h"
 #include "model/scoretable.h"
+#include "ui/chart/carlooks.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
-#include <QCursor>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLegend>
+#include <QLocale>
+#include <QMouseEvent>
 #include <QPainter>
-#include <QToolTip>
+#include <QScrollBar>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -19,15 +22,9 @@
 
 namespace {
 
-// Twenty colours chosen one by one, each as far as possible (in CIELAB) from
-// those before it in normal vision and in simulated protanopia and
-// deuteranopia, and dark enough to stand out on white.
-constexpr QRgb kCarColours[] = {
-    0x0066AA, 0x00CC00, 0x0000FF, 0x664400, 0x66CCAA, 0xFFAAFF, 0xFF4466,
-    0xFF44FF, 0x884466, 0x668800, 0x0044CC, 0xEEAA66, 0x008844, 0x66AACC,
-    0xAA22FF, 0x882288, 0xEE0088, 0x446644, 0x6688EE, 0xEE8888,
-};
 constexpr int kMargin = 4;
+// The share of a category that its group of bars takes.
+constexpr qreal kGroupWidth = 0.8;
 constexpr int kLegendGap = 8;
 
 QString scoreText(double value, const QString &separator)
@@ -61,12 +58,13 @@ QString wrapped(const QString &text, const QFontMetrics &metrics, int width)
 
 QColor ResultsChart::carColour(int index)
 {
-    return QColor(kCarColours[index % std::size(kCarColours)]);
+    return carlooks::colour(index);
 }
 
 ResultsChart::ResultsChart(QWidget *parent)
     : QChartView(parent), series_(new QBarSeries), categories_(new QBarCategoryAxis),
-      values_(new QValueAxis)
+      values_(new QValueAxis), readout_(new QLabel(this)),
+      scroll_(new QScrollBar(Qt::Horizontal, this))
 {
     smallFont_ = font();
     smallFont_.setBold(false);
@@ -83,22 +81,32 @@ ResultsChart::ResultsChart(QWidget *parent)
     series_->attachAxis(values_);
     categories_->setLabelsFont(smallFont_);
     categories_->setTruncateLabels(false);
-    values_->setRange(0, 9);
-    values_->setTickCount(10);
+    values_->setRange(1, 9);
+    values_->setTickCount(9);
     values_->setLabelFormat(QStringLiteral("%d"));
     values_->setLabelsFont(smallFont_);
     values_->setTitleFont(smallFont_);
-    values_->setTitleText(QStringLiteral("Score (1 worst, 9 best)"));
+    values_->setTitleText(tr("Score (1 worst, 9 best)"));
+    series_->setBarWidth(kGroupWidth);
     chart->legend()->hide();
-    connect(series_, &QBarSeries::hovered, this, [this](bool status, int row, QBarSet *set) {
-        if (!status) {
-            QToolTip::hideText();
-            return;
-        }
-        const int column = int(series_->barSets().indexOf(set)) + 1;
-        QToolTip::showText(QCursor::pos(), barToolTip(column, row), this);
-    });
     setChart(chart);
+    // The readout follows the mouse over the bars; it draws with the
+    // palette's own pair for tips, and lets the mouse through to the chart.
+    readout_->setObjectName(QStringLiteral("barReadout"));
+    readout_->setTextFormat(Qt::PlainText);
+    readout_->setFrameShape(QFrame::Box);
+    readout_->setMargin(3);
+    readout_->setAutoFillBackground(true);
+    readout_->setBackgroundRole(QPalette::ToolTipBase);
+    readout_->setForegroundRole(QPalette::ToolTipText);
+    readout_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    readout_->hide();
+    viewport()->setMouseTracking(true);
+    setMouseTracking(true);
+    scroll_->setObjectName(QStringLiteral("plotScroll"));
+    scroll_->hide();
+    connect(scroll_, &QScrollBar::valueChanged, horizontalScrollBar(), &QScrollBar::setValue);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, scroll_, &QScrollBar::setValue);
     setRenderHint(QPainter::Antialiasing);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -113,7 +121,7 @@ void ResultsChart::setData(const kelvra::ScoreTable &table)
     for (std::size_t c = 0; c < table.carNames.size(); ++c) {
         auto *set = new QBarSet(QString());
         const QColor colour = carColour(int(c));
-        set->setColor(colour);
+        set->setBrush(carlooks::brush(int(c)));
         set->setBorderColor(colour.darker(130));
         QList<qreal> values;
         for (const float score : table.scores[c])
@@ -131,12 +139,13 @@ void ResultsChart::setData(const kelvra::ScoreTable &table)
     relayout();
 }
 
-// The scale runs from 0 to 9, but a file edited by hand can hold answers
-// that give scores below 0 (or, in principle, above 9): the axis then reaches
-// the lowest and highest score, rounded outward, so that no bar falls off it.
+// The scale runs from 1 to 9. A car without answers scores 0, and a file
+// edited by hand can hold answers that give scores below 0 (or, in
+// principle, above 9): the axis then reaches the lowest and highest score,
+// rounded outward, so that no bar falls off it.
 void ResultsChart::fitValueAxis(const kelvra::ScoreTable &table)
 {
-    double lowest = 0;
+    double lowest = 1;
     double highest = 9;
     auto reach = [&](float value) {
         if (std::isfinite(value)) {
@@ -175,11 +184,31 @@ void ResultsChart::setBottomBand(int pixels)
     relayout();
 }
 
+void ResultsChart::setTopBand(int pixels)
+{
+    if (topBand_ == std::max(pixels, 0))
+        return;
+    topBand_ = std::max(pixels, 0);
+    relayout();
+}
+
+// A plot that scrolls is pictured whole: the view is widened for the grab
+// (nothing is drawn on screen meanwhile) and given its width back.
 QImage ResultsChart::picture()
 {
     if (relayoutQueued_)
         relayout();
-    return grab().toImage();
+    const bool hidden = readout_->isHidden();
+    readout_->hide();
+    const QSize shown = size();
+    const int hiddenWidth = scroll_->isVisible() || !scroll_->isHidden() ? scroll_->maximum() : 0;
+    if (hiddenWidth > 0)
+        resize(shown.width() + hiddenWidth, shown.height());
+    QImage image = grab().toImage();
+    if (hiddenWidth > 0)
+        resize(shown);
+    readout_->setVisible(!hidden);
+    return image;
 }
 
 void ResultsChart::resizeEvent(QResizeEvent *event)
@@ -192,7 +221,7 @@ void ResultsChart::resizeEvent(QResizeEvent *event)
 QString ResultsChart::legendText(int column) const
 {
     const QString label = series_->barSets().at(column)->label();
-    return label.trimmed().isEmpty() ? QStringLiteral("Car %1").arg(column + 1) : label;
+    return label.trimmed().isEmpty() ? tr("Car %1").arg(column + 1) : label;
 }
 
 // Legend columns at the right as the height allows, then the category labels
@@ -203,6 +232,8 @@ void ResultsChart::relayout()
     const QFontMetrics metrics(smallFont_);
     const int cars = int(series_->count());
     const int itemHeight = metrics.height() + 3;
+    // The legend takes the whole height beside the plot: the views' tabs
+    // end before it.
     const int available = std::max(height() - 2 * kMargin - bottomBand_, itemHeight);
     legendRows_ = std::max(available / itemHeight, 1);
     const int columns = cars == 0 ? 0 : (cars + legendRows_ - 1) / legendRows_;
@@ -220,25 +251,134 @@ void ResultsChart::relayout()
     legendRect_ =
         QRect(width() - kMargin - legendWidth, kMargin + (available - shownRows * itemHeight) / 2,
               legendWidth, shownRows * itemHeight);
-    const QMargins margins(kMargin, kMargin, kMargin + legendWidth, kMargin + bottomBand_);
-    if (chart()->margins() != margins)
-        chart()->setMargins(margins);
-
     // The value axis takes its labels and a tick mark off the plot's width.
     // Its title stands turned beside them.
     const int axisWidth =
         std::max(metrics.horizontalAdvance(QString::number(int(values_->min()))),
                  metrics.horizontalAdvance(QString::number(int(values_->max())))) +
         16 + metrics.height() + 4;
-    const int plotWidth = width() - 2 * kMargin - legendWidth - axisWidth;
+    axisWidth_ = kMargin + axisWidth;
+    const int viewPlotWidth = width() - 2 * kMargin - legendWidth - axisWidth;
     const int rows = std::max(int(rowLabels_.size()), 1);
+    const int least = int(std::ceil(rows * std::max(cars, 1) * kLeastBarWidth / kGroupWidth));
+    const int plotWidth = std::max(viewPlotWidth, least);
+    const bool scrolls = plotWidth > viewPlotWidth;
+    const int scrollHeight = scrolls ? scroll_->sizeHint().height() : 0;
+    const QMargins margins(kMargin, kMargin + topBand_, kMargin + legendWidth,
+                           kMargin + bottomBand_ + scrollHeight);
+    if (chart()->margins() != margins)
+        chart()->setMargins(margins);
     const int labelWidth = std::max(plotWidth / rows - 6, 1);
     QStringList shown;
     for (const QString &label : rowLabels_)
         shown << wrapped(label, metrics, labelWidth);
     if (shown != categories_->categories())
         categories_->setCategories(shown);
+    fitWidth(plotWidth, axisWidth, legendWidth);
     viewport()->update();
+}
+
+// The chart as wide as its plot needs, the view scrolling over it with the
+// scroll bar over the buttons' band, under the category labels.
+void ResultsChart::fitWidth(int plotWidth, int axisWidth, int legendWidth)
+{
+    const int chartWidth = std::max(plotWidth + axisWidth + legendWidth + 2 * kMargin, width());
+    const QSizeF size(chartWidth, height());
+    if (chart()->size() != size)
+        chart()->resize(size);
+    setSceneRect(QRectF(QPointF(0, 0), size));
+    const bool scrolls = chartWidth > width();
+    if (scrolls) {
+        const int barHeight = scroll_->sizeHint().height();
+        scroll_->setGeometry(axisWidth_, height() - kMargin - bottomBand_ - barHeight,
+                             std::max(width() - axisWidth_ - legendWidth - kMargin, 0), barHeight);
+        scroll_->setRange(0, chartWidth - width());
+        scroll_->setPageStep(width());
+        scroll_->setSingleStep(kLeastBarWidth * 4);
+    }
+    scroll_->setVisible(scrolls);
+    if (!scrolls)
+        horizontalScrollBar()->setValue(0);
+}
+
+void ResultsChart::scrollContentsBy(int dx, int dy)
+{
+    QChartView::scrollContentsBy(dx, dy);
+    readout_->hide();
+    // The fixed axis and the legend are painted over the moving plot.
+    viewport()->update();
+}
+
+void ResultsChart::wheelEvent(QWheelEvent *event)
+{
+    if (scroll_->isHidden()) {
+        QChartView::wheelEvent(event);
+        return;
+    }
+    // The wheel turns the plot sideways, the only way it moves.
+    const QPoint delta = event->angleDelta();
+    const int steps = (std::abs(delta.x()) > std::abs(delta.y()) ? delta.x() : delta.y()) / 120;
+    scroll_->setValue(scroll_->value() - steps * scroll_->singleStep());
+    event->accept();
+}
+
+QPair<int, int> ResultsChart::barAt(const QPoint &point) const
+{
+    const int cars = int(series_->count());
+    const QRect plot = mapFromScene(chart()->plotArea()).boundingRect();
+    if (cars == 0 || !plot.contains(point) || legendRect_.contains(point) ||
+        (horizontalScrollBar()->value() > 0 && point.x() < axisWidth_))
+        return {0, 0};
+    const double x = chart()->mapToValue(mapToScene(point), series_).x();
+    const int row = int(std::lround(x));
+    if (row < 0 || row >= rowLabels_.size())
+        return {0, 0};
+    const double within = (x - (row - kGroupWidth / 2)) / (kGroupWidth / cars);
+    if (within < 0 || within >= cars)
+        return {0, 0};
+    return {int(within) + 1, row};
+}
+
+QRect ResultsChart::barRect(int column, int row) const
+{
+    const QList<QBarSet *> sets = series_->barSets();
+    if (column < 1 || column > sets.size() || row < 0 || row >= rowLabels_.size())
+        return {};
+    const qreal barWidth = kGroupWidth / qreal(sets.size());
+    const qreal left = row - kGroupWidth / 2 + (column - 1) * barWidth;
+    const QPoint topLeft =
+        mapFromScene(chart()->mapToPosition(QPointF(left, sets.at(column - 1)->at(row)), series_));
+    const QPoint bottomRight =
+        mapFromScene(chart()->mapToPosition(QPointF(left + barWidth, values_->min()), series_));
+    return QRect(topLeft, bottomRight).normalized();
+}
+
+void ResultsChart::mouseMoveEvent(QMouseEvent *event)
+{
+    QChartView::mouseMoveEvent(event);
+    const QPoint at = event->position().toPoint();
+    const auto [column, row] = barAt(at);
+    if (column == 0) {
+        readout_->hide();
+        return;
+    }
+    readout_->setText(barToolTip(column, row));
+    readout_->adjustSize();
+    // Beside the pointer, inside the view, and never under the pointer.
+    QPoint place = at + QPoint(14, 14);
+    if (place.x() + readout_->width() > width())
+        place.setX(at.x() - 14 - readout_->width());
+    if (place.y() + readout_->height() > height())
+        place.setY(at.y() - 14 - readout_->height());
+    readout_->move(std::max(place.x(), 0), std::max(place.y(), 0));
+    readout_->show();
+    readout_->raise();
+}
+
+void ResultsChart::leaveEvent(QEvent *event)
+{
+    QChartView::leaveEvent(event);
+    readout_->hide();
 }
 
 QList<QList<ResultsChart::Mark>> ResultsChart::marksOf(const kelvra::Analysis &analysis)
@@ -285,22 +425,23 @@ QString ResultsChart::barToolTip(int column, int row) const
     const QList<QBarSet *> sets = series_->barSets();
     if (column < 1 || column > sets.size() || row < 0 || row >= rowLabels_.size())
         return {};
-    QString tip = QStringLiteral("%1\n%2\nScore: %3")
+    QString tip = tr("%1\n%2\nScore: %3")
                       .arg(legendText(column - 1).trimmed(), rowLabels_.at(row),
                            scoreText(sets.at(column - 1)->at(row), decimalSeparator_));
     if (column > marks_.size() || row >= marks_.at(column - 1).size()) {
-        tip += QStringLiteral("\n95 % interval: ") +
-               (note_.isEmpty() ? QStringLiteral("none") : QStringLiteral("computing…"));
+        tip += QLatin1Char('\n') + (note_.isEmpty() || !marks_.isEmpty()
+                                        ? tr("95 % interval: none")
+                                        : tr("95 % interval: computing…"));
         return tip;
     }
     const Mark &mark = marks_.at(column - 1).at(row);
     if (mark.known)
-        tip += QStringLiteral("\n95 % interval: %1 to %2")
-                   .arg(scoreText(mark.low, decimalSeparator_),
-                        scoreText(mark.high, decimalSeparator_));
+        tip += QLatin1Char('\n') + tr("95 % interval: %1 to %2")
+                                       .arg(scoreText(mark.low, decimalSeparator_),
+                                            scoreText(mark.high, decimalSeparator_));
     else
-        tip += QStringLiteral("\n95 % interval: none (fewer than 2 listeners)");
-    tip += QStringLiteral("\nListeners: %1").arg(mark.listeners);
+        tip += QLatin1Char('\n') + tr("95 % interval: none (fewer than 2 listeners)");
+    tip += QLatin1Char('\n') + tr("Listeners: %1").arg(QLocale().toString(mark.listeners));
     return tip;
 }
 
@@ -314,7 +455,7 @@ void ResultsChart::drawMarks(QPainter *painter)
         return;
     const QRect plot = mapFromScene(chart()->plotArea()).boundingRect();
     painter->setClipRect(plot);
-    const qreal groupWidth = series_->barWidth();
+    const qreal groupWidth = kGroupWidth;
     const qreal barWidth = groupWidth / cars;
     const QPointF step = chart()->mapToPosition(QPointF(1, 0), series_) -
                          chart()->mapToPosition(QPointF(0, 0), series_);
@@ -358,6 +499,13 @@ void ResultsChart::drawForeground(QPainter *painter, const QRectF &)
     // The foreground is painted in scene coordinates; the legend is placed in
     // the view's.
     painter->setTransform(viewToDevice);
+    drawFixedAxis(painter);
+    // A plot that scrolls passes under the legend.
+    if (!scroll_->isHidden())
+        painter->fillRect(QRect(legendRect_.left() - kLegendGap, 0,
+                                width() - legendRect_.left() + kLegendGap,
+                                height() - bottomBand_ - kMargin),
+                          Qt::white);
     painter->setFont(smallFont_);
     painter->setPen(Qt::black);
     const QFontMetrics metrics(smallFont_);
@@ -367,11 +515,38 @@ void ResultsChart::drawForeground(QPainter *painter, const QRectF &)
     for (int c = 0; c < cars; ++c) {
         const int x = legendRect_.left() + (c / legendRows_) * legendColumnWidth_;
         const int y = legendRect_.top() + (c % legendRows_) * itemHeight;
-        const QColor colour = series_->barSets().at(c)->color();
-        painter->fillRect(QRect(x, y + (itemHeight - marker) / 2, marker, marker), colour);
+        // The swatch as large as the text allows, in the bar's own fill.
+        const QRect swatch(x, y + (itemHeight - marker) / 2, marker, marker);
+        painter->fillRect(swatch, series_->barSets().at(c)->brush());
+        painter->setPen(carColour(c).darker(130));
+        painter->drawRect(swatch.adjusted(0, 0, -1, -1));
+        painter->setPen(Qt::black);
         painter->drawText(QRect(x + metrics.height() + 4, y, textWidth, itemHeight),
                           Qt::AlignLeft | Qt::AlignVCenter,
                           metrics.elidedText(legendText(c), Qt::ElideRight, textWidth));
     }
     painter->restore();
+}
+
+// While the plot is scrolled, the value axis' numbers stay at the left, over
+// a white strip, so that a bar's height is still read.
+void ResultsChart::drawFixedAxis(QPainter *painter)
+{
+    if (horizontalScrollBar()->value() == 0)
+        return;
+    const QRect plot = mapFromScene(chart()->plotArea()).boundingRect();
+    painter->fillRect(QRect(0, 0, axisWidth_, height() - bottomBand_ - kMargin), Qt::white);
+    painter->setFont(smallFont_);
+    painter->setPen(Qt::black);
+    const QFontMetrics metrics(smallFont_);
+    const int ticks = values_->tickCount();
+    for (int i = 0; i < ticks; ++i) {
+        const double value =
+            values_->min() + (values_->max() - values_->min()) * i / std::max(ticks - 1, 1);
+        const int y = mapFromScene(chart()->mapToPosition(QPointF(0, value), series_)).y();
+        painter->drawText(QRect(0, y - metrics.height() / 2, axisWidth_ - 6, metrics.height()),
+                          Qt::AlignRight | Qt::AlignVCenter, QString::number(int(value)));
+        painter->drawLine(QPoint(axisWidth_ - 4, y), QPoint(axisWidth_, y));
+    }
+    painter->drawLine(QPoint(axisWidth_, plot.top()), QPoint(axisWidth_, plot.bottom()));
 }

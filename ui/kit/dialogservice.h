@@ -11,11 +11,12 @@
 // window.
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
-class QImage;
 class QMimeData;
+class QPagedPaintDevice;
 class QWidget;
 
 // Every dialogue with the operator that is not a window of the program goes
@@ -45,6 +46,8 @@ public:
     // Puts all the formats on the clipboard in one go; false when the
     // clipboard could not be written.
     virtual bool putOnClipboard(std::unique_ptr<QMimeData> data) = 0;
-    // The image on one page of the default printer, without a dialog.
-    virtual PrintOutcome printImage(const QImage &image) = 0;
+    // Draws one page onto the device; false when it could not be drawn.
+    using PagePainter = std::function<bool(QPagedPaintDevice &)>;
+    // One page on the default printer, at its resolution, without a dialog.
+    virtual PrintOutcome printPage(const PagePainter &paint) = 0;
 };

@@ -1,7 +1,6 @@
 #include "ui/kit/qtdialogservice.h"
 
 #include "ui/kit/helpbrowser.h"
-#include "ui/kit/imageonpage.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -101,12 +100,12 @@ bool QtDialogService::putOnClipboard(std::unique_ptr<QMimeData> data)
     return clipboard->ownsClipboard() || clipboard->mimeData(QClipboard::Clipboard) == given;
 }
 
-DialogService::PrintOutcome QtDialogService::printImage(const QImage &image)
+DialogService::PrintOutcome QtDialogService::printPage(const PagePainter &paint)
 {
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
     if (defaultPrinter.isNull())
         return PrintOutcome::NoPrinter;
     QPrinter printer(defaultPrinter, QPrinter::HighResolution);
     printer.setDocName(tr("Kelvra results"));
-    return paintImageOnPage(printer, image) ? PrintOutcome::Printed : PrintOutcome::Failed;
+    return paint(printer) ? PrintOutcome::Printed : PrintOutcome::Failed;
 }

@@ -23,7 +23,7 @@ public:
                                         const QString &filter, const QString &initialName) override;
     void showHelp(QWidget *parent, const QString &topic) override;
     bool putOnClipboard(std::unique_ptr<QMimeData> data) override;
-    PrintOutcome printImage(const QImage &image) override;
+    PrintOutcome printPage(const PagePainter &paint) override;
 
 private:
     QPointer<HelpBrowser> help_;

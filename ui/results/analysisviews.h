@@ -1,10 +1,11 @@
 #pragma once
 
-// The added views of the results window: Cars, Comparisons and Listeners,
-// one at a time, over the chart's place, with a line that says what they
-// show (still computing, the method, or a what-if) and the switch that
-// leaves the flagged listeners out. They never change the specified chart
-// and table.
+// The added views of the results window: the overview (the cars ranked with
+// their intervals and groups), the heat map, Cars, Comparisons and
+// Listeners, one at a time, over the chart's place, with a line that says
+// what they show (still computing, the method, or a what-if) and the switch
+// that leaves the flagged listeners out, on every view. They never change
+// the specified chart and table.
 
 #include "model/scoretable.h"
 
@@ -19,6 +20,7 @@ struct Analysis;
 class CarsTable;
 class ComparisonsTable;
 class ListenersModel;
+class PaintedView;
 class QCheckBox;
 class QLabel;
 class QSortFilterProxyModel;
@@ -29,7 +31,7 @@ class AnalysisViews : public QWidget
 {
     Q_OBJECT
 public:
-    enum Page { Cars, Comparisons, Listeners };
+    enum Page { Overview, HeatMap, Cars, Comparisons, Listeners };
 
     explicit AnalysisViews(QWidget *parent = nullptr);
 
@@ -41,19 +43,32 @@ public:
     // Figures shown, and whether they are a what-if.
     const kelvra::Analysis *shown() const { return shown_.get(); }
 
+    PaintedView *overview() const { return overview_; }
+    PaintedView *heatMap() const { return heatMap_; }
     CarsTable *carsTable() const { return cars_; }
     ComparisonsTable *comparisonsTable() const { return comparisons_; }
     QTableView *listenersTable() const { return listeners_; }
     QCheckBox *whatIfBox() const { return whatIf_; }
     QLabel *statusLabel() const { return status_; }
+    // The line in full, however much of it the label shows.
+    QString statusText() const { return statusText_; }
 
 signals:
     void whatIfToggled(bool on);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void setStatus(const QString &text);
+    void fitStatus();
+
+    QString statusText_;
     QLabel *status_;
     QCheckBox *whatIf_;
     QStackedWidget *pages_;
+    PaintedView *overview_;
+    PaintedView *heatMap_;
     CarsTable *cars_;
     ComparisonsTable *comparisons_;
     QTableView *listeners_;

@@ -5,6 +5,7 @@
 #include "model/scoretable.h"
 #include "model/textfields.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 
 namespace {
@@ -18,7 +19,7 @@ QString WithInterval(const kelvra::Estimate &estimate, const std::string &separa
 {
     QString text = Number(estimate.value, separator);
     if (estimate.ci.known())
-        text += QStringLiteral(" (%1 to %2)")
+        text += QCoreApplication::translate("CarsTable", " (%1 to %2)")
                     .arg(Number(estimate.ci.low, separator), Number(estimate.ci.high, separator));
     return text;
 }
@@ -36,7 +37,7 @@ QTableWidgetItem *Item(const QString &text, Qt::Alignment alignment = Qt::AlignC
 CarsTable::CarsTable(QWidget *parent) : QTableWidget(parent)
 {
     setObjectName(QStringLiteral("carsTable"));
-    setAccessibleName(QStringLiteral("Cars ranked by total score, with 95 % intervals"));
+    setAccessibleName(tr("Cars ranked by total score, with 95 % intervals"));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     verticalHeader()->hide();
     setWordWrap(false);
@@ -45,11 +46,10 @@ CarsTable::CarsTable(QWidget *parent) : QTableWidget(parent)
 void CarsTable::fill(const kelvra::ScoreTable &table, const kelvra::Analysis &analysis,
                      const std::string &decimalSeparator)
 {
-    QStringList headings{QStringLiteral("Rank"), QStringLiteral("Group"), QStringLiteral("Car"),
-                         QStringLiteral("Total score")};
+    QStringList headings{tr("Rank"), tr("Group"), tr("Car"), tr("Total score")};
     for (const std::string &criterion : table.criterionNames)
         headings << QString::fromStdString(criterion);
-    headings << QStringLiteral("Listeners");
+    headings << tr("Listeners");
     clear();
     setColumnCount(int(headings.size()));
     setHorizontalHeaderLabels(headings);
@@ -59,8 +59,7 @@ void CarsTable::fill(const kelvra::ScoreTable &table, const kelvra::Analysis &an
         const kelvra::CarAnalysis &car = analysis.cars[std::size_t(c - 1)];
         int col = 0;
         setItem(row, col++, Item(QString::number(car.rank)));
-        setItem(row, col++,
-                Item(car.noData ? QStringLiteral("no data") : QString::fromStdString(car.group)));
+        setItem(row, col++, Item(car.noData ? tr("no data") : QString::fromStdString(car.group)));
         setItem(
             row, col++,
             Item(QString::fromUtf8(kelvra::WithoutBlanksAround(table.carNames[std::size_t(c - 1)])),

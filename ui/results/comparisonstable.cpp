@@ -27,7 +27,7 @@ QString Probability(double p, const std::string &separator)
 ComparisonsTable::ComparisonsTable(QWidget *parent) : QTableWidget(parent)
 {
     setObjectName(QStringLiteral("comparisonsTable"));
-    setAccessibleName(QStringLiteral("Differences of the total scores, row car minus column car"));
+    setAccessibleName(tr("Differences of the total scores, row car minus column car"));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
 }
@@ -51,9 +51,9 @@ void ComparisonsTable::fill(const kelvra::ScoreTable &table, const kelvra::Analy
             item->setTextAlignment(Qt::AlignCenter);
             const kelvra::Comparison *pair = analysis.comparison(row, col);
             if (pair && !pair->compared) {
-                item->setText(QStringLiteral("no data"));
+                item->setText(tr("no data"));
                 item->setToolTip(
-                    QStringLiteral("No answer counts for %1: not compared")
+                    tr("No answer counts for %1: not compared")
                         .arg(names[(analysis.cars[std::size_t(row - 1)].noData ? row : col) - 1]));
             } else if (pair) {
                 // The pair is stored once, as a - b with a < b.
@@ -76,23 +76,23 @@ void ComparisonsTable::fill(const kelvra::ScoreTable &table, const kelvra::Analy
                     item->setForeground(textOn(mark));
                 }
                 QString tip =
-                    QStringLiteral("%1 minus %2: %3")
+                    tr("%1 minus %2: %3")
                         .arg(names[row - 1], names[col - 1], Number(difference, decimalSeparator));
                 if (pair->ci.known()) {
                     const double low = sign > 0 ? pair->ci.low : -pair->ci.high;
                     const double high = sign > 0 ? pair->ci.high : -pair->ci.low;
-                    tip += QStringLiteral("\n95 % interval (this pair alone): %1 to %2")
+                    tip += tr("\n95 % interval (this pair alone): %1 to %2")
                                .arg(Number(low, decimalSeparator), Number(high, decimalSeparator));
                 }
-                tip += QStringLiteral("\np = %1, after Holm's correction %2 (%3)\n%4")
-                           .arg(Probability(pair->p, decimalSeparator),
-                                Probability(pair->pHolm, decimalSeparator),
-                                pair->survivesHolm ? QStringLiteral("survives Holm")
-                                                   : QStringLiteral("does not survive Holm"),
-                                holds ? (difference > 0 ? names[row - 1] : names[col - 1]) +
-                                            QStringLiteral(" better")
-                                      : QStringLiteral("No clear difference"));
-                tip += QStringLiteral("\nListeners: %1").arg(pair->listeners);
+                tip +=
+                    tr("\np = %1, after Holm's correction %2 (%3)\n%4")
+                        .arg(Probability(pair->p, decimalSeparator),
+                             Probability(pair->pHolm, decimalSeparator),
+                             pair->survivesHolm ? tr("survives Holm") : tr("does not survive Holm"),
+                             holds ? (difference > 0 ? names[row - 1] : names[col - 1]) +
+                                         tr(" better")
+                                   : tr("No clear difference"));
+                tip += tr("\nListeners: %1").arg(pair->listeners);
                 item->setToolTip(tip);
             } else {
                 item->setText(QStringLiteral("\u2014"));

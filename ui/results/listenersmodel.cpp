@@ -75,11 +75,10 @@ QVariant ListenersModel::data(const QModelIndex &index, int role) const
         QStringList reasons;
         for (const kelvra::ListenerReason reason : listener.reasons)
             reasons << QString::fromUtf8(kelvra::ReasonText(reason));
-        QString flag = listener.flagged
-                           ? QStringLiteral("flagged: %1").arg(reasons.join(QStringLiteral(", ")))
-                           : QString();
+        QString flag = listener.flagged ? tr("flagged: %1").arg(reasons.join(QStringLiteral(", ")))
+                                        : QString();
         if (listener.excluded)
-            flag += QStringLiteral(", left out");
+            flag += tr(", left out");
         return flag;
     }
     if (role == Qt::TextAlignmentRole)
@@ -98,17 +97,17 @@ QVariant ListenersModel::headerData(int section, Qt::Orientation orientation, in
         return QAbstractTableModel::headerData(section, orientation, role);
     const int cars = int(carNames_.size());
     if (section == 0)
-        return QStringLiteral("Subject");
+        return tr("Subject");
     if (section == 1)
-        return QStringLiteral("Name");
+        return tr("Name");
     if (section < kLeadingColumns + cars)
         return carNames_.at(section - kLeadingColumns);
     switch (section - kLeadingColumns - cars) {
     case 0:
-        return QStringLiteral("Mean weight");
+        return tr("Mean weight");
     case 1:
-        return QStringLiteral("Complete cars");
+        return tr("Complete cars");
     default:
-        return QStringLiteral("Flag");
+        return tr("Flag");
     }
 }

@@ -18,22 +18,28 @@
 #include "ui/results/analysisjob.h"
 #include "ui/results/analysisviews.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
+#include <QKeySequence>
+#include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-const QString kCaption = QStringLiteral("Kelvra results");
+// How long the note after "Copy" stays: long enough to be read.
+constexpr int kCopyNoteMs = 6000;
 
 // The window's design, in twips.
 constexpr int kInnerWidth = 8880;
@@ -53,6 +59,13 @@ constexpr Place kEsci{7560, 4320, 1215, 375};
 // from each other, so that theirs stay where they were designed.
 constexpr Place kReport{3605, 4320, 1215, 375};
 
+// The views, the specified chart first.
+constexpr const char *kViewNames[] = {
+    QT_TRANSLATE_NOOP("Risult", "Chart"),       QT_TRANSLATE_NOOP("Risult", "Overview"),
+    QT_TRANSLATE_NOOP("Risult", "Heat map"),    QT_TRANSLATE_NOOP("Risult", "Cars"),
+    QT_TRANSLATE_NOOP("Risult", "Comparisons"), QT_TRANSLATE_NOOP("Risult", "Listeners"),
+};
+
 int roundHalfEven(double value)
 {
     return static_cast<int>(kelvra::RoundHalfEven(value));
@@ -63,7 +76,7 @@ int roundHalfEven(double value)
 Risult::Risult(DialogService &dialogs, QWidget *parent) : QDialog(parent), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("risult"));
-    setWindowTitle(kCaption);
+    setWindowTitle(caption());
     setWindowIcon(programIcon());
     setFont(pointFont(font(), 7.8, true));
     setSizeGripEnabled(true);
@@ -101,11 +114,13 @@ Risult::Risult(DialogService &dialogs, QWidget *parent) : QDialog(parent), dialo
         b->raise();
         return b;
     };
-    Copia = button("Copia", QStringLiteral("Copy"), kCopia);
-    printfrm = button("printfrm", QStringLiteral("Print"), kPrintfrm);
-    Esci = button("Esci", QStringLiteral("Return"), kEsci);
-    report_ = button("reportButton", QStringLiteral("Report…"), kReport);
-    report_->setToolTip(QStringLiteral("Write a report of the results as PDF or HTML"));
+    // The mnemonics are the underlined letters alone; the captions read as
+    // they always have.
+    Copia = button("Copia", tr("&Copy"), kCopia);
+    printfrm = button("printfrm", tr("&Print"), kPrintfrm);
+    Esci = button("Esci", tr("&Return"), kEsci);
+    report_ = button("reportButton", tr("R&eport…"), kReport);
+    report_->setToolTip(tr("Write a report of the results as PDF or HTML"));
     connect(Copia, &QPushButton::clicked, this, &Risult::copiaClick);
     connect(printfrm, &QPushButton::clicked, this, &Risult::printfrmClick);
     connect(Esci, &QPushButton::clicked, this, &QDialog::accept);
@@ -115,22 +130,46 @@ Risult::Risult(DialogService &dialogs, QWidget *parent) : QDialog(parent), dialo
     // clear of its labels and legend.
     Graph1->setBottomBand(Picture1->geometry().bottom() - Copia->geometry().top() + tw.px(60));
 
-    // The added views take the chart's place when their tab is chosen; the
-    // tabs share the band with the buttons.
+    // The added views take the chart's place when their tab is chosen. The
+    // tabs run along the picture's top, where all of them fit, the chart
+    // keeping that band clear.
     views_ = new AnalysisViews(Picture1);
     views_->hide();
     tabs_ = new QTabBar(Picture1);
     tabs_->setObjectName(QStringLiteral("viewTabs"));
-    tabs_->setAccessibleName(QStringLiteral("Views"));
+    tabs_->setAccessibleName(tr("Views"));
     QFont tabFont = font();
     tabFont.setBold(false);
     tabs_->setFont(tabFont);
     tabs_->setDrawBase(false);
     tabs_->setExpanding(false);
     tabs_->setUsesScrollButtons(true);
-    for (const char *name : {"Chart", "Cars", "Comparisons", "Listeners"})
-        tabs_->addTab(QString::fromLatin1(name));
+    for (const char *name : kViewNames)
+        tabs_->addTab(tr(name));
     connect(tabs_, &QTabBar::currentChanged, this, &Risult::showView);
+    // Ctrl+Tab and Ctrl+Page Down go to the next view, with Shift or Page Up
+    // back, from wherever the focus is in the window.
+    auto step = [this](int by) {
+        tabs_->setCurrentIndex((tabs_->currentIndex() + by + tabs_->count()) % tabs_->count());
+    };
+    for (const QKeySequence &keys :
+         {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [step] { step(1); });
+    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                                     QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [step] { step(-1); });
+    // What the last "Copy" put on the clipboard, beside the buttons for a
+    // while, on the picture's white.
+    copyNote_ = new QLabel(Picture1);
+    copyNote_->setObjectName(QStringLiteral("copyNote"));
+    copyNote_->setTextFormat(Qt::PlainText);
+    copyNote_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    copyNote_->setFont(tabFont);
+    copyNoteTimer_ = new QTimer(this);
+    copyNoteTimer_->setSingleShot(true);
+    copyNoteTimer_->setInterval(kCopyNoteMs);
+    connect(copyNoteTimer_, &QTimer::timeout, copyNote_, &QLabel::clear);
     headlineJob_ = new AnalysisJob(this);
     whatIfJob_ = new AnalysisJob(this);
     connect(headlineJob_, &AnalysisJob::finished, this, &Risult::headlineReady);
@@ -142,9 +181,18 @@ Risult::Risult(DialogService &dialogs, QWidget *parent) : QDialog(parent), dialo
     connect(views_, &AnalysisViews::whatIfToggled, this, &Risult::whatIfToggled);
     // The table is named for assistive technology, its corner heading too,
     // which the view itself does not report among its cells.
-    Grid1->setAccessibleName(QStringLiteral("Total score of each car"));
-    Grid1->setAccessibleDescription(
-        QStringLiteral("Row headings: Car, Total score. One column per car."));
+    Grid1->setAccessibleName(tr("Total score of each car"));
+    Grid1->setAccessibleDescription(tr("Row headings: Car, Total score. One column per car."));
+
+    // The Tab key from the views' tabs through what they show to the table
+    // and the buttons in their order on screen.
+    setTabOrder(tabs_, Graph1);
+    setTabOrder(Graph1, views_);
+    setTabOrder(views_, Grid1);
+    setTabOrder(Grid1, report_);
+    setTabOrder(report_, Copia);
+    setTabOrder(Copia, printfrm);
+    setTabOrder(printfrm, Esci);
 
     resize(tw.px(kInnerWidth), tw.px(kInnerHeight));
     setMinimumSize(size());
@@ -175,7 +223,7 @@ void Risult::FillResults(const kelvra::Session &session, const kelvra::Scores &s
     Grid1->setCol(0);
     Grid1->setColWidth(0, roundHalfEven(w));
     Grid1->setRow(0);
-    Grid1->setText(QStringLiteral("Car"));
+    Grid1->setText(tr("Car"));
     Grid1->setRow(1);
     Grid1->setText(QString::fromUtf8(kelvra::kTotalScoreLabel));
 
@@ -187,7 +235,7 @@ void Risult::FillResults(const kelvra::Session &session, const kelvra::Scores &s
     session_ = &session;
     scores_ = scores;
     headline_.reset();
-    Graph1->setNote(QStringLiteral("95 % intervals: computing…"));
+    Graph1->setNote(tr("95 % intervals: computing…"));
     views_->showComputing(false);
     headlineJob_->start(session, scores, kelvra::AnalysisOptions{});
 }
@@ -205,6 +253,8 @@ void Risult::whatIfToggled(bool on)
 {
     if (!session_)
         return;
+    // The chart keeps every listener; it says so while the what-if is on.
+    Graph1->setNote(on ? tr("What-if on: the chart keeps every listener") : QString());
     if (!on || !headline_) {
         if (headline_)
             views_->showAnalysis(headline_, table_, decimalSeparator_);
@@ -223,6 +273,11 @@ void Risult::showView(int tab)
     Graph1->setVisible(chart);
     if (!chart)
         views_->setPage(AnalysisViews::Page(tab - 1));
+}
+
+QString Risult::caption()
+{
+    return tr("Kelvra results");
 }
 
 QImage Risult::picture()
@@ -255,15 +310,22 @@ void Risult::layout()
     Esci->move(tw.px(sw - kEsci.width - 200), tw.px(buttonTop));
     report_->move(tw.px(sw - 4 * kReport.width - 500), tw.px(buttonTop));
 
-    // The tabs from the picture's left to the first button ("Report…"),
-    // level with the buttons; the views above them, over the chart's place.
+    // The tabs along the picture's top, as wide as they need; the views
+    // under them, down to the buttons' band, over the chart's place; the
+    // note of the last copy in the band, from the picture's left to the
+    // first button ("Report…").
     const QRect inner = Picture1->contentsRect();
     const int bandTop = Picture1->mapFrom(this, Copia->geometry().topLeft()).y();
-    const int tabsRight = Picture1->mapFrom(this, report_->geometry().topLeft()).x() - tw.px(100);
-    tabs_->setGeometry(inner.left() + tw.px(60), bandTop,
-                       std::max(tabsRight - inner.left() - tw.px(60), 0), Copia->height());
-    views_->setGeometry(inner.left(), inner.top(), inner.width(),
-                        std::max(bandTop - tw.px(60) - inner.top(), 0));
+    const int tabsWidth = std::min(tabs_->sizeHint().width(), inner.width() - tw.px(120));
+    const int tabsHeight = tabs_->sizeHint().height();
+    tabs_->setGeometry(inner.left() + tw.px(60), inner.top(), tabsWidth, tabsHeight);
+    Graph1->setTopBand(tabsHeight);
+    views_->setGeometry(inner.left(), inner.top() + tabsHeight, inner.width(),
+                        std::max(bandTop - tw.px(60) - inner.top() - tabsHeight, 0));
+    const int noteLeft = inner.left() + tw.px(60);
+    const int noteRight = Picture1->mapFrom(this, report_->geometry().topLeft()).x() - tw.px(100);
+    copyNote_->setGeometry(noteLeft, bandTop, std::max(noteRight - noteLeft, 0), Copia->height());
+    copyNote_->raise();
 
     // Equal columns, centred; the grid keeps each heading readable however
     // narrow that makes them, and scrolls when they no longer fit.
@@ -288,61 +350,80 @@ void Risult::copiaClick()
     // stays the table of the scores alone.
     if (const kelvra::Analysis *shown = views_->shown()) {
         std::string all = tsv;
-        const char *note = shown->whatIf ? "What-if: flagged listeners left out\r\n" : "";
+        const std::string note =
+            shown->whatIf ? tr("What-if: flagged listeners left out").toStdString() + "\r\n"
+                          : std::string();
         all += std::string("\r\n") + note +
                kelvra::CarsClipboardTsv(table_, *shown, decimalSeparator_) + "\r\n" +
                kelvra::ComparisonsClipboardTsv(table_, *shown, decimalSeparator_) + "\r\n" +
                kelvra::ListenersClipboardTsv(table_, *shown, decimalSeparator_);
         mime->setData(QStringLiteral("text/tab-separated-values"), QByteArray::fromStdString(all));
-        html += std::string(shown->whatIf ? "<p>What-if: flagged listeners left out</p>\n" : "") +
-                "<p>Cars</p>\n" + kelvra::CarsClipboardHtml(table_, *shown, decimalSeparator_) +
-                "<p>Comparisons</p>\n" +
+        auto heading = [](const QString &text) {
+            return "<p>" + text.toHtmlEscaped().toStdString() + "</p>\n";
+        };
+        html += (shown->whatIf ? heading(tr("What-if: flagged listeners left out")) : "") +
+                heading(tr("Cars")) + kelvra::CarsClipboardHtml(table_, *shown, decimalSeparator_) +
+                heading(tr("Comparisons")) +
                 kelvra::ComparisonsClipboardHtml(table_, *shown, decimalSeparator_) +
-                "<p>Listeners</p>\n" +
+                heading(tr("Listeners")) +
                 kelvra::ListenersClipboardHtml(table_, *shown, decimalSeparator_);
     }
     mime->setHtml(QString::fromStdString(html));
-    if (!dialogs_.putOnClipboard(std::move(mime)))
-        dialogs_.inform(this, QStringLiteral("The chart could not be put on the clipboard."),
-                        kCaption, DialogService::Icon::Exclamation);
+    if (!dialogs_.putOnClipboard(std::move(mime))) {
+        copyNote_->clear();
+        dialogs_.inform(this, tr("The chart could not be put on the clipboard."), caption(),
+                        DialogService::Icon::Exclamation);
+        return;
+    }
+    showCopyNote(views_->shown() ? tr("Copied: the chart and the tables")
+                                 : tr("Copied: the chart and the total scores"));
 }
 
+void Risult::showCopyNote(const QString &text)
+{
+    copyNote_->setText(text);
+    copyNoteTimer_->start();
+    // Told to assistive technology too, which does not see the label appear.
+    QAccessibleEvent alert(copyNote_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+// The window is drawn onto the page itself, at the printer's resolution:
+// text and lines stay sharp on paper, as they are on screen.
 void Risult::printfrmClick()
 {
-    const QImage page = picture();
-    switch (dialogs_.printImage(page)) {
+    switch (dialogs_.printPage(
+        [this](QPagedPaintDevice &device) { return paintWidgetOnPage(device, *this); })) {
     case DialogService::PrintOutcome::Printed:
         return;
     case DialogService::PrintOutcome::Failed:
-        dialogs_.inform(this, QStringLiteral("The results could not be printed."), kCaption,
+        dialogs_.inform(this, tr("The results could not be printed."), caption(),
                         DialogService::Icon::Exclamation);
         return;
     case DialogService::PrintOutcome::NoPrinter:
         break;
     }
     if (dialogs_.askYesNo(this,
-                          QStringLiteral("There is no printer to print the results on.\n\n"
-                                         "Save the page as a PDF file instead?"),
-                          kCaption, DialogService::Icon::Question,
+                          tr("There is no printer to print the results on.\n\n"
+                             "Save the page as a PDF file instead?"),
+                          caption(), DialogService::Icon::Question,
                           DialogService::Answer::Yes) == DialogService::Answer::No)
         return;
-    const auto fileName =
-        askForFile(QStringLiteral("Save the results as PDF"), QStringLiteral("PDF file (*.pdf)"),
-                   QStringLiteral("results.pdf"), QStringLiteral(".pdf"), {"pdf"},
-                   QStringLiteral("The results could not be saved to\n%1\n(%2)."));
+    const auto fileName = askForFile(tr("Save the results as PDF"), tr("PDF file (*.pdf)"),
+                                     QStringLiteral("results.pdf"), QStringLiteral(".pdf"), {"pdf"},
+                                     tr("The results could not be saved to\n%1\n(%2)."));
     if (!fileName)
         return;
     QString error;
-    if (writeImagePdf(QFile::encodeName(*fileName).toStdString(), page, &error))
+    if (writeWidgetPdf(QFile::encodeName(*fileName).toStdString(), *this, &error))
         dialogs_.inform(this,
-                        QStringLiteral("The results were saved to\n%1")
+                        tr("The results were saved to\n%1")
                             .arg(QDir::toNativeSeparators(QFileInfo(*fileName).absoluteFilePath())),
-                        kCaption, DialogService::Icon::Information);
+                        caption(), DialogService::Icon::Information);
     else
-        dialogs_.inform(
-            this,
-            QStringLiteral("The results could not be saved to\n%1\n(%2).").arg(*fileName, error),
-            kCaption, DialogService::Icon::Exclamation);
+        dialogs_.inform(this,
+                        tr("The results could not be saved to\n%1\n(%2).").arg(*fileName, error),
+                        caption(), DialogService::Icon::Exclamation);
 }
 
 void Risult::describeSession(const QString &site, const QString &date, const QString &responseFile)
@@ -371,13 +452,13 @@ std::optional<QString> Risult::askForFile(const QString &title, const QString &f
     const std::string problem =
         kelvra::CheckOutputTarget(QFile::encodeName(fileName).toStdString(), kinds);
     if (!problem.empty()) {
-        dialogs_.inform(this, refused.arg(fileName, QString::fromStdString(problem)), kCaption,
+        dialogs_.inform(this, refused.arg(fileName, QString::fromStdString(problem)), caption(),
                         DialogService::Icon::Exclamation);
         return std::nullopt;
     }
     if (QFileInfo::exists(fileName) &&
-        dialogs_.askYesNo(this, QStringLiteral("%1 already exists. Replace it?").arg(fileName),
-                          kCaption, DialogService::Icon::Question,
+        dialogs_.askYesNo(this, tr("%1 already exists. Replace it?").arg(fileName), caption(),
+                          DialogService::Icon::Question,
                           DialogService::Answer::No) == DialogService::Answer::No)
         return std::nullopt;
     return fileName;
@@ -395,10 +476,9 @@ void Risult::reportClick()
             : responseFile.absoluteDir().filePath(responseFile.completeBaseName() +
                                                   QStringLiteral("-report.pdf"));
     const auto fileName =
-        askForFile(QStringLiteral("Save the report"),
-                   QStringLiteral("PDF file (*.pdf);;HTML file (*.html *.htm)"), initialName,
-                   QStringLiteral(".pdf"), {"pdf", "html", "htm"},
-                   QStringLiteral("The report could not be written to\n%1\n(%2)."));
+        askForFile(tr("Save the report"), tr("PDF file (*.pdf);;HTML file (*.html *.htm)"),
+                   initialName, QStringLiteral(".pdf"), {"pdf", "html", "htm"},
+                   tr("The report could not be written to\n%1\n(%2)."));
     if (!fileName)
         return;
     // The report gives every listener's analysis, as the command line's
@@ -422,12 +502,11 @@ void Risult::reportClick()
     QApplication::restoreOverrideCursor();
     if (written)
         dialogs_.inform(this,
-                        QStringLiteral("The report was written to\n%1")
+                        tr("The report was written to\n%1")
                             .arg(QDir::toNativeSeparators(QFileInfo(*fileName).absoluteFilePath())),
-                        kCaption, DialogService::Icon::Information);
+                        caption(), DialogService::Icon::Information);
     else
-        dialogs_.inform(
-            this,
-            QStringLiteral("The report could not be written to\n%1\n(%2).").arg(*fileName, error),
-            kCaption, DialogService::Icon::Exclamation);
+        dialogs_.inform(this,
+                        tr("The report could not be written to\n%1\n(%2).").arg(*fileName, error),
+                        caption(), DialogService::Icon::Exclamation);
 }

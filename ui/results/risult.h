@@ -3,6 +3,7 @@
 // The results window "Kelvra results": a chart of every car's scores on the
 // six criteria and its total score, under it a table of the totals, and the
 // buttons "Copy", "Print" and "Return" over the chart's lower right corner.
+// "Print" draws the window onto the printer's page at its resolution.
 //
 // The window is built afresh for every showing and run modally with exec();
 // FillResults reads the session and its scores without changing them, and nothing of the
@@ -11,7 +12,8 @@
 // the table and the buttons are all readable.
 //
 // Around them, never changing them: each bar's interval, and the views
-// Cars, Comparisons and Listeners (tabs in the band beside the buttons),
+// Overview, Heat map, Cars, Comparisons and Listeners (tabs along the
+// picture's top; Ctrl+Tab and Ctrl+Page Down step through them),
 // filled by the analysis once it has run off the window's thread; until
 // then the window is drawn and answers input, saying that it is computing.
 // "Report…", before "Copy", writes the report to hand over (ui/report),
@@ -41,8 +43,10 @@ class AnalysisViews;
 class CellGrid;
 class DialogService;
 class QFrame;
+class QLabel;
 class QPushButton;
 class QTabBar;
+class QTimer;
 class ResultsChart;
 
 class Risult : public QDialog
@@ -60,6 +64,8 @@ public:
     ResultsChart *chart() const { return Graph1; }
     QTabBar *viewTabs() const { return tabs_; }
     AnalysisViews *analysisViews() const { return views_; }
+    // What the last "Copy" put on the clipboard, for a few seconds.
+    QLabel *copyNote() const { return copyNote_; }
     // The analysis of every listener once it is in (null until then).
     const kelvra::Analysis *analysis() const { return headline_.get(); }
     // The window's inner area as it is on screen.
@@ -73,7 +79,9 @@ protected:
 
 private:
     void layout();
+    static QString caption();
     void copiaClick();
+    void showCopyNote(const QString &text);
     void printfrmClick();
     void reportClick();
     std::optional<QString> askForFile(const QString &title, const QString &filter,
@@ -93,6 +101,8 @@ private:
     QString site_, date_, responseFile_;
 
     QTabBar *tabs_ = nullptr;
+    QLabel *copyNote_ = nullptr;
+    QTimer *copyNoteTimer_ = nullptr;
     AnalysisViews *views_ = nullptr;
     AnalysisJob *headlineJob_ = nullptr;
     AnalysisJob *whatIfJob_ = nullptr;
