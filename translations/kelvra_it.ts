@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AnalysisViews</name>
+    <message>
+        <source>What-if: leave out the flagged listeners</source>
+        <translation>Ipotesi: escludi gli ascoltatori segnalati</translation>
+    </message>
+    <message>
+        <source>Listeners: consistency weight for each car</source>
+        <translation>Ascoltatori: peso di coerenza per ogni auto</translation>
+    </message>
+    <message>
+        <source>Overview: cars ranked by total score, with 95 % intervals and groups</source>
+        <translation>Panoramica: auto in classifica per punteggio totale, con intervalli al 95 % e gruppi</translation>
+    </message>
+    <message>
+        <source>Heat map: every car&apos;s score on each criterion</source>
+        <translation>Mappa di calore: punteggio di ogni auto su ciascun criterio</translation>
+    </message>
+    <message>
+        <source>Computing the what-if without the flagged listeners…</source>
+        <translation>Calcolo dell&apos;ipotesi senza gli ascoltatori segnalati…</translation>
+    </message>
+    <message>
+        <source>Computing the intervals, comparisons and listener weights…</source>
+        <translation>Calcolo di intervalli, confronti e pesi degli ascoltatori…</translation>
+    </message>
+    <message>
+        <source>95 % intervals from Student&apos;s t and %1 bootstrap resamples of the %2 listeners</source>
+        <translation>Intervalli al 95 % dalla t di Student e da %1 ricampionamenti bootstrap dei %2 ascoltatori</translation>
+    </message>
+    <message>
+        <source>95 % intervals from Student&apos;s t and the linearisation (%1 listeners)</source>
+        <translation>Intervalli al 95 % dalla t di Student e dalla linearizzazione (%1 ascoltatori)</translation>
+    </message>
+    <message>
+        <source>WHAT-IF: %1 flagged listener(s) left out. The chart, the total score table and the file keep every listener. </source>
+        <translation>IPOTESI: ascoltatori segnalati esclusi: %1. Il grafico, la tabella dei punteggi totali e il file mantengono ogni ascoltatore. </translation>
+    </message>
+    <message>
+        <source>; differences held after Holm&apos;s correction at 5 % are marked ▲/▼. Listeners flagged by the panel check (the reasons are in the Listeners view): %1.</source>
+        <translation>; le differenze che reggono dopo la correzione di Holm al 5 % sono marcate ▲/▼. Ascoltatori segnalati dal controllo del panel (i motivi sono nella vista Ascoltatori): %1.</translation>
+    </message>
+</context>
+<context>
     <name>CarButtonAccessible</name>
     <message>
         <source>Car %1</source>
@@ -17,6 +60,96 @@
     <message>
         <source>Later cars</source>
         <translation>Auto successive</translation>
+    </message>
+</context>
+<context>
+    <name>CarsTable</name>
+    <message>
+        <source> (%1 to %2)</source>
+        <translation> (da %1 a %2)</translation>
+    </message>
+    <message>
+        <source>Cars ranked by total score, with 95 % intervals</source>
+        <translation>Auto in classifica per punteggio totale, con intervalli al 95 %</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppo</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Total score</source>
+        <translation>Punteggio totale</translation>
+    </message>
+    <message>
+        <source>Listeners</source>
+        <translation>Ascoltatori</translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation>nessun dato</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonsTable</name>
+    <message>
+        <source>Differences of the total scores, row car minus column car</source>
+        <translation>Differenze dei punteggi totali, auto della riga meno auto della colonna</translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation>nessun dato</translation>
+    </message>
+    <message>
+        <source>No answer counts for %1: not compared</source>
+        <translation>Per %1 nessuna risposta conta: non confrontata</translation>
+    </message>
+    <message>
+        <source>%1 minus %2: %3</source>
+        <translation>%1 meno %2: %3</translation>
+    </message>
+    <message>
+        <source>
+95 % interval (this pair alone): %1 to %2</source>
+        <translation>
+Intervallo al 95 % (solo questa coppia): da %1 a %2</translation>
+    </message>
+    <message>
+        <source>
+p = %1, after Holm&apos;s correction %2 (%3)
+%4</source>
+        <translation>
+p = %1, dopo la correzione di Holm %2 (%3)
+%4</translation>
+    </message>
+    <message>
+        <source>survives Holm</source>
+        <translation>supera Holm</translation>
+    </message>
+    <message>
+        <source>does not survive Holm</source>
+        <translation>non supera Holm</translation>
+    </message>
+    <message>
+        <source> better</source>
+        <translation> migliore</translation>
+    </message>
+    <message>
+        <source>No clear difference</source>
+        <translation>Nessuna differenza netta</translation>
+    </message>
+    <message>
+        <source>
+Listeners: %1</source>
+        <translation>
+Ascoltatori: %1</translation>
     </message>
 </context>
 <context>
@@ -82,6 +215,25 @@
     </message>
 </context>
 <context>
+    <name>ForestPlot</name>
+    <message>
+        <source>Car %1</source>
+        <translation>Auto %1</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppo</translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation>nessun dato</translation>
+    </message>
+</context>
+<context>
     <name>GoToBox</name>
     <message>
         <source>Go to subject (and car):</source>
@@ -94,6 +246,13 @@
     <message>
         <source>subject  car</source>
         <translation>ascoltatore  auto</translation>
+    </message>
+</context>
+<context>
+    <name>HeatMap</name>
+    <message>
+        <source>Car %1</source>
+        <translation>Auto %1</translation>
     </message>
 </context>
 <context>
@@ -214,27 +373,58 @@
     </message>
 </context>
 <context>
+    <name>ListenersModel</name>
+    <message>
+        <source>flagged: %1</source>
+        <translation>segnalato: %1</translation>
+    </message>
+    <message>
+        <source>, left out</source>
+        <translation>, escluso</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Ascoltatore</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Mean weight</source>
+        <translation>Peso medio</translation>
+    </message>
+    <message>
+        <source>Complete cars</source>
+        <translation>Auto complete</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Segnalazione</translation>
+    </message>
+</context>
+<context>
     <name>OutOfRangeNotice</name>
     <message>
         <source>The file holds 1 answer outside 1 to 5:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file contiene 1 risposta non compresa tra 1 e 5:</translation>
     </message>
     <message>
         <source>The file holds %1 answers outside 1 to 5:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file contiene %1 risposte non comprese tra 1 e 5:</translation>
     </message>
     <message>
         <source>subject %1, car %2, question %3: %4</source>
         <extracomment>%4 is the answer the file holds there, a whole number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ascoltatore %1, auto %2, domanda %3: %4</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>e altre %1</translation>
     </message>
     <message>
         <source>They count as the response file format defines: an answer above 5 as the value 0 with its question&apos;s full weight, a negative answer not at all. They stay as they are unless changed; a car shown on screen shows no choice for them, and leaving it stores what it shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contano come stabilisce il formato del file delle risposte: una risposta sopra 5 come valore 0 con il peso pieno della sua domanda, una risposta negativa per niente. Restano come sono se non vengono cambiate; un&apos;auto mostrata sullo schermo non mostra alcuna scelta per esse, e lasciandola si memorizza ciò che mostra.</translation>
     </message>
 </context>
 <context>
@@ -248,193 +438,193 @@
     <name>ReadError</name>
     <message>
         <source>%1, which makes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, per un totale di %2</translation>
     </message>
     <message>
         <source>a number of cars that, added to the %1 requested, makes at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>un numero di auto che, sommato alle %1 richieste, dia al massimo %2</translation>
     </message>
     <message>
         <source>a number of subjects that, added to the %1 requested, makes at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>un numero di ascoltatori che, sommato ai %1 richiesti, dia al massimo %2</translation>
     </message>
     <message>
         <source>counts of 1 to 20 cars and 1 to 32767 subjects</source>
-        <translation type="unfinished"></translation>
+        <translation>numeri da 1 a 20 auto e da 1 a 32767 ascoltatori</translation>
     </message>
     <message>
         <source>&quot;%1...&quot;</source>
         <extracomment>The first characters of a longer text of the file, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1...&quot;</translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
         <extracomment>A text of the file, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1 car</source>
         <extracomment>The cars the file announces, as in &quot;(2 cars in all)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 auto</translation>
     </message>
     <message>
         <source>%1 cars</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auto</translation>
     </message>
     <message>
         <source>the end of the line</source>
-        <translation type="unfinished"></translation>
+        <translation>la fine della riga</translation>
     </message>
     <message>
         <source>an empty line</source>
-        <translation type="unfinished"></translation>
+        <translation>una riga vuota</translation>
     </message>
     <message>
         <source>the end of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>la fine del file</translation>
     </message>
     <message>
         <source>a line of at most %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>una riga di al massimo %1 caratteri</translation>
     </message>
     <message>
         <source>a longer line</source>
-        <translation type="unfinished"></translation>
+        <translation>una riga più lunga</translation>
     </message>
     <message>
         <source>more of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>il seguito del file</translation>
     </message>
     <message>
         <source>%1 with its closing double quote</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 con le virgolette doppie di chiusura</translation>
     </message>
     <message>
         <source>an empty field</source>
-        <translation type="unfinished"></translation>
+        <translation>un campo vuoto</translation>
     </message>
     <message>
         <source>a comma before %1</source>
-        <translation type="unfinished"></translation>
+        <translation>una virgola prima di %1</translation>
     </message>
     <message>
         <source>the &quot;Place:&quot; line of the header</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga &quot;Place:&quot; dell&apos;intestazione</translation>
     </message>
     <message>
         <source>the &quot;Date:&quot; line of the header</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga &quot;Date:&quot; dell&apos;intestazione</translation>
     </message>
     <message>
         <source>the empty line of the header</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga vuota dell&apos;intestazione</translation>
     </message>
     <message>
         <source>the number of cars, a whole number from 1 to 20</source>
-        <translation type="unfinished"></translation>
+        <translation>il numero di auto, un numero intero da 1 a 20</translation>
     </message>
     <message>
         <source>the label &quot;N. questions:&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;etichetta &quot;N. questions:&quot;</translation>
     </message>
     <message>
         <source>the number of questions</source>
-        <translation type="unfinished"></translation>
+        <translation>il numero di domande</translation>
     </message>
     <message>
         <source>the label &quot;N. cars&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;etichetta &quot;N. cars&quot;</translation>
     </message>
     <message>
         <source>the label &quot;N. subjects:&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;etichetta &quot;N. subjects:&quot;</translation>
     </message>
     <message>
         <source>the number of subjects, a whole number from 1 to 32767</source>
-        <translation type="unfinished"></translation>
+        <translation>il numero di ascoltatori, un numero intero da 1 a 32767</translation>
     </message>
     <message>
         <source>the empty last line of the header</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;ultima riga dell&apos;intestazione, vuota</translation>
     </message>
     <message>
         <source>the empty line after subject %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga vuota dopo l&apos;ascoltatore %1</translation>
     </message>
     <message>
         <source>the &quot;%1&quot; record of subject %2</source>
         <extracomment>%1 is a label of the file, which stays as the file has it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il record &quot;%1&quot; dell&apos;ascoltatore %2</translation>
     </message>
     <message>
         <source>the text of the &quot;%1&quot; record of subject %2</source>
         <extracomment>%1 is a label of the file, which stays as the file has it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il testo del record &quot;%1&quot; dell&apos;ascoltatore %2</translation>
     </message>
     <message>
         <source>the &quot;Subjective responses&quot; line of subject %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga &quot;Subjective responses&quot; dell&apos;ascoltatore %1</translation>
     </message>
     <message>
         <source>the car numbers row of subject %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga dei numeri delle auto dell&apos;ascoltatore %1</translation>
     </message>
     <message>
         <source>the car names row of subject %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga dei nomi delle auto dell&apos;ascoltatore %1</translation>
     </message>
     <message>
         <source>the name of car %1 in the names row of subject %2 (%3 in all)</source>
-        <translation type="unfinished"></translation>
+        <translation>il nome dell&apos;auto %1 nella riga dei nomi dell&apos;ascoltatore %2 (%3 in tutto)</translation>
     </message>
     <message>
         <source>answer row %1 of subject %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga di risposte %1 dell&apos;ascoltatore %2</translation>
     </message>
     <message>
         <source>the answer of subject %1 for car %2 on question %3 (a whole number up to 20; %4 in all)</source>
-        <translation type="unfinished"></translation>
+        <translation>la risposta dell&apos;ascoltatore %1 per l&apos;auto %2 alla domanda %3 (un numero intero fino a 20; %4 in tutto)</translation>
     </message>
     <message>
         <source>the empty line after subject %1, the &quot;Results:&quot; line or the end of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga vuota dopo l&apos;ascoltatore %1, la riga &quot;Results:&quot; o la fine del file</translation>
     </message>
     <message>
         <source>the &quot;Results:&quot; line or the end of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga &quot;Results:&quot; o la fine del file</translation>
     </message>
     <message>
         <source>the car numbers row of the results (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga dei numeri delle auto nei risultati (%1)</translation>
     </message>
     <message>
         <source>the car names row of the results (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga dei nomi delle auto nei risultati (%1)</translation>
     </message>
     <message>
         <source>the score row %1 of the results (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga di punteggi %1 nei risultati (%2)</translation>
     </message>
     <message>
         <source>the total score row of the results (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga dei punteggi totali nei risultati (%1)</translation>
     </message>
     <message>
         <source>the end of the file after the total score row</source>
-        <translation type="unfinished"></translation>
+        <translation>la fine del file dopo la riga dei punteggi totali</translation>
     </message>
     <message>
         <source>Line %1: expected %2; %3.</source>
         <extracomment>%3 is the system&apos;s reason why the file could not be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: si attendeva %2; %3.</translation>
     </message>
     <message>
         <source>Line %1: expected %2; found %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: si attendeva %2; c&apos;è invece %3.</translation>
     </message>
     <message>
         <source>Line %1: expected %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: si attendeva %2.</translation>
     </message>
 </context>
 <context>
@@ -808,6 +998,200 @@ Sostituirlo?</translation>
     <message>
         <source>Attention - uncomplete questionnaire - the results are unscaled !!!</source>
         <translation>Attenzione - questionario incompleto - i risultati non sono scalati !!!</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsChart</name>
+    <message>
+        <source>Score (1 worst, 9 best)</source>
+        <translation>Punteggio (1 peggiore, 9 migliore)</translation>
+    </message>
+    <message>
+        <source>Car %1</source>
+        <translation>Auto %1</translation>
+    </message>
+    <message>
+        <source>%1
+%2
+Score: %3</source>
+        <translation>%1
+%2
+Punteggio: %3</translation>
+    </message>
+    <message>
+        <source>95 % interval: none</source>
+        <translation>Intervallo al 95 %: nessuno</translation>
+    </message>
+    <message>
+        <source>95 % interval: computing…</source>
+        <translation>Intervallo al 95 %: calcolo in corso…</translation>
+    </message>
+    <message>
+        <source>95 % interval: %1 to %2</source>
+        <translation>Intervallo al 95 %: da %1 a %2</translation>
+    </message>
+    <message>
+        <source>95 % interval: none (fewer than 2 listeners)</source>
+        <translation>Intervallo al 95 %: nessuno (meno di 2 ascoltatori)</translation>
+    </message>
+    <message>
+        <source>Listeners: %1</source>
+        <translation>Ascoltatori: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Risult</name>
+    <message>
+        <source>Kelvra results</source>
+        <translation>Risultati di Kelvra</translation>
+    </message>
+    <message>
+        <source>the page could not be drawn</source>
+        <translation>non è stato possibile disegnare la pagina</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Grafico</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Panoramica</translation>
+    </message>
+    <message>
+        <source>Heat map</source>
+        <translation>Mappa di calore</translation>
+    </message>
+    <message>
+        <source>Cars</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Comparisons</source>
+        <translation>Confronti</translation>
+    </message>
+    <message>
+        <source>Listeners</source>
+        <translation>Ascoltatori</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Stampa</translation>
+    </message>
+    <message>
+        <source>&amp;Return</source>
+        <translation>&amp;Indietro</translation>
+    </message>
+    <message>
+        <source>R&amp;eport…</source>
+        <translation>&amp;Rapporto…</translation>
+    </message>
+    <message>
+        <source>Write a report of the results as PDF or HTML</source>
+        <translation>Scrive un rapporto dei risultati in PDF o HTML</translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <translation>Viste</translation>
+    </message>
+    <message>
+        <source>Total score of each car</source>
+        <translation>Punteggio totale di ogni auto</translation>
+    </message>
+    <message>
+        <source>Row headings: Car, Total score. One column per car.</source>
+        <translation>Intestazioni di riga: Auto, Punteggio totale. Una colonna per auto.</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>95 % intervals: computing…</source>
+        <translation>Intervalli al 95 %: calcolo in corso…</translation>
+    </message>
+    <message>
+        <source>What-if on: the chart keeps every listener</source>
+        <translation>Ipotesi attiva: il grafico mantiene ogni ascoltatore</translation>
+    </message>
+    <message>
+        <source>What-if: flagged listeners left out</source>
+        <translation>Ipotesi: ascoltatori segnalati esclusi</translation>
+    </message>
+    <message>
+        <source>The chart could not be put on the clipboard.</source>
+        <translation>Non è stato possibile copiare il grafico negli appunti.</translation>
+    </message>
+    <message>
+        <source>Copied: the chart and the tables</source>
+        <translation>Copiati: il grafico e le tabelle</translation>
+    </message>
+    <message>
+        <source>Copied: the chart and the total scores</source>
+        <translation>Copiati: il grafico e i punteggi totali</translation>
+    </message>
+    <message>
+        <source>The results could not be printed.</source>
+        <translation>Non è stato possibile stampare i risultati.</translation>
+    </message>
+    <message>
+        <source>There is no printer to print the results on.
+
+Save the page as a PDF file instead?</source>
+        <translation>Non c&apos;è alcuna stampante su cui stampare i risultati.
+
+Salvare invece la pagina come file PDF?</translation>
+    </message>
+    <message>
+        <source>Save the results as PDF</source>
+        <translation>Salva i risultati come PDF</translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The results could not be saved to
+%1
+(%2).</source>
+        <translation>Non è stato possibile salvare i risultati in
+%1
+(%2).</translation>
+    </message>
+    <message>
+        <source>The results were saved to
+%1</source>
+        <translation>I risultati sono stati salvati in
+%1</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 esiste già. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Save the report</source>
+        <translation>Salva il rapporto</translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf);;HTML file (*.html *.htm)</source>
+        <translation>File PDF (*.pdf);;File HTML (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>The report could not be written to
+%1
+(%2).</source>
+        <translation>Non è stato possibile scrivere il rapporto in
+%1
+(%2).</translation>
+    </message>
+    <message>
+        <source>The report was written to
+%1</source>
+        <translation>Il rapporto è stato scritto in
+%1</translation>
     </message>
 </context>
 <context>
