@@ -441,7 +441,7 @@
     <name>RecoveryCopier</name>
     <message>
         <source>%1 is a link or not an ordinary file; left alone</source>
-        <translation>%1 ist ein Link oder keine gewöhnliche Datei; nicht angetastet</translation>
+        <translation>%1 ist ein Link oder keine gewöhnliche Datei; unverändert belassen</translation>
     </message>
 </context>
 <context>
@@ -496,7 +496,7 @@ Wählen Sie eine andere Datei.</translation>
     </message>
     <message>
         <source>%1 is a link or not an ordinary file, where the recovery copy of %2 belongs. It has been left alone, and no recovery copy can be kept for this session.</source>
-        <translation>%1 ist ein Link oder keine gewöhnliche Datei, liegt aber dort, wo die Wiederherstellungskopie von %2 hingehört. Der Eintrag wurde nicht angetastet, und für diese Sitzung kann keine Wiederherstellungskopie geführt werden.</translation>
+        <translation>%1 ist ein Link oder keine gewöhnliche Datei, liegt aber dort, wo die Wiederherstellungskopie von %2 hingehört. Der Eintrag wurde unverändert belassen, und für diese Sitzung kann keine Wiederherstellungskopie geführt werden.</translation>
     </message>
     <message>
         <source>The recovery copy %1 cannot be kept under another name in its folder.
@@ -735,7 +735,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Nothing to undo.</source>
-        <translation>Nichts rückgängig zu machen.</translation>
+        <translation>Es gibt nichts rückgängig zu machen.</translation>
     </message>
     <message>
         <source>There is no such cell: subjects 1 to %1, cars 1 to %2.</source>
