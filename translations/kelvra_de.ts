@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AnalysisViews</name>
+    <message>
+        <source>What-if: leave out the flagged listeners</source>
+        <translation>Was-wäre-wenn: markierte Probanden weglassen</translation>
+    </message>
+    <message>
+        <source>Listeners: consistency weight for each car</source>
+        <translation>Probanden: Konsistenzgewicht je Fahrzeug</translation>
+    </message>
+    <message>
+        <source>Overview: cars ranked by total score, with 95 % intervals and groups</source>
+        <translation>Übersicht: Fahrzeuge nach Gesamtwert geordnet, mit 95-%-Intervallen und Gruppen</translation>
+    </message>
+    <message>
+        <source>Heat map: every car&apos;s score on each criterion</source>
+        <translation>Heatmap: Punktwert jedes Fahrzeugs in jedem Kriterium</translation>
+    </message>
+    <message>
+        <source>Computing the what-if without the flagged listeners…</source>
+        <translation>Was-wäre-wenn ohne die markierten Probanden wird berechnet…</translation>
+    </message>
+    <message>
+        <source>Computing the intervals, comparisons and listener weights…</source>
+        <translation>Intervalle, Vergleiche und Gewichte der Probanden werden berechnet…</translation>
+    </message>
+    <message>
+        <source>95 % intervals from Student&apos;s t and %1 bootstrap resamples of the %2 listeners</source>
+        <translation>95-%-Intervalle aus Students t und %1 Bootstrap-Stichproben der %2 Probanden</translation>
+    </message>
+    <message>
+        <source>95 % intervals from Student&apos;s t and the linearisation (%1 listeners)</source>
+        <translation>95-%-Intervalle aus Students t und der Linearisierung (%1 Probanden)</translation>
+    </message>
+    <message>
+        <source>WHAT-IF: %1 flagged listener(s) left out. The chart, the total score table and the file keep every listener. </source>
+        <translation>WAS-WÄRE-WENN ohne die markierten Probanden (%1). Das Diagramm, die Tabelle der Gesamtwerte und die Datei behalten alle Probanden. </translation>
+    </message>
+    <message>
+        <source>; differences held after Holm&apos;s correction at 5 % are marked ▲/▼. Listeners flagged by the panel check (the reasons are in the Listeners view): %1.</source>
+        <translation>; Differenzen, die nach der Holm-Korrektur bei 5 % bestehen, sind mit ▲/▼ markiert. Von der Panelprüfung markierte Probanden (die Gründe stehen in der Ansicht Probanden): %1.</translation>
+    </message>
+</context>
+<context>
     <name>CarButtonAccessible</name>
     <message>
         <source>Car %1</source>
@@ -17,6 +60,96 @@
     <message>
         <source>Later cars</source>
         <translation>Folgende Fahrzeuge</translation>
+    </message>
+</context>
+<context>
+    <name>CarsTable</name>
+    <message>
+        <source> (%1 to %2)</source>
+        <translation> (%1 bis %2)</translation>
+    </message>
+    <message>
+        <source>Cars ranked by total score, with 95 % intervals</source>
+        <translation>Fahrzeuge nach Gesamtwert geordnet, mit 95-%-Intervallen</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Fahrzeug</translation>
+    </message>
+    <message>
+        <source>Total score</source>
+        <translation>Gesamtwert</translation>
+    </message>
+    <message>
+        <source>Listeners</source>
+        <translation>Probanden</translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation>keine Daten</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonsTable</name>
+    <message>
+        <source>Differences of the total scores, row car minus column car</source>
+        <translation>Differenzen der Gesamtwerte, Zeilenfahrzeug minus Spaltenfahrzeug</translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation>keine Daten</translation>
+    </message>
+    <message>
+        <source>No answer counts for %1: not compared</source>
+        <translation>Für %1 zählt keine Antwort: nicht verglichen</translation>
+    </message>
+    <message>
+        <source>%1 minus %2: %3</source>
+        <translation>%1 minus %2: %3</translation>
+    </message>
+    <message>
+        <source>
+95 % interval (this pair alone): %1 to %2</source>
+        <translation>
+95-%-Intervall (nur dieses Paar): %1 bis %2</translation>
+    </message>
+    <message>
+        <source>
+p = %1, after Holm&apos;s correction %2 (%3)
+%4</source>
+        <translation>
+p = %1, nach Holm-Korrektur %2 (%3)
+%4</translation>
+    </message>
+    <message>
+        <source>survives Holm</source>
+        <translation>hält Holm stand</translation>
+    </message>
+    <message>
+        <source>does not survive Holm</source>
+        <translation>hält Holm nicht stand</translation>
+    </message>
+    <message>
+        <source> better</source>
+        <translation> besser</translation>
+    </message>
+    <message>
+        <source>No clear difference</source>
+        <translation>Kein klarer Unterschied</translation>
+    </message>
+    <message>
+        <source>
+Listeners: %1</source>
+        <translation>
+Probanden: %1</translation>
     </message>
 </context>
 <context>
@@ -82,6 +215,25 @@
     </message>
 </context>
 <context>
+    <name>ForestPlot</name>
+    <message>
+        <source>Car %1</source>
+        <translation>Fahrzeug %1</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation>keine Daten</translation>
+    </message>
+</context>
+<context>
     <name>GoToBox</name>
     <message>
         <source>Go to subject (and car):</source>
@@ -94,6 +246,13 @@
     <message>
         <source>subject  car</source>
         <translation>Proband  Fahrzeug</translation>
+    </message>
+</context>
+<context>
+    <name>HeatMap</name>
+    <message>
+        <source>Car %1</source>
+        <translation>Fahrzeug %1</translation>
     </message>
 </context>
 <context>
@@ -214,27 +373,58 @@
     </message>
 </context>
 <context>
+    <name>ListenersModel</name>
+    <message>
+        <source>flagged: %1</source>
+        <translation>markiert: %1</translation>
+    </message>
+    <message>
+        <source>, left out</source>
+        <translation>, weggelassen</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Proband</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Mean weight</source>
+        <translation>Mittleres Gewicht</translation>
+    </message>
+    <message>
+        <source>Complete cars</source>
+        <translation>Vollständige Fahrzeuge</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Markierung</translation>
+    </message>
+</context>
+<context>
     <name>OutOfRangeNotice</name>
     <message>
         <source>The file holds 1 answer outside 1 to 5:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält 1 Antwort außerhalb von 1 bis 5:</translation>
     </message>
     <message>
         <source>The file holds %1 answers outside 1 to 5:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält %1 Antworten außerhalb von 1 bis 5:</translation>
     </message>
     <message>
         <source>subject %1, car %2, question %3: %4</source>
         <extracomment>%4 is the answer the file holds there, a whole number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Proband %1, Fahrzeug %2, Frage %3: %4</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>und %1 weitere</translation>
     </message>
     <message>
         <source>They count as the response file format defines: an answer above 5 as the value 0 with its question&apos;s full weight, a negative answer not at all. They stay as they are unless changed; a car shown on screen shows no choice for them, and leaving it stores what it shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie zählen so, wie es das Format der Antwortdatei festlegt: eine Antwort über 5 als Wert 0 mit dem vollen Gewicht ihrer Frage, eine negative Antwort gar nicht. Sie bleiben erhalten, solange sie nicht geändert werden; ein angezeigtes Fahrzeug zeigt für sie keine Auswahl, und beim Verlassen wird gespeichert, was es zeigt.</translation>
     </message>
 </context>
 <context>
@@ -248,193 +438,193 @@
     <name>ReadError</name>
     <message>
         <source>%1, which makes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, was %2 ergibt</translation>
     </message>
     <message>
         <source>a number of cars that, added to the %1 requested, makes at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Anzahl Fahrzeuge, die mit den %1 angegebenen zusammen höchstens %2 ergibt</translation>
     </message>
     <message>
         <source>a number of subjects that, added to the %1 requested, makes at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Anzahl Probanden, die mit den %1 angegebenen zusammen höchstens %2 ergibt</translation>
     </message>
     <message>
         <source>counts of 1 to 20 cars and 1 to 32767 subjects</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahlen von 1 bis 20 Fahrzeugen und 1 bis 32767 Probanden</translation>
     </message>
     <message>
         <source>&quot;%1...&quot;</source>
         <extracomment>The first characters of a longer text of the file, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1...&quot;</translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
         <extracomment>A text of the file, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1 car</source>
         <extracomment>The cars the file announces, as in &quot;(2 cars in all)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fahrzeug</translation>
     </message>
     <message>
         <source>%1 cars</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fahrzeuge</translation>
     </message>
     <message>
         <source>the end of the line</source>
-        <translation type="unfinished"></translation>
+        <translation>das Zeilenende</translation>
     </message>
     <message>
         <source>an empty line</source>
-        <translation type="unfinished"></translation>
+        <translation>eine leere Zeile</translation>
     </message>
     <message>
         <source>the end of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>das Dateiende</translation>
     </message>
     <message>
         <source>a line of at most %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zeile mit höchstens %1 Zeichen</translation>
     </message>
     <message>
         <source>a longer line</source>
-        <translation type="unfinished"></translation>
+        <translation>eine längere Zeile</translation>
     </message>
     <message>
         <source>more of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>weiterer Inhalt der Datei</translation>
     </message>
     <message>
         <source>%1 with its closing double quote</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mit schließendem doppeltem Anführungszeichen</translation>
     </message>
     <message>
         <source>an empty field</source>
-        <translation type="unfinished"></translation>
+        <translation>ein leeres Feld</translation>
     </message>
     <message>
         <source>a comma before %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Komma, dann %1</translation>
     </message>
     <message>
         <source>the &quot;Place:&quot; line of the header</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile &quot;Place:&quot; des Dateikopfs</translation>
     </message>
     <message>
         <source>the &quot;Date:&quot; line of the header</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile &quot;Date:&quot; des Dateikopfs</translation>
     </message>
     <message>
         <source>the empty line of the header</source>
-        <translation type="unfinished"></translation>
+        <translation>die Leerzeile des Dateikopfs</translation>
     </message>
     <message>
         <source>the number of cars, a whole number from 1 to 20</source>
-        <translation type="unfinished"></translation>
+        <translation>die Anzahl der Fahrzeuge, eine ganze Zahl von 1 bis 20</translation>
     </message>
     <message>
         <source>the label &quot;N. questions:&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>die Bezeichnung &quot;N. questions:&quot;</translation>
     </message>
     <message>
         <source>the number of questions</source>
-        <translation type="unfinished"></translation>
+        <translation>die Anzahl der Fragen</translation>
     </message>
     <message>
         <source>the label &quot;N. cars&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>die Bezeichnung &quot;N. cars&quot;</translation>
     </message>
     <message>
         <source>the label &quot;N. subjects:&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>die Bezeichnung &quot;N. subjects:&quot;</translation>
     </message>
     <message>
         <source>the number of subjects, a whole number from 1 to 32767</source>
-        <translation type="unfinished"></translation>
+        <translation>die Anzahl der Probanden, eine ganze Zahl von 1 bis 32767</translation>
     </message>
     <message>
         <source>the empty last line of the header</source>
-        <translation type="unfinished"></translation>
+        <translation>die leere letzte Zeile des Dateikopfs</translation>
     </message>
     <message>
         <source>the empty line after subject %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Leerzeile nach Proband %1</translation>
     </message>
     <message>
         <source>the &quot;%1&quot; record of subject %2</source>
         <extracomment>%1 is a label of the file, which stays as the file has it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Eintrag &quot;%1&quot; von Proband %2</translation>
     </message>
     <message>
         <source>the text of the &quot;%1&quot; record of subject %2</source>
         <extracomment>%1 is a label of the file, which stays as the file has it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Text des Eintrags &quot;%1&quot; von Proband %2</translation>
     </message>
     <message>
         <source>the &quot;Subjective responses&quot; line of subject %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile &quot;Subjective responses&quot; von Proband %1</translation>
     </message>
     <message>
         <source>the car numbers row of subject %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile der Fahrzeugnummern von Proband %1</translation>
     </message>
     <message>
         <source>the car names row of subject %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile der Fahrzeugnamen von Proband %1</translation>
     </message>
     <message>
         <source>the name of car %1 in the names row of subject %2 (%3 in all)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name von Fahrzeug %1 in der Namenszeile von Proband %2 (%3 insgesamt)</translation>
     </message>
     <message>
         <source>answer row %1 of subject %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Antwortzeile %1 von Proband %2</translation>
     </message>
     <message>
         <source>the answer of subject %1 for car %2 on question %3 (a whole number up to 20; %4 in all)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Antwort von Proband %1 für Fahrzeug %2 auf Frage %3 (eine ganze Zahl bis 20; %4 insgesamt)</translation>
     </message>
     <message>
         <source>the empty line after subject %1, the &quot;Results:&quot; line or the end of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>die Leerzeile nach Proband %1, die Zeile &quot;Results:&quot; oder das Dateiende</translation>
     </message>
     <message>
         <source>the &quot;Results:&quot; line or the end of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile &quot;Results:&quot; oder das Dateiende</translation>
     </message>
     <message>
         <source>the car numbers row of the results (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile der Fahrzeugnummern in den Ergebnissen (%1)</translation>
     </message>
     <message>
         <source>the car names row of the results (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile der Fahrzeugnamen in den Ergebnissen (%1)</translation>
     </message>
     <message>
         <source>the score row %1 of the results (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Punktwertzeile %1 in den Ergebnissen (%2)</translation>
     </message>
     <message>
         <source>the total score row of the results (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Gesamtwertzeile in den Ergebnissen (%1)</translation>
     </message>
     <message>
         <source>the end of the file after the total score row</source>
-        <translation type="unfinished"></translation>
+        <translation>das Dateiende nach der Gesamtwertzeile</translation>
     </message>
     <message>
         <source>Line %1: expected %2; %3.</source>
         <extracomment>%3 is the system&apos;s reason why the file could not be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: Erwartet wurde %2; %3.</translation>
     </message>
     <message>
         <source>Line %1: expected %2; found %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: Erwartet wurde %2; gefunden wurde %3.</translation>
     </message>
     <message>
         <source>Line %1: expected %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: Erwartet wurde %2.</translation>
     </message>
 </context>
 <context>
@@ -808,6 +998,200 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Attention - uncomplete questionnaire - the results are unscaled !!!</source>
         <translation>Achtung - Fragebogen unvollständig - die Ergebnisse sind nicht skaliert!!!</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsChart</name>
+    <message>
+        <source>Score (1 worst, 9 best)</source>
+        <translation>Punktwert (1 schlechtester, 9 bester)</translation>
+    </message>
+    <message>
+        <source>Car %1</source>
+        <translation>Fahrzeug %1</translation>
+    </message>
+    <message>
+        <source>%1
+%2
+Score: %3</source>
+        <translation>%1
+%2
+Punktwert: %3</translation>
+    </message>
+    <message>
+        <source>95 % interval: none</source>
+        <translation>95-%-Intervall: keines</translation>
+    </message>
+    <message>
+        <source>95 % interval: computing…</source>
+        <translation>95-%-Intervall: wird berechnet…</translation>
+    </message>
+    <message>
+        <source>95 % interval: %1 to %2</source>
+        <translation>95-%-Intervall: %1 bis %2</translation>
+    </message>
+    <message>
+        <source>95 % interval: none (fewer than 2 listeners)</source>
+        <translation>95-%-Intervall: keines (weniger als 2 Probanden)</translation>
+    </message>
+    <message>
+        <source>Listeners: %1</source>
+        <translation>Probanden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Risult</name>
+    <message>
+        <source>Kelvra results</source>
+        <translation>Kelvra-Ergebnisse</translation>
+    </message>
+    <message>
+        <source>the page could not be drawn</source>
+        <translation>die Seite konnte nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Heat map</source>
+        <translation>Heatmap</translation>
+    </message>
+    <message>
+        <source>Cars</source>
+        <translation>Fahrzeuge</translation>
+    </message>
+    <message>
+        <source>Comparisons</source>
+        <translation>Vergleiche</translation>
+    </message>
+    <message>
+        <source>Listeners</source>
+        <translation>Probanden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Return</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>R&amp;eport…</source>
+        <translation>&amp;Bericht…</translation>
+    </message>
+    <message>
+        <source>Write a report of the results as PDF or HTML</source>
+        <translation>Einen Bericht der Ergebnisse als PDF oder HTML schreiben</translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <translation>Ansichten</translation>
+    </message>
+    <message>
+        <source>Total score of each car</source>
+        <translation>Gesamtwert jedes Fahrzeugs</translation>
+    </message>
+    <message>
+        <source>Row headings: Car, Total score. One column per car.</source>
+        <translation>Zeilenüberschriften: Fahrzeug, Total score. Eine Spalte je Fahrzeug.</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Fahrzeug</translation>
+    </message>
+    <message>
+        <source>95 % intervals: computing…</source>
+        <translation>95-%-Intervalle: werden berechnet…</translation>
+    </message>
+    <message>
+        <source>What-if on: the chart keeps every listener</source>
+        <translation>Was-wäre-wenn aktiv: Das Diagramm behält alle Probanden</translation>
+    </message>
+    <message>
+        <source>What-if: flagged listeners left out</source>
+        <translation>Was-wäre-wenn: markierte Probanden weggelassen</translation>
+    </message>
+    <message>
+        <source>The chart could not be put on the clipboard.</source>
+        <translation>Das Diagramm konnte nicht in die Zwischenablage gelegt werden.</translation>
+    </message>
+    <message>
+        <source>Copied: the chart and the tables</source>
+        <translation>Kopiert: das Diagramm und die Tabellen</translation>
+    </message>
+    <message>
+        <source>Copied: the chart and the total scores</source>
+        <translation>Kopiert: das Diagramm und die Gesamtwerte</translation>
+    </message>
+    <message>
+        <source>The results could not be printed.</source>
+        <translation>Die Ergebnisse konnten nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>There is no printer to print the results on.
+
+Save the page as a PDF file instead?</source>
+        <translation>Es gibt keinen Drucker für die Ergebnisse.
+
+Die Seite stattdessen als PDF-Datei speichern?</translation>
+    </message>
+    <message>
+        <source>Save the results as PDF</source>
+        <translation>Ergebnisse als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf)</source>
+        <translation>PDF-Datei (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The results could not be saved to
+%1
+(%2).</source>
+        <translation>Die Ergebnisse konnten nicht in
+%1
+gespeichert werden (%2).</translation>
+    </message>
+    <message>
+        <source>The results were saved to
+%1</source>
+        <translation>Die Ergebnisse wurden gespeichert in
+%1</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 existiert bereits. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Save the report</source>
+        <translation>Bericht speichern</translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf);;HTML file (*.html *.htm)</source>
+        <translation>PDF-Datei (*.pdf);;HTML-Datei (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>The report could not be written to
+%1
+(%2).</source>
+        <translation>Der Bericht konnte nicht in
+%1
+geschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>The report was written to
+%1</source>
+        <translation>Der Bericht wurde geschrieben in
+%1</translation>
     </message>
 </context>
 <context>
