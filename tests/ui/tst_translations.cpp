@@ -90,9 +90,8 @@ QList<Message> readTs(const QString &path)
             message.comment = xml.readElementText();
         else if (name == QLatin1String("translation")) {
             message.type = xml.attributes().value(QLatin1String("type")).toString();
-            // Plural forms come as <numerusform>s; their first is enough.
-            message.translation =
-                xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            // Taken as it stands: a leading line break is part of the text.
+            message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             messages << message;
         }
     }
