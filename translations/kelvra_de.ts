@@ -1004,7 +1004,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <name>ResultsChart</name>
     <message>
         <source>Score (1 worst, 9 best)</source>
-        <translation>Punktwert (1 schlechtester, 9 bester)</translation>
+        <translation>Punktwert (1 schlecht, 9 gut)</translation>
     </message>
     <message>
         <source>Car %1</source>
