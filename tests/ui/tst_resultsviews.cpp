@@ -8,14 +8,14 @@
 #include "model/session.h"
 #include "support/controls.h"
 #include "support/scripteddialogs.h"
-#include "ui/grid/cellgrid.h"
-#include "ui/kit/widgetlook.h"
-#include "ui/results/analysisviews.h"
 #include "ui/chart/carlooks.h"
 #include "ui/chart/forestplot.h"
 #include "ui/chart/heatmap.h"
-#include "ui/results/paintedview.h"
 #include "ui/chart/resultschart.h"
+#include "ui/grid/cellgrid.h"
+#include "ui/kit/widgetlook.h"
+#include "ui/results/analysisviews.h"
+#include "ui/results/paintedview.h"
 #include "ui/results/risult.h"
 
 #include <QBarSeries>

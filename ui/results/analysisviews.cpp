@@ -2,10 +2,10 @@
 
 #include "analysis/analysis.h"
 #include "model/textfields.h"
-#include "ui/results/carstable.h"
-#include "ui/results/comparisonstable.h"
 #include "ui/chart/forestplot.h"
 #include "ui/chart/heatmap.h"
+#include "ui/results/carstable.h"
+#include "ui/results/comparisonstable.h"
 #include "ui/results/listenersmodel.h"
 #include "ui/results/paintedview.h"
 
