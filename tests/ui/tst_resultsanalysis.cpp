@@ -1,7 +1,7 @@
-// What the results window adds around the specified chart and table: the
+// What the results window adds around the scores' chart and table: the
 // intervals on the bars, the Cars, Comparisons and Listeners views, the
 // what-if without the flagged listeners and the tables' names; filled
-// after the window is drawn, never changing the specified results.
+// after the window is drawn, never changing the scores.
 
 #include "analysis/analysis.h"
 #include "model/scoretable.h"
@@ -136,7 +136,7 @@ void TestResultsAnalysis::drawnFirstThenFilled_data()
     QTest::newRow("1 car, 1 listener") << 1 << 1 << false;
 }
 
-// The specified results are there before the analysis; it says that it is
+// The scores are there before the analysis; it says that it is
 // computing, then every view fills in.
 void TestResultsAnalysis::drawnFirstThenFilled()
 {

@@ -5,7 +5,7 @@
 // Listeners, one at a time, over the chart's place, with a line that says
 // what they show (still computing, the method, or a what-if) and the switch
 // that leaves the flagged listeners out, on every view. They never change
-// the specified chart and table.
+// the scores' chart and table.
 
 #include "model/scoretable.h"
 

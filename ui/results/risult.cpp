@@ -59,7 +59,7 @@ constexpr Place kEsci{7560, 4320, 1215, 375};
 // from each other, so that theirs stay where they were designed.
 constexpr Place kReport{3605, 4320, 1215, 375};
 
-// The views, the specified chart first.
+// The views, the scores' chart first.
 constexpr const char *kViewNames[] = {
     QT_TRANSLATE_NOOP("Risult", "Chart"),       QT_TRANSLATE_NOOP("Risult", "Overview"),
     QT_TRANSLATE_NOOP("Risult", "Heat map"),    QT_TRANSLATE_NOOP("Risult", "Cars"),
@@ -231,7 +231,7 @@ void Risult::FillResults(const kelvra::Session &session, const kelvra::Scores &s
     for (int c = 1; c <= nCars; ++c)
         Graph1->setColumnLabel(c, QString::fromStdString(session.carName[c]));
 
-    // The specified results are in; the analysis follows off this thread.
+    // The scores are in; the analysis follows off this thread.
     session_ = &session;
     scores_ = scores;
     headline_.reset();
@@ -345,7 +345,7 @@ void Risult::copiaClick()
     const std::string tsv = kelvra::ClipboardTsv(table_, decimalSeparator_);
     std::string html = kelvra::ClipboardHtml(table_, decimalSeparator_);
     mime->setText(QString::fromStdString(tsv));
-    // The added tables come after the specified one, in the spreadsheet's
+    // The added tables come after the scores' one, in the spreadsheet's
     // own format and in the HTML, once the analysis is in; the plain text
     // stays the table of the scores alone.
     if (const kelvra::Analysis *shown = views_->shown()) {
