@@ -8,6 +8,7 @@
 #include "ui/questionnaire/criterionrow.h"
 #include "ui/questionnaire/focusmark.h"
 #include "ui/questionnaire/growinglayout.h"
+#include "ui/questionnaire/optionbutton.h"
 #include "ui/questionnaire/response.h"
 #include "ui/questionnaire/statusline.h"
 #include "ui/questionnaire/updown.h"
@@ -74,6 +75,9 @@ private slots:
     void growsIntoTheRoomItIsGiven_data();
     void growsIntoTheRoomItIsGiven();
     void maximisedTakesTheScreen();
+    void maximisedOnFullHd_data();
+    void maximisedOnFullHd();
+    void longStatusIsKeptWhole();
     void smallWindowScrollsToEveryControl_data();
     void smallWindowScrollsToEveryControl();
     void opensFittedToTheScreen_data();
@@ -640,11 +644,13 @@ void TestResponse::growsIntoTheRoomItIsGiven_data()
     QTest::addColumn<int>("cars");
     QTest::addColumn<QSize>("client");
     QTest::addColumn<int>("carRowsShown"); // at least
-    QTest::newRow("20 cars, full HD maximised") << 20 << QSize(1920, 1040) << 20;
-    QTest::newRow("20 cars, 1280 x 1024 maximised") << 20 << QSize(1280, 984) << 20;
-    QTest::newRow("12 cars, taller only") << 12 << QSize(552, 800) << 12;
-    QTest::newRow("6 cars, wider only") << 6 << QSize(1400, 503) << 2;
-    QTest::newRow("1 car, full HD") << 1 << QSize(1920, 1040) << 1;
+    QTest::addColumn<bool>("answersGrow");
+    QTest::newRow("20 cars, full HD") << 20 << QSize(1920, 1040) << 20 << true;
+    QTest::newRow("20 cars, 1280 x 1024") << 20 << QSize(1280, 984) << 20 << true;
+    QTest::newRow("12 cars, taller only") << 12 << QSize(552, 800) << 12 << false;
+    QTest::newRow("6 cars, wider only") << 6 << QSize(1400, 503) << 2 << false;
+    QTest::newRow("3 cars, full HD") << 3 << QSize(1920, 1040) << 3 << true;
+    QTest::newRow("1 car, full HD") << 1 << QSize(1920, 1040) << 1 << true;
 }
 
 void TestResponse::growsIntoTheRoomItIsGiven()
@@ -652,54 +658,116 @@ void TestResponse::growsIntoTheRoomItIsGiven()
     QFETCH(int, cars);
     QFETCH(QSize, client);
     QFETCH(int, carRowsShown);
+    QFETCH(bool, answersGrow);
     Questionnaire q("300", qPrintable(QString::number(cars)));
     Response *w = q.window.get();
     QWidget *content = q.child<QPushButton>("Fine")->parentWidget();
-    QHash<QWidget *, QRect> designed;
-    for (QWidget *control : content->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        designed.insert(control, control->geometry());
+    QCoreApplication::processEvents();
+    // Every place and font as designed, the rows' insides included.
+    QList<QWidget *> watched = content->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (int k = 1; k <= 6; ++k)
+        watched += w->criterionRow(k)->findChildren<QWidget *>();
+    watched.removeAll(w->focusMark());
+    QHash<QWidget *, QPair<QRect, QFont>> designed;
+    for (QWidget *control : std::as_const(watched))
+        designed.insert(control, {control->geometry(), control->font()});
     const QSize design = w->size();
+    auto *nameLabel = q.child<QLabel>("Label1");
+    auto *nameBox = q.child<QLineEdit>("Panel3D2");
+    auto lastCarEnd = [&] {
+        CarButton *last = w->carButton(cars);
+        return std::min(last->mapTo(content, QPoint(last->width(), 0)).x(),
+                        w->carStrip()->geometry().right() + 1);
+    };
+    const int designedNameGap = nameLabel->x() - lastCarEnd();
 
     w->resize(client);
     QTRY_COMPARE(content->size(), client);
-    const int dx = client.width() - design.width(), dy = client.height() - design.height();
-    CellGrid *g = q.grid();
-    QCOMPARE(g->geometry(), designed.value(g).adjusted(0, 0, dx, dy));
-    // The rows stay together under the grid, the buttons under them, the
-    // status line under the buttons; nothing else changes size.
-    for (int k = 1; k <= 6; ++k) {
-        QCOMPARE(w->criterionRow(k)->geometry(),
-                 designed.value(w->criterionRow(k)).translated(0, dy));
-        QVERIFY(w->criterionRow(k)->y() > g->geometry().bottom());
-    }
-    for (const char *name : {"Precedente", "Successivo", "Risultati", "Fine"}) {
-        QCOMPARE(q.child<QPushButton>(name)->y(), px(6640) + dy);
-        QVERIFY(q.child<QPushButton>(name)->y() > w->criterionRow(6)->geometry().bottom() - px(60));
-    }
-    QVERIFY(w->statusLine()->y() > q.child<QPushButton>("Fine")->geometry().bottom());
-    QVERIFY(w->statusLine()->geometry().bottom() < content->height());
-    QCOMPARE(w->statusLine()->width(), designed.value(w->statusLine()).width() + dx);
-    for (const char *name : {"Label1", "Panel3D2"})
-        QCOMPARE(q.child<QWidget>(name)->geometry(),
-                 designed.value(q.child<QWidget>(name)).translated(dx, 0));
-    QCOMPARE(w->carStrip()->width(), designed.value(w->carStrip()).width() + dx);
-
     QCoreApplication::processEvents();
+    const int dx = client.width() - design.width();
+    CellGrid *g = q.grid();
+    const QRect designedGrid = designed.value(g).first;
+    QCOMPARE(g->x(), designedGrid.x());
+    QCOMPARE(g->width(), designedGrid.width() + dx);
+    QVERIFY(g->height() >= designedGrid.height());
     int shown = 0;
     for (int car = 1; car <= cars; ++car) {
         const QRect row = g->visualRect(g->model()->index(car - 1, 0));
         shown += g->viewport()->rect().contains(row) ? 1 : 0;
     }
     QVERIFY2(shown >= carRowsShown, qPrintable(QString::number(shown)));
+
+    // The answers: in order under the grid, each row larger than designed
+    // when there is room both ways, and never more than twice its size.
+    QVERIFY(w->criterionRow(1)->y() > g->geometry().bottom());
+    for (int k = 1; k <= 6; ++k) {
+        CriterionRow *row = w->criterionRow(k);
+        const QRect was = designed.value(row).first;
+        if (k > 1) {
+            const QRect before = w->criterionRow(k - 1)->geometry();
+            QVERIFY(row->y() > before.y() + before.height() * 3 / 4);
+        }
+        QVERIFY(row->width() <= 2 * was.width() && row->height() <= 2 * was.height());
+        QVERIFY(row->geometry().right() < content->width());
+        for (int choice = 1; choice <= 5; ++choice) {
+            QRadioButton *option = row->option(choice);
+            const QRect wasOption = designed.value(option).first;
+            QVERIFY(option->width() <= 2 * wasOption.width());
+            if (answersGrow) {
+                QVERIFY(option->width() > wasOption.width());
+                QVERIFY(option->height() > wasOption.height());
+            } else {
+                QCOMPARE(option->size(), wasOption.size());
+            }
+        }
+        for (QLabel *pole : {row->leftPole(), row->rightPole()}) {
+            const qreal wasPoints = designed.value(pole).second.pointSizeF();
+            QCOMPARE(pole->font().pointSizeF() > wasPoints, answersGrow);
+            QVERIFY(pole->font().pointSizeF() <= 2 * wasPoints);
+            // The pole's text still fits in it.
+            QVERIFY2(pole->fontMetrics().horizontalAdvance(pole->text()) <=
+                         pole->contentsRect().width(),
+                     qPrintable(pole->text()));
+        }
+    }
+    for (const char *name : {"Precedente", "Successivo", "Risultati", "Fine"}) {
+        auto *button = q.child<QPushButton>(name);
+        QVERIFY(button->y() > w->criterionRow(6)->geometry().bottom() - px(60));
+        QCOMPARE(button->height() > designed.value(button).first.height(), answersGrow);
+        QVERIFY(button->fontMetrics().horizontalAdvance(button->text().remove('&')) <
+                button->width());
+    }
+    QVERIFY(w->statusLine()->y() > q.child<QPushButton>("Fine")->geometry().bottom());
+    QCOMPARE(w->statusLine()->geometry().bottom(),
+             content->height() - design.height() + designed.value(w->statusLine()).first.bottom());
+    QCOMPARE(w->statusLine()->width(), designed.value(w->statusLine()).first.width() + dx);
+
+    // A larger option is hit where its larger mark is drawn, beyond the
+    // style's small one.
+    if (answersGrow) {
+        CriterionRow *row = w->criterionRow(2);
+        auto *option = qobject_cast<OptionButton *>(row->option(3));
+        QVERIFY(option);
+        const QRect mark = option->markRect();
+        QVERIFY(mark.width() > designed.value(option).first.height() / 2 + 4);
+        const QPoint far = mark.center() + QPoint(mark.width(), mark.height()) / 3;
+        QTest::mouseClick(option, Qt::LeftButton, {}, far);
+        QVERIFY(row->isOptionSelected(3));
+    }
+
+    // The car name stays beside the car buttons, never farther than designed.
+    QVERIFY(nameLabel->x() - lastCarEnd() <= std::max(designedNameGap, px(120)));
+    QVERIFY(nameLabel->x() < nameBox->x());
     if (cars * px(480) <= w->carStrip()->width())
         QVERIFY(!w->carStrip()->laterArrow()->isVisible());
 
     // Back at the designed size, every control is where it was designed.
     w->resize(design);
     QTRY_COMPARE(content->size(), design);
-    for (auto it = designed.cbegin(); it != designed.cend(); ++it)
-        if (it.key() != w->focusMark())
-            QCOMPARE(it.key()->geometry(), it.value());
+    for (auto it = designed.cbegin(); it != designed.cend(); ++it) {
+        QCOMPARE(it.key()->geometry(), it.value().first);
+        QCOMPARE(it.key()->font(), it.value().second);
+    }
 }
 
 void TestResponse::maximisedTakesTheScreen()
@@ -707,12 +775,73 @@ void TestResponse::maximisedTakesTheScreen()
     Questionnaire q("32767", "20");
     Response *w = q.window.get();
     const int gridHeight = q.grid()->height();
-    const int designedHeight = w->height();
+    QWidget *content = q.child<QPushButton>("Fine")->parentWidget();
+    const int foot = content->height() - w->statusLine()->geometry().bottom();
     w->showMaximized();
     QTRY_VERIFY(w->isMaximized());
     QTRY_COMPARE(w->frameGeometry(), w->screen()->availableGeometry());
     QVERIFY(q.grid()->height() > gridHeight);
-    QCOMPARE(q.grid()->height() - gridHeight, w->height() - designedHeight);
+    // The status line stays at the foot.
+    QTRY_COMPARE(content->height() - w->statusLine()->geometry().bottom(), foot);
+}
+
+// Run on a full HD screen (see tests/CMakeLists.txt): maximised there, the
+// answers get the room the grid leaves.
+void TestResponse::maximisedOnFullHd_data()
+{
+    QTest::addColumn<int>("cars");
+    QTest::newRow("3 cars") << 3;
+    QTest::newRow("20 cars") << 20;
+}
+
+void TestResponse::maximisedOnFullHd()
+{
+    QFETCH(int, cars);
+    Questionnaire q("10", qPrintable(QString::number(cars)));
+    Response *w = q.window.get();
+    if (w->screen()->availableGeometry().width() < 1920)
+        QSKIP("needs a full HD screen");
+    const QSize designedOption = w->criterionRow(1)->option(1)->size();
+    const QSize designedRow = w->criterionRow(1)->size();
+    w->showMaximized();
+    QTRY_COMPARE(w->frameGeometry(), w->screen()->availableGeometry());
+    CellGrid *g = q.grid();
+    QTRY_VERIFY(g->viewport()->rect().contains(g->visualRect(g->model()->index(cars - 1, 0))));
+    const QSize option = w->criterionRow(1)->option(1)->size();
+    const QSize row = w->criterionRow(1)->size();
+    // Much larger, up to twice the design.
+    QVERIFY(option.width() >= designedOption.width() * 3 / 2);
+    QVERIFY(option.width() <= 2 * designedOption.width());
+    QVERIFY(row.height() >= designedRow.height() * 3 / 2);
+    QVERIFY(row.height() <= 2 * designedRow.height());
+    QVERIFY(w->criterionRow(6)->geometry().bottom() < q.child<QPushButton>("Fine")->y());
+}
+
+// At its first size the status line cannot show a long account of the file
+// read: what it cuts is held whole in its tooltip and for a screen reader.
+void TestResponse::longStatusIsKeptWhole()
+{
+    Questionnaire q(Questionnaire::setupFor(
+        "10", "3", QStringLiteral("listening test of the estate cars, second panel.txt")));
+    Response *w = q.window.get();
+    w->setFileRead(6, 3, false);
+    StatusLine *status = w->statusLine();
+    const QString file = QStringLiteral("Read 6 subjects x 3 cars from listening test of the "
+                                        "estate cars, second panel.txt; the session holds 10 x "
+                                        "3, Overwrite");
+    QCOMPARE(status->fileText(), file);
+    QCOMPARE(w->width(), px(8280));
+    const QFontMetrics metrics(status->font());
+    QVERIFY(metrics.horizontalAdvance(file + status->progressText()) > status->width());
+    // The progress is shown whole beside the shortened file text, and the
+    // whole line lies inside the window.
+    QVERIFY(metrics.horizontalAdvance(status->progressText()) < status->width() / 2);
+    QWidget *content = q.child<QPushButton>("Fine")->parentWidget();
+    QVERIFY(content->rect().contains(status->geometry()));
+    QVERIFY(status->height() >= metrics.height());
+    QVERIFY(status->toolTip().contains(file));
+    QVERIFY(status->accessibleDescription().contains(file));
+    QVERIFY(status->accessibleDescription().contains(status->progressText()));
 }
 
 void TestResponse::smallWindowScrollsToEveryControl_data()

@@ -3,11 +3,16 @@
 #include "support/scripteddialogs.h"
 #include "ui/identify/identify.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+
+#include <functional>
 
 // The start of the program: a file named on the command line (as a file
 // manager passes it) is the identification window's file name, ready to
@@ -20,7 +25,13 @@ private slots:
     void startsWithTheGivenFileName();
     void questionnaireReopensAsItWasLeft_data();
     void questionnaireReopensAsItWasLeft();
-    void cleanup() { QSettings().remove(QStringLiteral("questionnaire")); }
+    void resultsReopenAsTheyWereLeft_data();
+    void resultsReopenAsTheyWereLeft();
+    void cleanup()
+    {
+        QSettings().remove(QStringLiteral("questionnaire"));
+        QSettings().remove(QStringLiteral("results"));
+    }
 };
 
 void TestSessionFlow::startsWithoutAFileName()
@@ -92,6 +103,63 @@ void TestSessionFlow::questionnaireReopensAsItWasLeft()
     QVERIFY(second);
     QCOMPARE(second->isMaximized(), maximized);
     QCOMPARE(maximized ? second->normalGeometry().size() : second->size(), enlarged);
+}
+
+void TestSessionFlow::resultsReopenAsTheyWereLeft_data()
+{
+    QTest::addColumn<bool>("maximized");
+    QTest::newRow("enlarged") << false;
+    QTest::newRow("maximised") << true;
+}
+
+void TestSessionFlow::resultsReopenAsTheyWereLeft()
+{
+    QFETCH(bool, maximized);
+    QSettings().remove(QStringLiteral("results"));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    ScriptedDialogs dialogs;
+    SessionFlow flow(dialogs);
+    flow.start(dir.filePath(QStringLiteral("results.txt")));
+    QTest::mouseClick(child<QPushButton>(flow.identify(), "Command1"), Qt::LeftButton);
+    QPointer<Response> response = flow.response();
+    QVERIFY(response);
+    // "Show results" on the empty questionnaire: yes, unscaled; `inside`
+    // sees the results window while it is up, then it is closed.
+    auto showResults = [&](const std::function<void(QDialog &)> &inside) {
+        dialogs.answers << DialogService::Answer::Yes;
+        bool opened = false;
+        QTimer poll;
+        poll.setInterval(0);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto *results = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!results || !results->isVisible())
+                return;
+            poll.stop();
+            opened = true;
+            inside(*results);
+            results->accept();
+        });
+        poll.start();
+        QTest::mouseClick(child<QPushButton>(response, "Risultati"), Qt::LeftButton);
+        return opened;
+    };
+
+    QSize enlarged;
+    QVERIFY(showResults([&](QDialog &results) {
+        enlarged = results.size() + QSize(150, 90);
+        results.resize(enlarged);
+        if (maximized)
+            results.showMaximized();
+    }));
+    bool wasMaximized = !maximized;
+    QSize size;
+    QVERIFY(showResults([&](QDialog &results) {
+        wasMaximized = results.isMaximized();
+        size = maximized ? results.normalGeometry().size() : results.size();
+    }));
+    QCOMPARE(wasMaximized, maximized);
+    QCOMPARE(size, enlarged);
 }
 
 QTEST_MAIN(TestSessionFlow)

@@ -12,6 +12,7 @@
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 
@@ -298,6 +299,17 @@ int CellGrid::widthTwips() const
 int CellGrid::heightTwips() const
 {
     return int(std::lround(Twips::of(this).twips(height())));
+}
+
+int CellGrid::heightForEveryRow(int width) const
+{
+    const int frame = 2 * frameWidth();
+    const int headingRow = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->height();
+    const int headingCol = verticalHeader()->isHidden() ? 0 : verticalHeader()->width();
+    int height = frame + headingRow + verticalHeader()->length();
+    if (frame + headingCol + horizontalHeader()->length() > width)
+        height += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return height;
 }
 
 void CellGrid::ensureVisible(int row, int col)

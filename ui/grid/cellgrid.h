@@ -73,6 +73,10 @@ public:
     // Width, Height.
     int widthTwips() const;
     int heightTwips() const;
+    // The height in pixels at which the grid, made `width` pixels wide,
+    // shows every row without scrolling (a horizontal scroll bar included
+    // when the columns need one).
+    int heightForEveryRow(int width) const;
 
     // MouseRow, MouseCol: the cell of the last click, 0 for a heading.
     int mouseRow() const { return mouseRow_; }

@@ -17,6 +17,8 @@ public:
     QWidget *row() const { return row_; }
     // The buttons are in place: show the arrows if they do not all fit.
     void fitRow();
+    // The width that shows every button without the arrows.
+    int wholeWidth() const { return rowWidth(); }
     void ensureVisible(const QWidget *button);
     int offset() const { return offset_; }
     QToolButton *earlierArrow() const { return earlier_; }

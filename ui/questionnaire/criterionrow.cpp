@@ -3,6 +3,7 @@
 #include "model/numbers.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/widgetlook.h"
+#include "ui/questionnaire/optionbutton.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -54,13 +56,18 @@ CriterionRow::CriterionRow(int k, QWidget *parent)
 
     group_->setExclusive(true);
     for (int choice = 1; choice <= 5; ++choice) {
-        auto *button = new QRadioButton(this);
+        auto *button = new OptionButton(this);
         button->setObjectName(QStringLiteral("Option%1_%2").arg(choice).arg(k));
         button->setFont(pointFont(font(), 7.8, true));
         const Place &place = kOptions[choice - 1];
         button->setGeometry(tw.rect(place.left, place.top, place.width, place.height));
         group_->addButton(button, choice);
     }
+    designedFont_ = font();
+    for (QWidget *part : {static_cast<QWidget *>(attribSX_), static_cast<QWidget *>(attribDX_)})
+        designed_.append({part, part->geometry(), part->font()});
+    for (QAbstractButton *button : group_->buttons())
+        designed_.append({button, button->geometry(), button->font()});
     connect(group_, &QButtonGroup::idClicked, this, [this](int id) {
         const int before = std::exchange(shown_, id);
         if (before != id)
@@ -78,6 +85,35 @@ void CriterionRow::setPoles(const QString &left, const QString &right)
     for (int choice = 1; choice <= 5; ++choice)
         option(choice)->setAccessibleName(
             tr("Question %1: %2 of 5, %3 \u2013 %4").arg(k_).arg(choice).arg(left, right));
+}
+
+void CriterionRow::setScale(qreal scale)
+{
+    scale = std::max(scale, 1.0);
+    if (scale == scale_)
+        return;
+    scale_ = scale;
+    // From the designed places and fonts each time, so that a row made
+    // larger and then smaller again is exactly as designed.
+    auto grown = [scale](const QFont &designed) {
+        QFont font = designed;
+        if (scale != 1.0)
+            font.setPointSizeF(designed.pointSizeF() * scale);
+        return font;
+    };
+    auto grownRect = [scale](const QRect &designed) {
+        if (scale == 1.0)
+            return designed;
+        return QRect(qRound(designed.x() * scale), qRound(designed.y() * scale),
+                     qRound(designed.width() * scale), qRound(designed.height() * scale));
+    };
+    setFont(grown(designedFont_));
+    for (const Designed &part : std::as_const(designed_)) {
+        part.widget->setFont(grown(part.font));
+        part.widget->setGeometry(grownRect(part.place));
+        if (auto *button = qobject_cast<OptionButton *>(part.widget))
+            button->setMarkScale(scale);
+    }
 }
 
 QRadioButton *CriterionRow::option(int choice) const

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QList>
+#include <QRect>
 
 class QButtonGroup;
 class QKeyEvent;
@@ -28,6 +30,11 @@ public:
     QRadioButton *focusOption() const;
     QLabel *leftPole() const { return attribSX_; }
     QLabel *rightPole() const { return attribDX_; }
+    // With room to spare the window makes the row this many times its
+    // designed size (never less): every place, text and option mark inside
+    // grows with it. The window places the row itself.
+    void setScale(qreal scale);
+    qreal scale() const { return scale_; }
 
 signals:
     // The operator chose an option of this row (mouse or keyboard); when it
@@ -51,4 +58,13 @@ private:
     QLabel *attribDX_;
     QButtonGroup *group_;
     int shown_ = 0; // the choice the row had before the operator's latest one
+    qreal scale_ = 1.0;
+    struct Designed
+    {
+        QWidget *widget;
+        QRect place;
+        QFont font;
+    };
+    QList<Designed> designed_; // the poles and the options as built
+    QFont designedFont_;
 };

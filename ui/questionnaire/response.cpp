@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +39,8 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <utility>
 
 using kelvra::Session;
 
@@ -108,6 +111,13 @@ Response::Response(Session &session, const kelvra::SessionSetup &setup, DialogSe
     load();
     buildStatusLine();
     recordLayout();
+    // The grid's rows take their heights from the headings' texts once
+    // those are measured; the room they want may change with them.
+    for (QHeaderView *header : {Grid1->horizontalHeader(), Grid1->verticalHeader()}) {
+        connect(header, &QHeaderView::sectionResized, this, &Response::spreadSoon);
+        connect(header, &QHeaderView::sectionCountChanged, this, &Response::spreadSoon);
+        connect(header, &QHeaderView::geometriesChanged, this, &Response::spreadSoon);
+    }
     focusMark_ = new FocusMark(content_);
     // On a screen smaller than the design, the control that takes the focus
     // (by Tab, or by a move that puts it in the first row) is scrolled into view.
@@ -239,6 +249,7 @@ void Response::buildControls()
     Successivo = button("Successivo", tr("&Next"), 2160);
     Risultati = button("Risultati", tr("Show &results"), 4320);
     Fine = button("Fine", tr("&Exit"), 6360);
+    buttonFont_ = Fine->font();
     connect(Precedente, &QPushButton::clicked, this, &Response::precedenteClick);
     connect(Successivo, &QPushButton::clicked, this, &Response::successivoClick);
     connect(Risultati, &QPushButton::clicked, this, &Response::risultatiClick);
@@ -308,9 +319,10 @@ void Response::buildStatusLine()
         setOuterHeight(outerHeightTwips_);
 }
 
-// Everything that is not the grid or the car strip keeps its designed size;
-// what lies under the grid moves down with its foot, and what lies right of
-// the car strip moves with its end.
+// The grid takes the spare width and the height that shows its rows; the
+// answers under it (the criterion rows and the buttons) grow with what is
+// left; what lies right of the car strip moves with its end; the rest keeps
+// its designed place.
 void Response::recordLayout()
 {
     using Share = GrowingLayout::Share;
@@ -323,7 +335,7 @@ void Response::recordLayout()
         else if (child == carStrip_)
             share = Share::GrowAcross;
         else if (child->y() > Grid1->geometry().bottom())
-            share = Share::MoveDown;
+            share = Share::Scale;
         else if (child->y() == carStrip_->y() && child->x() > carStrip_->geometry().right())
             share = Share::MoveAcross;
         layout_.add(child, share);
@@ -353,10 +365,35 @@ void Response::resizeEvent(QResizeEvent *event)
 
 void Response::spreadContent()
 {
-    layout_.spread(content_->width() - designedClient_.width(),
-                   content_->height() - designedClient_.height());
+    const int spareWidth = content_->width() - designedClient_.width();
+    const int spareHeight = content_->height() - designedClient_.height();
+    GrowingLayout::Wants wants;
+    wants.gridHeight =
+        Grid1->heightForEveryRow(layout_.designedPlace(Grid1).width() + std::max(spareWidth, 0));
+    wants.stripWidth = carStrip_->wholeWidth();
+    const double scale = layout_.spread(spareWidth, spareHeight, wants);
+    for (std::size_t k = 1; k < rows_.size(); ++k)
+        rows_[k]->setScale(scale);
+    QFont buttonFont = buttonFont_;
+    if (scale != 1.0)
+        buttonFont.setPointSizeF(buttonFont_.pointSizeF() * scale);
+    for (QPushButton *b : {Precedente, Successivo, Risultati, Fine})
+        b->setFont(buttonFont);
     if (focusMark_)
         focusMark_->refresh();
+}
+
+void Response::spreadSoon()
+{
+    if (std::exchange(spreadQueued_, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            spreadQueued_ = false;
+            spreadContent();
+        },
+        Qt::QueuedConnection);
 }
 
 bool Response::eventFilter(QObject *watched, QEvent *event)

@@ -33,6 +33,7 @@
 #include "ui/questionnaire/growinglayout.h"
 #include "ui/start/recoverycopier.h"
 
+#include <QFont>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -150,6 +151,9 @@ private:
     void buildStatusLine();
     void recordLayout();
     void spreadContent();
+    // Spreads once the grid's rows have settled (their heights follow the
+    // headings' texts).
+    void spreadSoon();
     void keepFocusInView();
 
     // Progress (responseprogress.cpp)
@@ -233,6 +237,8 @@ private:
     QScrollArea *scroll_ = nullptr;
     QWidget *content_ = nullptr; // the controls' parent
     GrowingLayout layout_;
+    bool spreadQueued_ = false;
+    QFont buttonFont_; // of the four buttons, as designed
     QSize designedClient_;
     QSize keptSize_;
     StatusLine *status_ = nullptr;

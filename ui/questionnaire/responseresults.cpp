@@ -6,10 +6,12 @@
 
 #include "model/scoring.h"
 #include "ui/kit/dialogservice.h"
+#include "ui/kit/windowplacement.h"
 #include "ui/questionnaire/yieldguard.h"
 #include "ui/results/risult.h"
 
 #include <QLocale>
+#include <QScreen>
 
 void Response::risultatiClick()
 {
@@ -34,5 +36,18 @@ void Response::risultatiClick()
     risult.FillResults(session_, scores, QLocale::system().decimalPoint());
     risult.describeSession(QString::fromStdString(setup_.site), QString::fromStdString(setup_.date),
                            QString::fromStdString(setup_.fileName));
+    // It opens as large as the operator last left it, maximised too.
+    const WindowPlacement placement(QStringLiteral("results"));
+    risult.setWindowFlag(Qt::WindowMaximizeButtonHint);
+    const WindowPlacement::Kept kept = placement.kept();
+    if (kept.size.isValid()) {
+        QSize size = kept.size.expandedTo(risult.minimumSize());
+        if (const QScreen *shown = screen())
+            size = size.boundedTo(shown->availableGeometry().size());
+        risult.resize(size);
+    }
+    if (kept.maximized)
+        risult.setWindowState(risult.windowState() | Qt::WindowMaximized);
     risult.exec();
+    placement.remember(&risult);
 }
