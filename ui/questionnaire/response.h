@@ -14,10 +14,10 @@
 // Two handlers yield to the event loop once; YieldGuard keeps every other
 // operator handler (closing included) from starting meanwhile.
 //
-// Beyond the design: the window grows (the grid takes the room) and scrolls
-// on a small screen, a status line tells the file and the progress, rows
-// can be cleared, changes taken back (Ctrl+Z) and any subject reached
-// (Ctrl+G), all through the same answer steps as the handlers above.
+// Beyond the design: the window grows (the grid shows its rows, the answers
+// grow) and scrolls on a small screen, a status line tells the file and the
+// progress, rows can be cleared, changes taken back (Ctrl+Z) and any subject
+// reached (Ctrl+G), all through the same answer steps as the handlers above.
 //
 // May call: AnswerSteps (the only way it changes the session), the writer
 // (at the close), the results window, ui/start's RecoveryCopier (it tells
