@@ -24,6 +24,8 @@ PACKAGES += qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 PACKAGES += adwaita-qt6 qt6-gtk-platformtheme python3-xlib
 # The report tests read the PDF's text with pdftotext.
 PACKAGES += poppler-utils
+# The HTML report is looked at in a real browser, headless.
+PACKAGES += chromium
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: run test build deps format lint tidy-all check-all asan-test tsan-test bench package fuzz validate

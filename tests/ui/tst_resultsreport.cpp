@@ -11,14 +11,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
 
 #include <csignal>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <vector>
 
 // The report handed over from the results, as the real program writes it
 // from the command line (without a display) and from the results window, read
@@ -230,8 +234,10 @@ class TestResultsReport : public QObject
 private slots:
     void commandLinePdf_data();
     void commandLinePdf();
-    void twentyCarsBreakAcrossPages();
+    void pagesLikeAPublication_data();
+    void pagesLikeAPublication();
     void htmlIsOneFile();
+    void htmlInABrowser();
     void windowWritesTheCommandLinesReport_data();
     void windowWritesTheCommandLinesReport();
     void windowReportUnderAFileSizeLimit_data();
@@ -289,50 +295,123 @@ void TestResultsReport::commandLinePdf()
     // The method's sentences wrap where the page ends a line.
     const QString method = text.simplified();
     QVERIFY(method.contains(QLatin1String("95 % Student's t intervals")));
-    QVERIFY(
-        method.contains(QLatin1String("bootstrap over the listeners, 2000 resamples, seed 0x")));
+    // The seed is told by what it does, in words a reader follows.
+    QVERIFY2(method.contains(QLatin1String("bootstrap over the listeners: 2000 resamples drawn "
+                                           "with a fixed seed")),
+             qPrintable(method));
+    QVERIFY(!method.contains(QLatin1String("0x")));
     QVERIFY(text.contains(QLatin1String("Correction: Holm's, over the one pair")));
     QVERIFY2(pdfInfo(pdf, QStringLiteral("Page size")).contains(pageSize),
              qPrintable(pdfInfo(pdf, QStringLiteral("Page size"))));
 }
 
-void TestResultsReport::twentyCarsBreakAcrossPages()
+void TestResultsReport::pagesLikeAPublication_data()
 {
+    QTest::addColumn<QStringList>("cars");
+    QTest::addColumn<int>("listeners");
+    QTest::addColumn<int>("mostPages");
+
+    QTest::newRow("3 cars, 9 listeners")
+        << QStringList{QStringLiteral("Saloon"), QStringLiteral("Estate"),
+                       QStringLiteral("Premium hatchback")}
+        << 9 << 2;
+    QStringList twenty;
+    for (char name = 'A'; name < 'A' + 20; ++name)
+        twenty << QStringLiteral("Car %1").arg(QLatin1Char(name));
+    QTest::newRow("20 cars, 40 listeners") << twenty << 40 << 7;
+    QStringList longNames;
+    for (int car = 1; car <= 20; ++car)
+        longNames << (car % 2 == 1 ? QStringLiteral("Saloon %1").arg(car)
+                                   : QStringLiteral("Premium hatchback %1").arg(car));
+    QTest::newRow("20 cars of long names, 40 listeners") << longNames << 40 << 7;
+}
+
+// The PDF as a reader leafs through it: few pages, every heading on the
+// page of its first lines, no word broken in a table's heading, and the
+// figures drawn as shapes, not pictures.
+void TestResultsReport::pagesLikeAPublication()
+{
+    QFETCH(QStringList, cars);
+    QFETCH(int, listeners);
+    QFETCH(int, mostPages);
+
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString file = dir.filePath(QStringLiteral("twenty.txt"));
-    Fixture fixture{QStringLiteral("Hall"), QStringLiteral("01-02-2026"), {}, 40};
-    for (char name = 'A'; name < 'A' + 20; ++name)
-        fixture.cars << QStringLiteral("Car %1").arg(QLatin1Char(name));
+    const QString file = dir.filePath(QStringLiteral("panel.txt"));
+    const Fixture fixture{QStringLiteral("Hall"), QStringLiteral("01-02-2026"), cars, listeners};
     writeSession(file, fixture);
     const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
     QCOMPARE(runKelvra({QStringLiteral("--report"), file, QStringLiteral("-o"), pdf}).exitCode, 0);
 
     const int pages = pdfInfo(pdf, QStringLiteral("Pages")).toInt();
-    QVERIFY2(pages > 1, qPrintable(QString::number(pages)));
-    // Landscape: twenty weights stand side by side in the listener table.
-    const QStringList size = pdfInfo(pdf, QStringLiteral("Page size")).split(QLatin1Char(' '));
-    QVERIFY(size.size() > 2 && size.at(0).toDouble() > size.at(2).toDouble());
+    QVERIFY2(pages >= 1 && pages <= mostPages, qPrintable(QString::number(pages)));
+    // Nothing drawn as a picture: the overview and the chart are vectors.
+    const Run images = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    QCOMPARE(images.exitCode, 0);
+    const QStringList imageLines =
+        QString::fromUtf8(images.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(imageLines.size() == 2, qPrintable(QString::fromUtf8(images.out))); // the heading
 
-    // The 190 comparisons span pages, each of which repeats the heading.
-    // A comparison's row ends in its decision.
-    const QRegularExpression comparisonRow(
-        QStringLiteral("no\\s+clear\\s+difference|Car [A-T]\\s+better"));
-    int comparisonPages = 0;
+    const QStringList headings{QStringLiteral("Overview"),    QStringLiteral("Chart"),
+                               QStringLiteral("Cars"),        QStringLiteral("Scores by criterion"),
+                               QStringLiteral("Comparisons"), QStringLiteral("Listeners"),
+                               QStringLiteral("Method")};
+    const QRegularExpression footer(QStringLiteral("^Page \\d+ of \\d+$|^Listening test results"));
     QString all;
+    QStringList headingsSeen;
     for (int page = 1; page <= pages; ++page) {
         const QString text = pdfText(pdf, page);
         all += text;
-        if (!text.contains(comparisonRow))
-            continue;
-        ++comparisonPages;
-        QVERIFY2(text.contains(QStringLiteral("Difference (A − B)")), qPrintable(text));
+        QStringList lines;
+        for (const QString &line : text.split(QLatin1Char('\n'))) {
+            const QString trimmed = line.trimmed();
+            if (!trimmed.isEmpty() && !trimmed.contains(footer) && trimmed != QChar(0x0c))
+                lines << trimmed.remove(QChar(0x0c));
+        }
+        QVERIFY2(!lines.isEmpty(), qPrintable(QStringLiteral("page %1 is empty").arg(page)));
+        // A heading is followed on its page by at least two lines of text.
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (!headings.contains(lines.at(i)))
+                continue;
+            headingsSeen << lines.at(i);
+            QVERIFY2(i + 2 < lines.size(),
+                     qPrintable(QStringLiteral("\"%1\" at the foot of page %2:\n%3")
+                                    .arg(lines.at(i))
+                                    .arg(page)
+                                    .arg(lines.mid(std::max<qsizetype>(0, i - 3)).join('\n'))));
+        }
     }
-    QVERIFY2(comparisonPages > 1, qPrintable(QString::number(comparisonPages)));
-    for (const QString &car : fixture.cars)
-        QVERIFY2(all.contains(car), qPrintable(car));
-    // Every listener is listed (a name may wrap beside the flags' reasons).
-    QVERIFY(all.simplified().contains(QLatin1String("Listener 40")));
+    for (const QString &heading : headings)
+        QVERIFY2(headingsSeen.contains(heading), qPrintable(heading));
+    for (const QString &car : cars)
+        QVERIFY2(all.simplified().contains(car), qPrintable(car));
+    // Every word of the tables' headings whole: a column too narrow for it
+    // would break it mid-word ("Subjec t", "Saloo n").
+    QStringList words{QStringLiteral("Subject"),  QStringLiteral("weight"),
+                      QStringLiteral("Complete"), QStringLiteral("Difference"),
+                      QStringLiteral("interval"), QStringLiteral("Survives")};
+    // Of the cars' names, the words of letters (numbers stand in columns of
+    // their own, one under another).
+    for (const QString &car : cars)
+        for (const QString &word : car.split(QLatin1Char(' ')))
+            if (word.size() > 3 && !word.front().isDigit())
+                words << word;
+    for (const QString &word : words)
+        for (qsizetype at = 1; at < word.size(); ++at) {
+            const QRegularExpression broken(QStringLiteral("\\b%1\\s+%2\\b")
+                                                .arg(QRegularExpression::escape(word.left(at)),
+                                                     QRegularExpression::escape(word.mid(at))));
+            QVERIFY2(!all.contains(broken), qPrintable(word.left(at) + ' ' + word.mid(at)));
+        }
+    // Every listener is listed.
+    QVERIFY(all.simplified().contains(QStringLiteral("Listener %1").arg(listeners)));
+    // Past six cars the comparisons are a matrix, numbered as the key says;
+    // up to six, the list with every pair's interval and p.
+    const bool matrix = cars.size() > 6;
+    QCOMPARE(all.contains(QLatin1String("Difference (A − B)")), !matrix);
+    QCOMPARE(all.simplified().contains(
+                 QStringLiteral("Cars by number: 1 %1, 2 %2").arg(cars.at(0), cars.at(1))),
+             matrix);
 }
 
 void TestResultsReport::htmlIsOneFile()
@@ -356,24 +435,136 @@ void TestResultsReport::htmlIsOneFile()
     QFile report(html);
     QVERIFY(report.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(report.readAll());
-    // The one image is inline, and nothing else is fetched.
+    // The two figures, the overview and the chart, are inline SVG drawings
+    // with no picture inside, and nothing else is fetched.
     const QRegularExpression source(QStringLiteral("(?:src|href)=\"([^\"]*)\""));
     QStringList sources;
     for (const QRegularExpressionMatch &match : source.globalMatch(text))
         sources << match.captured(1);
-    QCOMPARE(sources.size(), 1);
-    const QString prefix = QStringLiteral("data:image/png;base64,");
-    QVERIFY(sources.first().startsWith(prefix));
-    const QImage chart = QImage::fromData(
-        QByteArray::fromBase64(sources.first().mid(prefix.size()).toLatin1()), "PNG");
-    QVERIFY(!chart.isNull());
-    QVERIFY(chart.width() > chart.height());
+    QCOMPARE(sources.size(), 2);
+    const QString prefix = QStringLiteral("data:image/svg+xml;base64,");
+    for (const QString &figure : sources) {
+        QVERIFY(figure.startsWith(prefix));
+        const QByteArray svg = QByteArray::fromBase64(figure.mid(prefix.size()).toLatin1());
+        QSvgRenderer renderer(svg);
+        QVERIFY(renderer.isValid());
+        QVERIFY(renderer.defaultSize().width() > renderer.defaultSize().height());
+        QVERIFY2(!svg.contains("<image"), svg.left(200).constData());
+        QVERIFY(svg.contains("<path") || svg.contains("<polyline"));
+    }
+    // The overview's rows name the cars.
+    QVERIFY(
+        QByteArray::fromBase64(sources.first().mid(prefix.size()).toLatin1()).contains("Coupé"));
 
     QTextDocument document;
     document.setHtml(text);
     const QString read = document.toPlainText();
     for (const char *expected : {"Hall <2> & more", "Coupé", "Comparisons", "Listeners", "Method"})
         QVERIFY2(read.contains(QString::fromUtf8(expected)), expected);
+}
+
+// The HTML report as a reader's browser shows and prints it (Chromium,
+// headless): at 1280 pixels wide nothing reaches past the window, no table
+// included, and printed, no table is cut at a page's edge.
+void TestResultsReport::htmlInABrowser()
+{
+    const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+    if (chromium.isEmpty())
+        QSKIP("chromium is not installed (make test installs Debian's chromium)");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("panel.txt"));
+    Fixture fixture{QStringLiteral("Hall"), QStringLiteral("01-02-2026"), {}, 40};
+    for (int car = 1; car <= 20; ++car)
+        fixture.cars << (car % 2 == 1 ? QStringLiteral("Saloon %1").arg(car)
+                                      : QStringLiteral("Premium hatchback %1").arg(car));
+    writeSession(file, fixture);
+    const QString html = dir.filePath(QStringLiteral("report.html"));
+    QCOMPARE(runKelvra({QStringLiteral("--report"), file, QStringLiteral("-o"), html}).exitCode, 0);
+
+    // A copy of the report with the test's own script at its end, which
+    // writes what the browser measured into the page it dumps.
+    QFile report(html);
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    QByteArray measured = report.readAll();
+    measured.replace("</body>",
+                     "<script>{const wide = [];"
+                     "document.querySelectorAll('table, img').forEach((e, i) => {"
+                     "if (e.getBoundingClientRect().right > window.innerWidth) wide.push(i);});"
+                     "const out = document.createElement('pre'); out.id = 'measured';"
+                     "out.textContent = 'width ' + document.documentElement.scrollWidth + ' of ' +"
+                     "window.innerWidth + ' past ' + wide.length;"
+                     "document.body.appendChild(out);}</script></body>");
+    const QString measure = dir.filePath(QStringLiteral("measure.html"));
+    QFile measureFile(measure);
+    QVERIFY(measureFile.open(QIODevice::WriteOnly));
+    measureFile.write(measured);
+    measureFile.close();
+
+    // Three runs of the browser at once: each takes its seconds mostly
+    // waiting, not working.
+    const QString shot = dir.filePath(QStringLiteral("report.png"));
+    const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+    const QList<QStringList> runs{
+        {QStringLiteral("--window-size=1280,1024"), QStringLiteral("--dump-dom"),
+         QUrl::fromLocalFile(measure).toString()},
+        {QStringLiteral("--window-size=1280,1024"), QStringLiteral("--screenshot=") + shot,
+         QUrl::fromLocalFile(html).toString()},
+        {QStringLiteral("--no-pdf-header-footer"), QStringLiteral("--print-to-pdf=") + printed,
+         QUrl::fromLocalFile(html).toString()}};
+    std::vector<std::unique_ptr<QProcess>> browsers;
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        auto &browser = browsers.emplace_back(std::make_unique<QProcess>());
+        browser->start(chromium,
+                       QStringList{QStringLiteral("--headless"), QStringLiteral("--disable-gpu"),
+                                   QStringLiteral("--no-sandbox"), QStringLiteral("--no-first-run"),
+                                   QStringLiteral("--user-data-dir=") +
+                                       dir.filePath(QStringLiteral("profile-%1").arg(i))} +
+                           runs.at(i));
+    }
+    for (auto &browser : browsers)
+        browser->waitForFinished(90000);
+    const QByteArray dom = browsers.front()->readAllStandardOutput();
+    if (dom.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("chromium cannot start here: ") +
+                         QString::fromUtf8(browsers.front()->readAllStandardError().left(400))));
+    const QRegularExpressionMatch figures =
+        QRegularExpression(QStringLiteral("width (\\d+) of (\\d+) past (\\d+)"))
+            .match(QString::fromUtf8(dom));
+    QVERIFY2(figures.hasMatch(), dom.right(400).constData());
+    QCOMPARE(figures.captured(2).toInt(), 1280);
+    QVERIFY2(figures.captured(1).toInt() <= 1280, qPrintable(figures.captured(0)));
+    QVERIFY2(figures.captured(3).toInt() == 0, qPrintable(figures.captured(0)));
+
+    const QImage screen(shot);
+    QCOMPARE(screen.width(), 1280);
+    // Something was drawn: the report's text, not a blank page.
+    int dark = 0;
+    for (int y = 0; y < screen.height(); y += 2)
+        for (int x = 0; x < screen.width(); x += 2)
+            dark += screen.pixelColor(x, y).lightness() < 100 ? 1 : 0;
+    QVERIFY2(dark > 1000, qPrintable(QString::number(dark)));
+
+    // Printed: every word within its page, the tables' last columns too.
+    QVERIFY(pdfInfo(printed, QStringLiteral("Pages")).toInt() > 0);
+    const Run boxes =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), printed, QStringLiteral("-")});
+    QCOMPARE(boxes.exitCode, 0);
+    const QString words = QString::fromUtf8(boxes.out);
+    const QRegularExpression pageBox(QStringLiteral("<page width=\"([\\d.]+)\""));
+    const double pageWidth = pageBox.match(words).captured(1).toDouble();
+    QVERIFY(pageWidth > 0);
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.-]+)\" yMin=\"[\\d.-]+\" xMax=\"([\\d.-]+)\"[^>]*>([^<]*)"));
+    int count = 0;
+    for (const QRegularExpressionMatch &match : word.globalMatch(words)) {
+        ++count;
+        QVERIFY2(match.captured(1).toDouble() >= 0 && match.captured(2).toDouble() <= pageWidth,
+                 qPrintable(match.captured(0)));
+    }
+    QVERIFY(count > 100);
+    for (const char *expected : {"Flag", "Complete", "hatchback", "Method"})
+        QVERIFY2(words.contains(QLatin1String(expected)), expected);
 }
 
 void TestResultsReport::windowWritesTheCommandLinesReport_data()

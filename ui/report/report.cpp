@@ -1,132 +1,90 @@
 #include "ui/report/report.h"
+#include "model/scoretable.h"
+#include "ui/chart/forestplot.h"
 
 #include "ui/kit/outputfile.h"
 #include "ui/report/reportchart.h"
 #include "ui/report/reportcontent.h"
+#include "ui/report/reportfont.h"
+#include "ui/report/reportpdf.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
-#include <QPageLayout>
-#include <QPageSize>
+#include <QImage>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QTextDocument>
+#include <QSvgGenerator>
+
+#include <functional>
 
 namespace {
 
-// The text is laid out at the resolution of a screen and scaled onto the
-// page, so that the HTML's pixel sizes (padding, borders, the chart's
-// width) mean the same on paper as in a browser.
-constexpr int kLayoutDpi = 96;
-constexpr qreal kPointsPerInch = 72;
+constexpr int kFigureWidth = 960;
+// The SVG's units are the layout's pixels, as in the PDF.
+constexpr int kSvgDpi = 96;
 
-const QString kStyle =
-    QStringLiteral("body { font-family: 'DejaVu Sans', sans-serif; font-size: 9pt; }\n"
-                   "h1 { font-size: 15pt; }\n"
-                   "h2 { font-size: 12pt; margin-top: 14px; }\n"
-                   "h3 { font-size: 10pt; }\n"
-                   "th { background-color: #e6e6e6; }\n"
-                   "table { border-collapse: collapse; }\n"
-                   "table.compact { font-size: 7pt; }\n");
-
-QString title(const ReportSource &source)
+// A figure as an SVG in a data: URI, so that the HTML stays one file and
+// the figure stays sharp at any zoom.
+QString svgUri(QSize size, const std::function<void(QPainter &, const QRectF &)> &paint)
 {
-    return source.site.isEmpty() ? QStringLiteral("Listening test results")
-                                 : QStringLiteral("Listening test results: %1").arg(source.site);
-}
-
-QPageSize pageSizeOfLocale()
-{
-    // Letter where the locale measures in inches (the United States and the
-    // places that follow them), A4 elsewhere.
-    return QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
-                         ? QPageSize::Letter
-                         : QPageSize::A4);
-}
-
-bool paintPdf(QIODevice &device, const ReportSource &source)
-{
-    QPdfWriter pdf(&device);
-    pdf.setCreator(QStringLiteral("Kelvra"));
-    pdf.setTitle(title(source));
-    pdf.setPageLayout(
-        QPageLayout(pageSizeOfLocale(),
-                    reportNeedsLandscape(source) ? QPageLayout::Landscape : QPageLayout::Portrait,
-                    QMarginsF(15, 15, 15, 12), QPageLayout::Millimeter));
-    const QRectF area = pdf.pageLayout().paintRect(QPageLayout::Point);
-    const qreal toLayout = kLayoutDpi / kPointsPerInch;
-    const QSizeF page(area.width() * toLayout, area.height() * toLayout);
-
-    // Font sizes in points become pixels at the layout's resolution.
-    QImage metrics(1, 1, QImage::Format_ARGB32_Premultiplied);
-    metrics.setDotsPerMeterX(qRound(kLayoutDpi / 0.0254));
-    metrics.setDotsPerMeterY(qRound(kLayoutDpi / 0.0254));
-    QTextDocument document;
-    document.documentLayout()->setPaintDevice(&metrics);
-    document.setDefaultStyleSheet(kStyle);
-    const int chartWidth = int(page.width()) - 8;
-    const int chartHeight = std::min(int(chartWidth * 0.55), int(page.height() * 0.55));
-    const QImage chart = reportChartImage(source, QSize(chartWidth, chartHeight));
-    const QUrl chartName(QStringLiteral("kelvra-chart.png"));
-    document.addResource(QTextDocument::ImageResource, chartName, chart);
-    document.setHtml(reportHtml(source, chartName.toString(), chartWidth));
-
-    // In pixels of the layout: the painter is scaled from them to the page.
-    QFont footerFont(QStringLiteral("DejaVu Sans"));
-    footerFont.setPixelSize(qRound(7 * kLayoutDpi / kPointsPerInch));
-    const qreal footerHeight = QFontMetricsF(footerFont, &metrics).height() * 2;
-    const qreal bodyHeight = page.height() - footerHeight;
-    document.setPageSize(QSizeF(page.width(), bodyHeight));
-
-    QPainter painter;
-    if (!painter.begin(&pdf))
-        return false;
-    const qreal scale = pdf.resolution() / qreal(kLayoutDpi);
-    const int pages = document.pageCount();
-    for (int i = 0; i < pages; ++i) {
-        if (i > 0 && !pdf.newPage())
-            return false;
-        painter.save();
-        painter.scale(scale, scale);
-        painter.save();
-        painter.translate(0, -i * bodyHeight);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = QRectF(0, i * bodyHeight, page.width(), bodyHeight);
-        document.documentLayout()->draw(&painter, context);
-        painter.restore();
-        // The footer says whose pages these are, should they come apart.
-        painter.setFont(footerFont);
-        painter.setPen(Qt::darkGray);
-        const QRectF footer(0, bodyHeight, page.width(), footerHeight);
-        painter.drawText(footer, Qt::AlignLeft | Qt::AlignBottom,
-                         QStringLiteral("%1 · %2").arg(title(source), source.responseFile));
-        painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom,
-                         QStringLiteral("Page %1 of %2").arg(i + 1).arg(pages));
-        painter.restore();
-    }
-    return painter.end();
+    QByteArray svg;
+    QBuffer buffer(&svg);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setResolution(kSvgDpi);
+    QPainter painter(&generator);
+    paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    return QStringLiteral("data:image/svg+xml;base64,") + QString::fromLatin1(svg.toBase64());
 }
 
 QByteArray html(const ReportSource &source)
 {
-    constexpr int kChartWidth = 960;
-    const QImage chart = reportChartImage(source, QSize(kChartWidth, kChartWidth / 2));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    chart.save(&buffer, "PNG");
-    const QString chartUri =
-        QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+    const ForestPlot overview =
+        ForestPlot::of(kelvra::MakeScoreTable(*source.session, *source.scores), *source.analysis,
+                       source.decimalSeparator);
+    const QFont overviewFont = reportFont(ReportType::Table);
+    QImage metrics(1, 1, QImage::Format_ARGB32_Premultiplied);
+    metrics.setDotsPerMeterX(qRound(kSvgDpi / 0.0254));
+    metrics.setDotsPerMeterY(qRound(kSvgDpi / 0.0254));
+    const QSize overviewSize(kFigureWidth,
+                             int(std::ceil(overview.minimumSize(overviewFont, &metrics).height())));
+    const QSize chartSize(kFigureWidth, kFigureWidth / 2);
+    const ReportImage overviewImage{
+        svgUri(overviewSize,
+               [&overview, &overviewFont](QPainter &painter, const QRectF &area) {
+                   overview.paint(painter, area, overviewFont);
+               }),
+        overviewSize};
+    const ReportImage chartImage{svgUri(chartSize,
+                                        [&source](QPainter &painter, const QRectF &area) {
+                                            paintReportChart(painter, area, source);
+                                        }),
+                                 chartSize};
+    // A browser's page: the figures shrink with a narrow window, a wide
+    // table scrolls within its own box rather than the page, and printed,
+    // the page turns where the cars need it and keeps each heading with its
+    // text.
+    const QString page =
+        reportNeedsLandscape(source) ? QStringLiteral("landscape") : QStringLiteral("portrait");
     return (QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta "
-                           "charset=\"utf-8\">\n<title>%1</title>\n<style>\n%2"
+                           "charset=\"utf-8\">\n<meta name=\"viewport\" "
+                           "content=\"width=device-width\">\n<title>%1</title>\n<style>\n%2"
                            "img { max-width: 100%; height: auto; }\n"
                            "td, th { padding: 2px 4px; }\n"
+                           "td.figure { white-space: nowrap; }\n"
+                           "th { vertical-align: bottom; }\n"
+                           "h1, h2, h3 { break-after: avoid; page-break-after: avoid; }\n"
+                           "tr, p.figure { break-inside: avoid; page-break-inside: avoid; }\n"
+                           "table.data { max-width: 100%; }\n"
+                           "@page { size: %3; margin: 12mm; }\n"
                            "</style>\n</head>\n<body>\n")
-                .arg(title(source).toHtmlEscaped(), kStyle) +
-            reportHtml(source, chartUri, kChartWidth) + QStringLiteral("</body>\n</html>\n"))
+                .arg(reportTitle(source).toHtmlEscaped(), reportStyle(), page) +
+            reportHtml(source, overviewImage, chartImage, reportTextWidth(source)) +
+            QStringLiteral("</body>\n</html>\n"))
         .toUtf8();
 }
 
@@ -153,7 +111,7 @@ bool writeReport(const std::string &fileName, const ReportSource &source, QStrin
     if (format == ReportFormat::Html)
         file.write(html(source));
     else
-        drawn = paintPdf(file, source);
+        drawn = paintReportPdf(file, source);
     // A failed write shows at the commit, which then leaves nothing behind;
     // a drawing that failed by itself must not be put in place either.
     if (!drawn) {

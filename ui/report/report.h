@@ -1,16 +1,20 @@
 #pragma once
 
 // The report handed to people who never open the program: the session's
-// header, the chart with its intervals, the cars, the comparisons, the
-// listeners and how it was all computed, as a PDF (vector text, A4 or Letter
-// from the locale, landscape where the cars need it) or as one
-// self-contained HTML file (the chart inline as a data: URI). The results
-// window and the command line write the same report from the same source.
+// header, an overview of the cars ranked with their intervals and groups,
+// the chart with its intervals, the cars, the comparisons (a list of every
+// pair up to six cars, a matrix past them), the listeners and how it was
+// all computed, as a PDF (vector text and figures, A4 or Letter from the
+// locale, landscape where the cars need it, headings kept with their text)
+// or as one self-contained HTML file (the figures inline as SVG data: URIs).
+// The results window and the command line write the same report from the
+// same source.
 //
 // May call: the core's score table and numbers, the analysis, ui/chart (the
-// results' chart, drawn offscreen), ui/kit's OutputFile, Qt. Must not touch:
-// the Session (it is only read), the windows (ui/results calls the report,
-// never the other way), the DialogService (the caller asks and tells).
+// results' chart, drawn offscreen, and the overview), ui/kit's OutputFile, Qt.
+// Must not touch: the Session (it is only read), the windows (ui/results
+// calls the report, never the other way), the DialogService (the caller
+// asks and tells).
 
 #include "analysis/analysis.h"
 

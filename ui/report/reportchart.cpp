@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 
-QImage reportChartImage(const ReportSource &source, QSize size)
+void paintReportChart(QPainter &painter, const QRectF &area, const ReportSource &source)
 {
     const kelvra::Session &session = *source.session;
     ResultsChart chart;
@@ -19,6 +19,7 @@ QImage reportChartImage(const ReportSource &source, QSize size)
     // Shown without a window on screen, so that it takes its size as it does
     // in the results window; the chart lays out its plot on posted layout
     // requests, which are all that is let through here (no input).
+    const QSize size = area.size().toSize();
     chart.setAttribute(Qt::WA_DontShowOnScreen);
     chart.resize(size);
     chart.show();
@@ -26,16 +27,12 @@ QImage reportChartImage(const ReportSource &source, QSize size)
     chart.picture(); // the relayout it queued for its labels, now
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 
-    constexpr qreal kScale = 2;
-    QImage image(size * kScale, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    QPainter painter(&image);
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    // The view's own rendering: the scene and the view's foreground (the
-    // whiskers) from the view's area onto the whole image.
-    chart.QGraphicsView::render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())),
-                                QRect(QPoint(0, 0), size), Qt::IgnoreAspectRatio);
-    painter.end();
+    // The view's own rendering, the scene and the view's foreground (the
+    // whiskers), straight onto the painter: each bar, line and letter stays
+    // a shape of its own.
+    chart.QGraphicsView::render(&painter, area, QRect(QPoint(0, 0), size), Qt::IgnoreAspectRatio);
+    painter.restore();
     chart.hide();
-    return image;
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QImage>
-#include <QSize>
+#include <QRectF>
 
 struct ReportSource;
+class QPainter;
 
-// The results window's chart with every bar's interval, drawn offscreen at
-// the given size in pixels and at twice that resolution, so that it stays
-// sharp on paper.
-QImage reportChartImage(const ReportSource &source, QSize size);
+// The results window's chart with every bar's interval, laid out at the
+// area's size in the painter's units (the layout's pixels) and drawn onto
+// the painter as vectors: on a PDF page or into an SVG it stays sharp at
+// any zoom.
+void paintReportChart(QPainter &painter, const QRectF &area, const ReportSource &source);
