@@ -313,16 +313,17 @@ void TestResultsReport::pagesLikeAPublication_data()
 
     QTest::newRow("3 cars, 9 listeners")
         << QStringList{QStringLiteral("Saloon"), QStringLiteral("Estate"),
-                       QStringLiteral("Premium hatchback")}
+                       QStringLiteral("Premium Hatchback")}
         << 9 << 2;
     QStringList twenty;
     for (char name = 'A'; name < 'A' + 20; ++name)
         twenty << QStringLiteral("Car %1").arg(QLatin1Char(name));
     QTest::newRow("20 cars, 40 listeners") << twenty << 40 << 7;
+    // Long words in names as long as the response file keeps (18 characters).
     QStringList longNames;
     for (int car = 1; car <= 20; ++car)
         longNames << (car % 2 == 1 ? QStringLiteral("Saloon %1").arg(car)
-                                   : QStringLiteral("Premium hatchback %1").arg(car));
+                                   : QStringLiteral("Hatchback Pro %1").arg(car));
     QTest::newRow("20 cars of long names, 40 listeners") << longNames << 40 << 7;
 }
 
@@ -364,9 +365,10 @@ void TestResultsReport::pagesLikeAPublication()
         all += text;
         QStringList lines;
         for (const QString &line : text.split(QLatin1Char('\n'))) {
-            const QString trimmed = line.trimmed();
-            if (!trimmed.isEmpty() && !trimmed.contains(footer) && trimmed != QChar(0x0c))
-                lines << trimmed.remove(QChar(0x0c));
+            // pdftotext ends a page with a form feed.
+            const QString trimmed = QString(line).remove(QChar(0x0c)).trimmed();
+            if (!trimmed.isEmpty() && !trimmed.contains(footer))
+                lines << trimmed;
         }
         QVERIFY2(!lines.isEmpty(), qPrintable(QStringLiteral("page %1 is empty").arg(page)));
         // A heading is followed on its page by at least two lines of text.
@@ -408,7 +410,7 @@ void TestResultsReport::pagesLikeAPublication()
     // Past six cars the comparisons are a matrix, numbered as the key says;
     // up to six, the list with every pair's interval and p.
     const bool matrix = cars.size() > 6;
-    QCOMPARE(all.contains(QLatin1String("Difference (A − B)")), !matrix);
+    QCOMPARE(all.simplified().contains(QStringLiteral("Difference (A − B)")), !matrix);
     QCOMPARE(all.simplified().contains(
                  QStringLiteral("Cars by number: 1 %1, 2 %2").arg(cars.at(0), cars.at(1))),
              matrix);
@@ -477,7 +479,7 @@ void TestResultsReport::htmlInABrowser()
     Fixture fixture{QStringLiteral("Hall"), QStringLiteral("01-02-2026"), {}, 40};
     for (int car = 1; car <= 20; ++car)
         fixture.cars << (car % 2 == 1 ? QStringLiteral("Saloon %1").arg(car)
-                                      : QStringLiteral("Premium hatchback %1").arg(car));
+                                      : QStringLiteral("Hatchback Pro %1").arg(car));
     writeSession(file, fixture);
     const QString html = dir.filePath(QStringLiteral("report.html"));
     QCOMPARE(runKelvra({QStringLiteral("--report"), file, QStringLiteral("-o"), html}).exitCode, 0);
@@ -563,7 +565,7 @@ void TestResultsReport::htmlInABrowser()
                  qPrintable(match.captured(0)));
     }
     QVERIFY(count > 100);
-    for (const char *expected : {"Flag", "Complete", "hatchback", "Method"})
+    for (const char *expected : {"Flag", "Complete", "Hatchback", "Method"})
         QVERIFY2(words.contains(QLatin1String(expected)), expected);
 }
 
