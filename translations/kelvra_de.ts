@@ -778,6 +778,269 @@ Die Sitzung startet nicht, damit die Kopie nicht verloren geht.</translation>
     </message>
 </context>
 <context>
+    <name>ReportText</name>
+    <message>
+        <source>Cars by number: %1.</source>
+        <translation>Fahrzeuge nach Nummer: %1.</translation>
+    </message>
+    <message>
+        <source>Listening test results</source>
+        <translation>Ergebnisse des Hörtests</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Response file</source>
+        <translation>Antwortdatei</translation>
+    </message>
+    <message>
+        <source>Cars</source>
+        <translation>Fahrzeuge</translation>
+    </message>
+    <message>
+        <source>Subjects</source>
+        <translation>Probanden</translation>
+    </message>
+    <message>
+        <source>Cells complete</source>
+        <translation>Vollständige Zellen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (every criterion answered for a car by a subject)</source>
+        <translation>%1 von %2 (jedes Kriterium für ein Fahrzeug von einem Probanden beantwortet)</translation>
+    </message>
+    <message>
+        <source>Report made</source>
+        <translation>Bericht erstellt</translation>
+    </message>
+    <message>
+        <source>%1 by Kelvra%2</source>
+        <translation>%1 mit Kelvra%2</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>the analysis was stopped before it ended</source>
+        <translation>die Auswertung wurde vor ihrem Ende abgebrochen</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>The cars ranked by total score</source>
+        <translation>Die Fahrzeuge nach Gesamtwert geordnet</translation>
+    </message>
+    <message>
+        <source>The cars ranked by total score, from 1 to 9 (higher is better): each dot is a car&apos;s total score, its whisker the %1 % interval, and the letters beside it its group (cars that share a letter cannot be told apart).</source>
+        <translation>Die Fahrzeuge nach Gesamtwert geordnet, von 1 bis 9 (höher ist besser): Jeder Punkt ist der Gesamtwert eines Fahrzeugs, sein Fehlerbalken das %1-%-Intervall und die Buchstaben daneben seine Gruppe (Fahrzeuge mit einem gemeinsamen Buchstaben sind nicht zu unterscheiden).</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Chart of every car&apos;s scores</source>
+        <translation>Diagramm der Werte jedes Fahrzeugs</translation>
+    </message>
+    <message>
+        <source>Each car&apos;s score on the six criteria and its total score, from 1 to 9 (higher is better). The whisker on each bar is its 95 % interval.</source>
+        <translation>Der Wert jedes Fahrzeugs in den sechs Kriterien und sein Gesamtwert, von 1 bis 9 (höher ist besser). Der Fehlerbalken auf jedem Balken ist sein 95-%-Intervall.</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Fahrzeug</translation>
+    </message>
+    <message>
+        <source>Total score</source>
+        <translation>Gesamtwert</translation>
+    </message>
+    <message>
+        <source>%1 % interval</source>
+        <translation>%1-%-Intervall</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Listeners</source>
+        <translation>Probanden</translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation>keine Daten</translation>
+    </message>
+    <message>
+        <source>Sorted by total score. Cars that share a group letter cannot be told apart; the listeners are those whose answers count for the car. A dash stands for an interval that too few listeners leave unknown.</source>
+        <translation>Nach Gesamtwert geordnet. Fahrzeuge mit einem gemeinsamen Gruppenbuchstaben sind nicht zu unterscheiden; die Probanden sind jene, deren Antworten für das Fahrzeug zählen. Ein Strich steht für ein Intervall, das bei zu wenigen Probanden unbekannt bleibt.</translation>
+    </message>
+    <message>
+        <source>Scores by criterion</source>
+        <translation>Werte nach Kriterium</translation>
+    </message>
+    <message>
+        <source>Each score with its %1 % interval in brackets.</source>
+        <translation>Jeder Wert mit seinem %1-%-Intervall in Klammern.</translation>
+    </message>
+    <message>
+        <source>%1 better</source>
+        <translation>%1 besser</translation>
+    </message>
+    <message>
+        <source>no clear difference</source>
+        <translation>kein klarer Unterschied</translation>
+    </message>
+    <message>
+        <source>Car A</source>
+        <translation>Fahrzeug A</translation>
+    </message>
+    <message>
+        <source>Car B</source>
+        <translation>Fahrzeug B</translation>
+    </message>
+    <message>
+        <source>Difference (A − B)</source>
+        <translation>Differenz (A − B)</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>p (Holm)</source>
+        <translation>p (Holm)</translation>
+    </message>
+    <message>
+        <source>Survives Holm</source>
+        <translation>Hält Holm stand</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Entscheidung</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>Every pair of cars, the difference of their total scores with its paired interval and p for that pair alone (the interval leaves out 0 exactly when p is below 0.05); the decision, after Holm&apos;s correction, holds for all pairs together.</source>
+        <translation>Jedes Fahrzeugpaar, die Differenz seiner Gesamtwerte mit ihrem gepaarten Intervall und p für dieses Paar allein (das Intervall schließt 0 genau dann aus, wenn p unter 0,05 liegt); die Entscheidung nach der Holm-Korrektur gilt für alle Paare zusammen.</translation>
+    </message>
+    <message>
+        <source>Every pair of cars: the difference of the row&apos;s total score minus the column&apos;s. A difference in bold is clear after Holm&apos;s correction, which holds for all pairs together: above 0 the row&apos;s car is better, below 0 the column&apos;s; the others are no clear difference. Every pair&apos;s interval and p: kelvra --compare FILE.</source>
+        <translation>Jedes Fahrzeugpaar: die Differenz aus dem Gesamtwert der Zeile minus dem der Spalte. Eine fett gesetzte Differenz ist nach der Holm-Korrektur, die für alle Paare zusammen gilt, klar: über 0 ist das Fahrzeug der Zeile besser, unter 0 das der Spalte; die übrigen sind kein klarer Unterschied. Intervall und p jedes Paares: kelvra --compare DATEI.</translation>
+    </message>
+    <message>
+        <source>Comparisons</source>
+        <translation>Vergleiche</translation>
+    </message>
+    <message>
+        <source>One car: nothing to compare.</source>
+        <translation>Ein Fahrzeug: nichts zu vergleichen.</translation>
+    </message>
+    <message>
+        <source>Fewer than two cars with data: nothing to compare.</source>
+        <translation>Weniger als zwei Fahrzeuge mit Daten: nichts zu vergleichen.</translation>
+    </message>
+    <message>
+        <source>Each subject&apos;s consistency weight for every car (0 to 5; 5 when the overall judgement agrees with the other criteria), its mean, and the reasons it is flagged: random-like or reversed answers against the rest of the panel, no discrimination between the cars, an overall question inconsistent with the others (or a mean weight below %1) or left blank.</source>
+        <translation>Das Konsistenzgewicht jedes Probanden für jedes Fahrzeug (0 bis 5; 5, wenn das Gesamturteil mit den übrigen Kriterien übereinstimmt), sein Mittel und die Gründe einer Markierung: zufällig wirkende oder umgekehrte Antworten gegenüber dem übrigen Panel, keine Unterscheidung zwischen den Fahrzeugen, eine Gesamtfrage, die nicht zu den anderen passt (oder ein mittleres Gewicht unter %1), oder leer gelassen.</translation>
+    </message>
+    <message>
+        <source>%1 listeners in all, %2 of them flagged. Listed: the flagged ones%3. Every listener: kelvra --listeners FILE.</source>
+        <translation>%1 Probanden insgesamt, davon %2 markiert. Aufgeführt: die markierten%3. Alle Probanden: kelvra --listeners DATEI.</translation>
+    </message>
+    <message>
+        <source>, the first %1</source>
+        <translation>, die ersten %1</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Proband</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Mean weight</source>
+        <translation>Mittleres Gewicht</translation>
+    </message>
+    <message>
+        <source>Complete cars</source>
+        <translation>Vollständige Fahrzeuge</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Markierung</translation>
+    </message>
+    <message>
+        <source>Comparisons: none, with fewer than two cars with data.</source>
+        <translation>Vergleiche: keine, da weniger als zwei Fahrzeuge Daten haben.</translation>
+    </message>
+    <message>
+        <source>Comparisons: the difference of two cars&apos; totals in the same resamples (paired: every listener hears every car); its interval and two-sided p from the same Student&apos;s t. Correction: Holm&apos;s, over %1, at a family level of %2 %.</source>
+        <translation>Vergleiche: die Differenz der Gesamtwerte zweier Fahrzeuge in denselben Stichproben (gepaart: jeder Proband hört jedes Fahrzeug); ihr Intervall und das zweiseitige p aus demselben Students t. Korrektur: nach Holm, über %1, bei einem Familienniveau von %2 %.</translation>
+    </message>
+    <message>
+        <source>the one pair</source>
+        <translation>das eine Paar</translation>
+    </message>
+    <message>
+        <source>all %1 pairs</source>
+        <translation>alle %1 Paare</translation>
+    </message>
+    <message>
+        <source>Intervals: %1 % Student&apos;s t intervals, each score plus or minus t times its standard error from a bootstrap over the listeners: %2 resamples drawn with a fixed seed, so that the same response file always gives the same report.</source>
+        <translation>Intervalle: %1-%-Intervalle nach Students t, jeder Wert plus oder minus t mal seinem Standardfehler aus einem Bootstrap über die Probanden: %2 Stichproben, mit festem Startwert gezogen, sodass dieselbe Antwortdatei immer denselben Bericht ergibt.</translation>
+    </message>
+    <message>
+        <source>Intervals: %1 % Student&apos;s t intervals, each score plus or minus t times its standard error from the linearisation of its ratio, used above %2 listeners.</source>
+        <translation>Intervalle: %1-%-Intervalle nach Students t, jeder Wert plus oder minus t mal seinem Standardfehler aus der Linearisierung seines Quotienten, verwendet ab mehr als %2 Probanden.</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Methode</translation>
+    </message>
+    <message>
+        <source>Scores: each answer counts as a value from 1 to 5, the better pole being 5; means are mapped onto 1 to 9. A car&apos;s score on a criterion is the mean of its answers weighted by the listeners&apos; consistency weights; its total score also weighs each criterion. Criterion weights: %1.</source>
+        <translation>Werte: Jede Antwort zählt als Wert von 1 bis 5, wobei der bessere Pol 5 ist; Mittelwerte werden auf 1 bis 9 abgebildet. Der Wert eines Fahrzeugs in einem Kriterium ist das Mittel seiner Antworten, gewichtet mit den Konsistenzgewichten der Probanden; sein Gesamtwert gewichtet zudem jedes Kriterium. Kriteriengewichte: %1.</translation>
+    </message>
+    <message>
+        <source>Consistency weights: 5 minus the distance between a listener&apos;s overall judgement of a car (the last criterion) and the weighted mean of the same listener&apos;s answers on the other criteria. A listener is flagged, with its reason, when its answers follow the rest of the panel no better than chance or reversed, do not tell the cars apart, or when its overall judgement fits the others better with its poles swapped, its mean weight is below %1, or it was left blank.</source>
+        <translation>Konsistenzgewichte: 5 minus der Abstand zwischen dem Gesamturteil eines Probanden über ein Fahrzeug (dem letzten Kriterium) und dem gewichteten Mittel seiner Antworten in den übrigen Kriterien. Ein Proband wird mit Grund markiert, wenn seine Antworten dem übrigen Panel nicht besser als der Zufall oder umgekehrt folgen, die Fahrzeuge nicht unterscheiden, wenn sein Gesamturteil mit vertauschten Polen besser zu den anderen passt, sein mittleres Gewicht unter %1 liegt oder er leer gelassen wurde.</translation>
+    </message>
+    <message>
+        <source>Car %1</source>
+        <translation>Fahrzeug %1</translation>
+    </message>
+    <message>
+        <source>Listening test results: %1</source>
+        <translation>Ergebnisse des Hörtests: %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>Response</name>
     <message>
         <source>Questionnaires</source>

@@ -778,6 +778,269 @@ La sessione non si avvia, perché la copia non vada persa.</translation>
     </message>
 </context>
 <context>
+    <name>ReportText</name>
+    <message>
+        <source>Cars by number: %1.</source>
+        <translation>Auto per numero: %1.</translation>
+    </message>
+    <message>
+        <source>Listening test results</source>
+        <translation>Risultati del test d&apos;ascolto</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Luogo</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Response file</source>
+        <translation>File delle risposte</translation>
+    </message>
+    <message>
+        <source>Cars</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Subjects</source>
+        <translation>Ascoltatori</translation>
+    </message>
+    <message>
+        <source>Cells complete</source>
+        <translation>Celle complete</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (every criterion answered for a car by a subject)</source>
+        <translation>%1 su %2 (ogni criterio risposto per un&apos;auto da un ascoltatore)</translation>
+    </message>
+    <message>
+        <source>Report made</source>
+        <translation>Rapporto creato</translation>
+    </message>
+    <message>
+        <source>%1 by Kelvra%2</source>
+        <translation>%1 con Kelvra%2</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>the analysis was stopped before it ended</source>
+        <translation>l&apos;analisi è stata interrotta prima della fine</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Panoramica</translation>
+    </message>
+    <message>
+        <source>The cars ranked by total score</source>
+        <translation>Le auto in classifica per punteggio totale</translation>
+    </message>
+    <message>
+        <source>The cars ranked by total score, from 1 to 9 (higher is better): each dot is a car&apos;s total score, its whisker the %1 % interval, and the letters beside it its group (cars that share a letter cannot be told apart).</source>
+        <translation>Le auto in classifica per punteggio totale, da 1 a 9 (più alto è meglio): ogni punto è il punteggio totale di un&apos;auto, la sua barra l&apos;intervallo al %1 % e le lettere accanto il suo gruppo (le auto che condividono una lettera non si possono distinguere).</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Grafico</translation>
+    </message>
+    <message>
+        <source>Chart of every car&apos;s scores</source>
+        <translation>Grafico dei punteggi di ogni auto</translation>
+    </message>
+    <message>
+        <source>Each car&apos;s score on the six criteria and its total score, from 1 to 9 (higher is better). The whisker on each bar is its 95 % interval.</source>
+        <translation>Il punteggio di ogni auto sui sei criteri e il suo punteggio totale, da 1 a 9 (più alto è meglio). La barra su ogni colonna è il suo intervallo al 95 %.</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Total score</source>
+        <translation>Punteggio totale</translation>
+    </message>
+    <message>
+        <source>%1 % interval</source>
+        <translation>Intervallo al %1 %</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppo</translation>
+    </message>
+    <message>
+        <source>Listeners</source>
+        <translation>Ascoltatori</translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation>nessun dato</translation>
+    </message>
+    <message>
+        <source>Sorted by total score. Cars that share a group letter cannot be told apart; the listeners are those whose answers count for the car. A dash stands for an interval that too few listeners leave unknown.</source>
+        <translation>Ordinate per punteggio totale. Le auto che condividono una lettera di gruppo non si possono distinguere; gli ascoltatori sono quelli le cui risposte contano per l&apos;auto. Un trattino indica un intervallo che troppo pochi ascoltatori lasciano ignoto.</translation>
+    </message>
+    <message>
+        <source>Scores by criterion</source>
+        <translation>Punteggi per criterio</translation>
+    </message>
+    <message>
+        <source>Each score with its %1 % interval in brackets.</source>
+        <translation>Ogni punteggio con il suo intervallo al %1 % tra parentesi.</translation>
+    </message>
+    <message>
+        <source>%1 better</source>
+        <translation>%1 migliore</translation>
+    </message>
+    <message>
+        <source>no clear difference</source>
+        <translation>nessuna differenza netta</translation>
+    </message>
+    <message>
+        <source>Car A</source>
+        <translation>Auto A</translation>
+    </message>
+    <message>
+        <source>Car B</source>
+        <translation>Auto B</translation>
+    </message>
+    <message>
+        <source>Difference (A − B)</source>
+        <translation>Differenza (A − B)</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>p (Holm)</source>
+        <translation>p (Holm)</translation>
+    </message>
+    <message>
+        <source>Survives Holm</source>
+        <translation>Supera Holm</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Decisione</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Every pair of cars, the difference of their total scores with its paired interval and p for that pair alone (the interval leaves out 0 exactly when p is below 0.05); the decision, after Holm&apos;s correction, holds for all pairs together.</source>
+        <translation>Ogni coppia di auto, la differenza dei loro punteggi totali con il suo intervallo appaiato e p per quella sola coppia (l&apos;intervallo esclude 0 esattamente quando p è sotto 0,05); la decisione, dopo la correzione di Holm, vale per tutte le coppie insieme.</translation>
+    </message>
+    <message>
+        <source>Every pair of cars: the difference of the row&apos;s total score minus the column&apos;s. A difference in bold is clear after Holm&apos;s correction, which holds for all pairs together: above 0 the row&apos;s car is better, below 0 the column&apos;s; the others are no clear difference. Every pair&apos;s interval and p: kelvra --compare FILE.</source>
+        <translation>Ogni coppia di auto: la differenza tra il punteggio totale della riga e quello della colonna. Una differenza in grassetto è netta dopo la correzione di Holm, che vale per tutte le coppie insieme: sopra 0 è migliore l&apos;auto della riga, sotto 0 quella della colonna; le altre non sono una differenza netta. Intervallo e p di ogni coppia: kelvra --compare FILE.</translation>
+    </message>
+    <message>
+        <source>Comparisons</source>
+        <translation>Confronti</translation>
+    </message>
+    <message>
+        <source>One car: nothing to compare.</source>
+        <translation>Una sola auto: niente da confrontare.</translation>
+    </message>
+    <message>
+        <source>Fewer than two cars with data: nothing to compare.</source>
+        <translation>Meno di due auto con dati: niente da confrontare.</translation>
+    </message>
+    <message>
+        <source>Each subject&apos;s consistency weight for every car (0 to 5; 5 when the overall judgement agrees with the other criteria), its mean, and the reasons it is flagged: random-like or reversed answers against the rest of the panel, no discrimination between the cars, an overall question inconsistent with the others (or a mean weight below %1) or left blank.</source>
+        <translation>Il peso di coerenza di ogni ascoltatore per ogni auto (da 0 a 5; 5 quando il giudizio complessivo concorda con gli altri criteri), la sua media e i motivi per cui è segnalato: risposte quasi casuali o invertite rispetto al resto del panel, nessuna distinzione tra le auto, una domanda complessiva incoerente con le altre (o un peso medio sotto %1) o lasciata in bianco.</translation>
+    </message>
+    <message>
+        <source>%1 listeners in all, %2 of them flagged. Listed: the flagged ones%3. Every listener: kelvra --listeners FILE.</source>
+        <translation>%1 ascoltatori in tutto, %2 dei quali segnalati. Elencati: quelli segnalati%3. Tutti gli ascoltatori: kelvra --listeners FILE.</translation>
+    </message>
+    <message>
+        <source>, the first %1</source>
+        <translation>, i primi %1</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Ascoltatore</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Mean weight</source>
+        <translation>Peso medio</translation>
+    </message>
+    <message>
+        <source>Complete cars</source>
+        <translation>Auto complete</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Segnalazione</translation>
+    </message>
+    <message>
+        <source>Comparisons: none, with fewer than two cars with data.</source>
+        <translation>Confronti: nessuno, con meno di due auto con dati.</translation>
+    </message>
+    <message>
+        <source>Comparisons: the difference of two cars&apos; totals in the same resamples (paired: every listener hears every car); its interval and two-sided p from the same Student&apos;s t. Correction: Holm&apos;s, over %1, at a family level of %2 %.</source>
+        <translation>Confronti: la differenza dei punteggi totali di due auto negli stessi ricampionamenti (appaiati: ogni ascoltatore sente ogni auto); il suo intervallo e il p bilaterale dalla stessa t di Student. Correzione: di Holm, su %1, a un livello di famiglia del %2 %.</translation>
+    </message>
+    <message>
+        <source>the one pair</source>
+        <translation>l&apos;unica coppia</translation>
+    </message>
+    <message>
+        <source>all %1 pairs</source>
+        <translation>tutte le %1 coppie</translation>
+    </message>
+    <message>
+        <source>Intervals: %1 % Student&apos;s t intervals, each score plus or minus t times its standard error from a bootstrap over the listeners: %2 resamples drawn with a fixed seed, so that the same response file always gives the same report.</source>
+        <translation>Intervalli: intervalli al %1 % dalla t di Student, ogni punteggio più o meno t volte il suo errore standard da un bootstrap sugli ascoltatori: %2 ricampionamenti estratti con un seme fisso, così che lo stesso file delle risposte dia sempre lo stesso rapporto.</translation>
+    </message>
+    <message>
+        <source>Intervals: %1 % Student&apos;s t intervals, each score plus or minus t times its standard error from the linearisation of its ratio, used above %2 listeners.</source>
+        <translation>Intervalli: intervalli al %1 % dalla t di Student, ogni punteggio più o meno t volte il suo errore standard dalla linearizzazione del suo rapporto, usata oltre %2 ascoltatori.</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Metodo</translation>
+    </message>
+    <message>
+        <source>Scores: each answer counts as a value from 1 to 5, the better pole being 5; means are mapped onto 1 to 9. A car&apos;s score on a criterion is the mean of its answers weighted by the listeners&apos; consistency weights; its total score also weighs each criterion. Criterion weights: %1.</source>
+        <translation>Punteggi: ogni risposta conta come un valore da 1 a 5, dove il polo migliore vale 5; le medie sono riportate su 1–9. Il punteggio di un&apos;auto su un criterio è la media delle sue risposte pesata con i pesi di coerenza degli ascoltatori; il punteggio totale pesa anche ogni criterio. Pesi dei criteri: %1.</translation>
+    </message>
+    <message>
+        <source>Consistency weights: 5 minus the distance between a listener&apos;s overall judgement of a car (the last criterion) and the weighted mean of the same listener&apos;s answers on the other criteria. A listener is flagged, with its reason, when its answers follow the rest of the panel no better than chance or reversed, do not tell the cars apart, or when its overall judgement fits the others better with its poles swapped, its mean weight is below %1, or it was left blank.</source>
+        <translation>Pesi di coerenza: 5 meno la distanza tra il giudizio complessivo di un ascoltatore su un&apos;auto (l&apos;ultimo criterio) e la media pesata delle sue risposte sugli altri criteri. Un ascoltatore è segnalato, con il motivo, quando le sue risposte seguono il resto del panel non meglio del caso o al contrario, non distinguono le auto, o quando il suo giudizio complessivo si accorda meglio con gli altri a poli invertiti, il suo peso medio è sotto %1, o è stato lasciato in bianco.</translation>
+    </message>
+    <message>
+        <source>Car %1</source>
+        <translation>Auto %1</translation>
+    </message>
+    <message>
+        <source>Listening test results: %1</source>
+        <translation>Risultati del test d&apos;ascolto: %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+</context>
+<context>
     <name>Response</name>
     <message>
         <source>Questionnaires</source>

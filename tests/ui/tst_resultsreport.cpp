@@ -251,13 +251,32 @@ void TestResultsReport::commandLinePdf_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("pageSize");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("intervals");
+    QTest::addColumn<QString>("seed");
 
+    const QString english = QStringLiteral("95 % Student's t intervals");
+    const QString fixedSeed = QStringLiteral("drawn with a fixed seed");
     QTest::newRow("decimal comma, A4") << "de_DE.UTF-8"
                                        << ","
-                                       << "A4";
+                                       << "A4"
+                                       << "en" << english << fixedSeed;
     QTest::newRow("decimal point, Letter") << "en_US.UTF-8"
                                            << "."
-                                           << "letter";
+                                           << "letter"
+                                           << "en" << english << fixedSeed;
+    QTest::newRow("German, decimal comma, A4") << "de_DE.UTF-8"
+                                               << ","
+                                               << "A4"
+                                               << "de"
+                                               << "95-%-Intervalle nach Students t"
+                                               << "mit festem Startwert gezogen";
+    QTest::newRow("Italian, decimal comma, A4") << "de_DE.UTF-8"
+                                                << ","
+                                                << "A4"
+                                                << "it"
+                                                << "intervalli al 95 % dalla t di Student"
+                                                << "estratti con un seme fisso";
 }
 
 void TestResultsReport::commandLinePdf()
@@ -265,6 +284,9 @@ void TestResultsReport::commandLinePdf()
     QFETCH(QString, locale);
     QFETCH(QString, separator);
     QFETCH(QString, pageSize);
+    QFETCH(QString, language);
+    QFETCH(QString, intervals);
+    QFETCH(QString, seed);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -274,8 +296,9 @@ void TestResultsReport::commandLinePdf()
                         {QStringLiteral("Saloon"), QStringLiteral("Estate")},
                         9});
     const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-    const Run report =
-        runKelvra({QStringLiteral("--report"), file, QStringLiteral("-o"), pdf}, locale);
+    const Run report = runKelvra({QStringLiteral("--language"), language,
+                                  QStringLiteral("--report"), file, QStringLiteral("-o"), pdf},
+                                 locale);
     QCOMPARE(report.exitCode, 0);
     QVERIFY2(report.err.isEmpty() || !report.err.contains(QLatin1String("kelvra:")),
              qPrintable(report.err));
@@ -294,13 +317,20 @@ void TestResultsReport::commandLinePdf()
     }
     // The method's sentences wrap where the page ends a line.
     const QString method = text.simplified();
-    QVERIFY(method.contains(QLatin1String("95 % Student's t intervals")));
-    // The seed is told by what it does, in words a reader follows.
-    QVERIFY2(method.contains(QLatin1String("bootstrap over the listeners: 2000 resamples drawn "
-                                           "with a fixed seed")),
-             qPrintable(method));
+    QVERIFY2(method.contains(intervals), qPrintable(method));
+    // The seed is told by what it does, in words a reader follows, in the
+    // reader's language.
+    QVERIFY2(method.contains(seed) && method.contains(QLatin1String("2000")), qPrintable(method));
     QVERIFY(!method.contains(QLatin1String("0x")));
-    QVERIFY(text.contains(QLatin1String("Correction: Holm's, over the one pair")));
+    if (language == QLatin1String("en")) {
+        QVERIFY(method.contains(QLatin1String("bootstrap over the listeners: 2000 resamples")));
+        QVERIFY(text.contains(QLatin1String("Correction: Holm's, over the one pair")));
+    } else {
+        // Not a word of the English report's sentences left.
+        for (const char *english :
+             {"Listening test results", "Comparisons", "Scores by criterion", "Page "})
+            QVERIFY2(!text.contains(QLatin1String(english)), english);
+    }
     QVERIFY2(pdfInfo(pdf, QStringLiteral("Page size")).contains(pageSize),
              qPrintable(pdfInfo(pdf, QStringLiteral("Page size"))));
 }
