@@ -197,7 +197,8 @@ struct ListenerCheck
 };
 
 // "random-like", "no discrimination", "reversed", "overall question
-// inconsistent", "overall question blank".
+// inconsistent", "overall question blank": in English wherever a script reads
+// it; the windows translate it under the context "ListenerReason".
 const char *ReasonText(ListenerReason reason);
 
 struct Analysis

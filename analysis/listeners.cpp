@@ -3,6 +3,7 @@
 #include "model/scores.h"
 #include "model/session.h"
 #include "model/textfields.h"
+#include "model/translatable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -207,17 +208,17 @@ const char *ReasonText(ListenerReason reason)
 {
     switch (reason) {
     case ListenerReason::RandomLike:
-        return "random-like";
+        return KELVRA_TRANSLATE_NOOP("ListenerReason", "random-like");
     case ListenerReason::NoDiscrimination:
-        return "no discrimination";
+        return KELVRA_TRANSLATE_NOOP("ListenerReason", "no discrimination");
     case ListenerReason::Reversed:
-        return "reversed";
+        return KELVRA_TRANSLATE_NOOP("ListenerReason", "reversed");
     case ListenerReason::OverallInconsistent:
-        return "overall question inconsistent";
+        return KELVRA_TRANSLATE_NOOP("ListenerReason", "overall question inconsistent");
     case ListenerReason::OverallBlank:
         break;
     }
-    return "overall question blank";
+    return KELVRA_TRANSLATE_NOOP("ListenerReason", "overall question blank");
 }
 
 namespace {

@@ -3,6 +3,8 @@
 // The score table: the one place where the scores of a session become rows
 // and texts, for the command line and for the results window's clipboard.
 
+#include "model/translatable.h"
+
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -41,7 +43,8 @@ void WriteScoreTable(std::ostream &out, const ScoreTable &table, TableFormat for
 std::string ClipboardTsv(const ScoreTable &table, std::string_view decimalSeparator);
 std::string ClipboardHtml(const ScoreTable &table, std::string_view decimalSeparator);
 
-// The label of the last row of the clipboard's table and the results chart.
-inline constexpr std::string_view kTotalScoreLabel = "Total score";
+// The label of the last row of the clipboard's table and the results chart
+// (the windows translate it under "ScoreTable"; the clipboard keeps it).
+inline constexpr const char *kTotalScoreLabel = KELVRA_TRANSLATE_NOOP("ScoreTable", "Total score");
 
 } // namespace kelvra

@@ -373,6 +373,29 @@ Probanden: %1</translation>
     </message>
 </context>
 <context>
+    <name>ListenerReason</name>
+    <message>
+        <source>random-like</source>
+        <translation>zufallsähnlich</translation>
+    </message>
+    <message>
+        <source>no discrimination</source>
+        <translation>keine Unterscheidung</translation>
+    </message>
+    <message>
+        <source>reversed</source>
+        <translation>umgekehrt</translation>
+    </message>
+    <message>
+        <source>overall question inconsistent</source>
+        <translation>Gesamtfrage inkonsistent</translation>
+    </message>
+    <message>
+        <source>overall question blank</source>
+        <translation>Gesamtfrage leer</translation>
+    </message>
+</context>
+<context>
     <name>ListenersModel</name>
     <message>
         <source>flagged: %1</source>
@@ -1366,7 +1389,7 @@ Punktwert: %3</translation>
     </message>
     <message>
         <source>Row headings: Car, Total score. One column per car.</source>
-        <translation>Zeilenüberschriften: Fahrzeug, Total score. Eine Spalte je Fahrzeug.</translation>
+        <translation>Zeilenüberschriften: Fahrzeug, Gesamtwert. Eine Spalte je Fahrzeug.</translation>
     </message>
     <message>
         <source>Car</source>
@@ -1455,6 +1478,13 @@ geschrieben werden (%2).</translation>
 %1</source>
         <translation>Der Bericht wurde geschrieben in
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreTable</name>
+    <message>
+        <source>Total score</source>
+        <translation>Gesamtwert</translation>
     </message>
 </context>
 <context>

@@ -373,6 +373,29 @@ Ascoltatori: %1</translation>
     </message>
 </context>
 <context>
+    <name>ListenerReason</name>
+    <message>
+        <source>random-like</source>
+        <translation>quasi casuale</translation>
+    </message>
+    <message>
+        <source>no discrimination</source>
+        <translation>nessuna distinzione</translation>
+    </message>
+    <message>
+        <source>reversed</source>
+        <translation>invertito</translation>
+    </message>
+    <message>
+        <source>overall question inconsistent</source>
+        <translation>domanda complessiva incoerente</translation>
+    </message>
+    <message>
+        <source>overall question blank</source>
+        <translation>domanda complessiva in bianco</translation>
+    </message>
+</context>
+<context>
     <name>ListenersModel</name>
     <message>
         <source>flagged: %1</source>
@@ -1455,6 +1478,13 @@ Salvare invece la pagina come file PDF?</translation>
 %1</source>
         <translation>Il rapporto è stato scritto in
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreTable</name>
+    <message>
+        <source>Total score</source>
+        <translation>Punteggio totale</translation>
     </message>
 </context>
 <context>

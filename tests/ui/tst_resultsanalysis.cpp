@@ -8,6 +8,7 @@
 #include "model/scoring.h"
 #include "model/session.h"
 #include "support/controls.h"
+#include "support/flaggedpanel.h"
 #include "support/scripteddialogs.h"
 #include "ui/chart/resultschart.h"
 #include "ui/grid/cellgrid.h"
@@ -31,46 +32,10 @@
 #include <array>
 #include <cmath>
 #include <memory>
-#include <random>
 
 using kelvra::Session;
 
 namespace {
-
-// Listeners who agree on the cars, each hearing them a little differently;
-// listener 1 answers the overall judgement against the other criteria, and
-// the same for every car, so it alone is flagged.
-Session panel(int cars, int subjects)
-{
-    Session session;
-    kelvra::SessionSetup setup;
-    setup.subjects = std::to_string(subjects);
-    setup.cars = std::to_string(cars);
-    session.Begin(setup);
-    std::mt19937 generator(17);
-    std::discrete_distribution<int> shift({1, 3, 1}); // -1, 0 or +1 on the value
-    // Criteria 2 and 5 tick the box of the value, the others 6 minus it.
-    auto box = [](int k, int value) { return std::int16_t(k == 2 || k == 5 ? value : 6 - value); };
-    for (int c = 1; c <= cars; ++c)
-        session.carName[c] = "Test car " + std::to_string(c);
-    for (int s = 1; s <= subjects; ++s)
-        for (int c = 1; c <= cars; ++c) {
-            const int quality = 2 + c % 3;
-            int sum = 0;
-            for (int k = 1; k <= 5; ++k) {
-                const int value = std::clamp(quality + shift(generator) - 1, 1, 5);
-                sum += value;
-                session.answers(s, c, k) = box(k, value);
-            }
-            session.answers(s, c, 6) = box(6, (sum + 2) / 5);
-        }
-    for (int c = 1; c <= cars; ++c) {
-        for (int k = 1; k <= 5; ++k)
-            session.answers(1, c, k) = (k == 2 || k == 5) ? 5 : 1;
-        session.answers(1, c, 6) = 5;
-    }
-    return session;
-}
 
 struct Shown
 {
@@ -143,7 +108,7 @@ void TestResultsAnalysis::drawnFirstThenFilled()
     QFETCH(int, cars);
     QFETCH(int, subjects);
     QFETCH(bool, intervals);
-    const Session session = panel(cars, subjects);
+    const Session session = flaggedPanel(cars, subjects);
     Shown shown(session);
     Risult &window = *shown.window;
     // The result comes back as a queued call: nothing is in before the
@@ -198,7 +163,7 @@ void TestResultsAnalysis::drawnFirstThenFilled()
 // neither the chart, the table, the scores nor the session.
 void TestResultsAnalysis::whatIfLeavesTheHeadlineAlone()
 {
-    const Session session = panel(3, 8);
+    const Session session = flaggedPanel(3, 8);
     const Session before = session;
     Shown shown(session);
     Risult &window = *shown.window;
@@ -244,7 +209,7 @@ void TestResultsAnalysis::copyAddsTheTables_data()
 void TestResultsAnalysis::copyAddsTheTables()
 {
     QFETCH(QString, separator);
-    const Session session = panel(3, 8);
+    const Session session = flaggedPanel(3, 8);
     Shown shown(session, separator);
     QTRY_VERIFY_WITH_TIMEOUT(shown.analysed(), 20000);
     QTest::mouseClick(child<QPushButton>(shown.window.get(), "Copia"), Qt::LeftButton);
@@ -277,7 +242,7 @@ void TestResultsAnalysis::helpExplainsEveryControlAndTheMethod()
     QFile page(QStringLiteral(":/help/en/kelvra.html"));
     QVERIFY(page.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(page.readAll());
-    const Session session = panel(2, 4);
+    const Session session = flaggedPanel(2, 4);
     Shown shown(session);
     QTRY_VERIFY_WITH_TIMEOUT(shown.analysed(), 20000);
     QStringList missing;

@@ -327,8 +327,8 @@ void TestResultsReport::commandLinePdf()
         QVERIFY(text.contains(QLatin1String("Correction: Holm's, over the one pair")));
     } else {
         // Not a word of the English report's sentences left.
-        for (const char *english :
-             {"Listening test results", "Comparisons", "Scores by criterion", "Page "})
+        for (const char *english : {"Listening test results", "Comparisons", "Scores by criterion",
+                                    "Page ", "Spatial Sound", "Clean and powerful bass"})
             QVERIFY2(!text.contains(QLatin1String(english)), english);
     }
     QVERIFY2(pdfInfo(pdf, QStringLiteral("Page size")).contains(pageSize),

@@ -6,12 +6,15 @@
 // placeholders and mnemonics as the English, and no English left in the
 // windows they translate.
 
+#include "model/scoring.h"
+#include "support/flaggedpanel.h"
 #include "support/questionnaire.h"
 #include "support/scripteddialogs.h"
 #include "translations/language.h"
 #include "translations/translators.h"
 #include "ui/identify/identify.h"
 #include "ui/identify/languagemenu.h"
+#include "ui/results/risult.h"
 #include "ui/start/sessionstart.h"
 
 #include <QAbstractButton>
@@ -186,6 +189,30 @@ std::map<QString, QString> textsOfEveryWindow()
     return all;
 }
 
+// Every text of the results window on a panel with a flagged listener, each
+// tab shown in turn, once the analysis has filled the views.
+QStringList resultsWindowTexts()
+{
+    const kelvra::Session session = flaggedPanel(3, 8);
+    const kelvra::Scores scores = kelvra::ComputeScores(session);
+    ScriptedDialogs dialogs;
+    Risult window(dialogs);
+    window.FillResults(session, scores, QStringLiteral("."));
+    window.show();
+    if (!QTest::qWaitFor([&window] { return window.analysis() != nullptr; }, 20000))
+        qFatal("the results window never finished its analysis");
+    QStringList texts;
+    auto *tabs = window.findChild<QTabBar *>();
+    if (!tabs)
+        qFatal("the results window has no tabs");
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        for (const auto &[where, text] : windowTexts(&window))
+            texts << text;
+    }
+    return texts;
+}
+
 } // namespace
 
 class TestTranslations : public QObject
@@ -201,6 +228,8 @@ private slots:
     void windowsSpeakTheLanguage_data();
     void windowsSpeakTheLanguage();
     void menuKeepsTheChoice();
+    void resultsSpeakTheLanguage_data();
+    void resultsSpeakTheLanguage();
 };
 
 void TestTranslations::initTestCase()
@@ -372,6 +401,38 @@ void TestTranslations::menuKeepsTheChoice()
     system->trigger();
     QCOMPARE(KeptLanguage(), QString());
     QVERIFY(QSettings().value(QStringLiteral("language")).isNull());
+}
+
+
+void TestTranslations::resultsSpeakTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("English") << QStringLiteral("en");
+    QTest::newRow("German") << QStringLiteral("de");
+    QTest::newRow("Italian") << QStringLiteral("it");
+}
+
+// The results window names the criteria, the total and a flagged listener's
+// reasons in the operator's language, although the core keeps them in
+// English for the files and tables a script reads.
+void TestTranslations::resultsSpeakTheLanguage()
+{
+    QFETCH(QString, code);
+    QStringList texts;
+    {
+        const Translators translators(code);
+        texts = resultsWindowTexts();
+    }
+    const QString all = texts.join(QLatin1Char('\n'));
+    const bool english = code == QLatin1String("en");
+    for (const char *word : {"Spatial Sound", "Clean and powerful bass", "Total score",
+                             "overall question inconsistent"})
+        QVERIFY2(all.contains(QLatin1String(word)) == english,
+                 qPrintable(QStringLiteral("\"%1\" %2 in %3")
+                                .arg(QLatin1String(word),
+                                     english ? QStringLiteral("missing")
+                                             : QStringLiteral("left in English"),
+                                     code)));
 }
 
 QTEST_MAIN(TestTranslations)

@@ -1,9 +1,11 @@
 #include "ui/chart/heatmap.h"
 
 #include "analysis/analysis.h"
+#include "model/criterionphrase.h"
 #include "model/numbers.h"
 #include "model/scoretable.h"
 #include "model/textfields.h"
+#include "ui/kit/coretext.h"
 #include "ui/kit/widgetlook.h"
 
 #include <QFontMetricsF>
@@ -86,8 +88,8 @@ HeatMap HeatMap::of(const kelvra::ScoreTable &table, const kelvra::Analysis &ana
     HeatMap map;
     map.separator_ = decimalSeparator;
     for (const std::string &name : table.criterionNames)
-        map.columns_ << QString::fromStdString(name);
-    map.columns_ << QString::fromUtf8(kelvra::kTotalScoreLabel);
+        map.columns_ << translatedCoreText(kelvra::CriterionPhrase(name));
+    map.columns_ << translatedCoreText(kelvra::TotalScorePhrase());
     for (const int c : analysis.ranking) {
         const kelvra::CarAnalysis &car = analysis.cars[std::size_t(c - 1)];
         Row row;

@@ -1,8 +1,10 @@
 #include "ui/chart/resultschart.h"
 
 #include "analysis/analysis.h"
+#include "model/criterionphrase.h"
 #include "model/scoretable.h"
 #include "ui/chart/carlooks.h"
+#include "ui/kit/coretext.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -134,8 +136,8 @@ void ResultsChart::setData(const kelvra::ScoreTable &table)
     fitValueAxis(table);
     rowLabels_.clear();
     for (const std::string &name : table.criterionNames)
-        rowLabels_ << QString::fromStdString(name);
-    rowLabels_ << QString::fromUtf8(kelvra::kTotalScoreLabel);
+        rowLabels_ << translatedCoreText(kelvra::CriterionPhrase(name));
+    rowLabels_ << translatedCoreText(kelvra::TotalScorePhrase());
     relayout();
 }
 

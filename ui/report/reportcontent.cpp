@@ -1,9 +1,12 @@
 #include "ui/report/reportcontent.h"
 
+#include "model/criterionphrase.h"
 #include "model/numbers.h"
+#include "model/phrase.h"
 #include "model/scores.h"
 #include "model/session.h"
 #include "model/textfields.h"
+#include "ui/kit/coretext.h"
 #include "ui/report/report.h"
 #include "ui/report/reportfont.h"
 #include "ui/report/reporttext.h"
@@ -278,7 +281,7 @@ QString carsSection(const ReportSource &source, int width)
                QStringLiteral("rlrrlr"));
     QStringList criteriaHeading{ReportText::tr("Car")};
     for (int k = 1; k <= session.nCriteria; ++k)
-        criteriaHeading << fromUtf8(session.criterionName[k]);
+        criteriaHeading << translatedCoreText(kelvra::CriterionPhrase(session.criterionName[k]));
     Table criteria(criteriaHeading, QStringLiteral("l"));
     for (const int car : analysis.ranking) {
         const kelvra::CarAnalysis &row = analysis.cars.at(std::size_t(car - 1));
@@ -406,7 +409,7 @@ QString reasonsText(const kelvra::ListenerAnalysis &listener)
 {
     QStringList reasons;
     for (const kelvra::ListenerReason reason : listener.reasons)
-        reasons << QString::fromUtf8(kelvra::ReasonText(reason));
+        reasons << translatedCoreText(kelvra::Phrase("ListenerReason", kelvra::ReasonText(reason)));
     return reasons.join(QStringLiteral(", "));
 }
 
@@ -480,7 +483,7 @@ QString methodSection(const ReportSource &source)
     QStringList weights;
     for (int k = 1; k <= session.nCriteria; ++k)
         weights << QStringLiteral("%1 %2").arg(
-            fromUtf8(session.criterionName[k]),
+            translatedCoreText(kelvra::CriterionPhrase(session.criterionName[k])),
             figure(double(session.criterionWeight[k]), "0.00", sep));
     // Holm's family: the pairs compared (a car with no data is in none).
     const auto pairs =

@@ -1,9 +1,11 @@
 #include "ui/results/carstable.h"
 
 #include "analysis/analysis.h"
+#include "model/criterionphrase.h"
 #include "model/numbers.h"
 #include "model/scoretable.h"
 #include "model/textfields.h"
+#include "ui/kit/coretext.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -48,7 +50,7 @@ void CarsTable::fill(const kelvra::ScoreTable &table, const kelvra::Analysis &an
 {
     QStringList headings{tr("Rank"), tr("Group"), tr("Car"), tr("Total score")};
     for (const std::string &criterion : table.criterionNames)
-        headings << QString::fromStdString(criterion);
+        headings << translatedCoreText(kelvra::CriterionPhrase(criterion));
     headings << tr("Listeners");
     clear();
     setColumnCount(int(headings.size()));

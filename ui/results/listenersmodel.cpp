@@ -2,6 +2,8 @@
 
 #include "analysis/analysis.h"
 #include "model/numbers.h"
+#include "model/phrase.h"
+#include "ui/kit/coretext.h"
 #include "ui/kit/widgetlook.h"
 
 #include <QBrush>
@@ -74,7 +76,8 @@ QVariant ListenersModel::data(const QModelIndex &index, int role) const
         // The reasons say what the check saw, not only that it saw something.
         QStringList reasons;
         for (const kelvra::ListenerReason reason : listener.reasons)
-            reasons << QString::fromUtf8(kelvra::ReasonText(reason));
+            reasons << translatedCoreText(
+                kelvra::Phrase("ListenerReason", kelvra::ReasonText(reason)));
         QString flag = listener.flagged ? tr("flagged: %1").arg(reasons.join(QStringLiteral(", ")))
                                         : QString();
         if (listener.excluded)

@@ -2,6 +2,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/analysistable.h"
+#include "model/criterionphrase.h"
 #include "model/numbers.h"
 #include "model/scores.h"
 #include "model/session.h"
@@ -10,6 +11,7 @@
 #include "ui/chart/imagepage.h"
 #include "ui/chart/resultschart.h"
 #include "ui/grid/cellgrid.h"
+#include "ui/kit/coretext.h"
 #include "ui/kit/dialogservice.h"
 #include "ui/kit/programicon.h"
 #include "ui/kit/twips.h"
@@ -225,7 +227,7 @@ void Risult::FillResults(const kelvra::Session &session, const kelvra::Scores &s
     Grid1->setRow(0);
     Grid1->setText(tr("Car"));
     Grid1->setRow(1);
-    Grid1->setText(QString::fromUtf8(kelvra::kTotalScoreLabel));
+    Grid1->setText(translatedCoreText(kelvra::TotalScorePhrase()));
 
     Graph1->setData(table_);
     for (int c = 1; c <= nCars; ++c)
