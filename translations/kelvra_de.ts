@@ -138,10 +138,6 @@ p = %1, nach Holm-Korrektur %2 (%3)
         <translation>hält Holm nicht stand</translation>
     </message>
     <message>
-        <source> better</source>
-        <translation> besser</translation>
-    </message>
-    <message>
         <source>No clear difference</source>
         <translation>Kein klarer Unterschied</translation>
     </message>
@@ -150,6 +146,10 @@ p = %1, nach Holm-Korrektur %2 (%3)
 Listeners: %1</source>
         <translation>
 Probanden: %1</translation>
+    </message>
+    <message>
+        <source>%1 better</source>
+        <translation>%1 besser</translation>
     </message>
 </context>
 <context>

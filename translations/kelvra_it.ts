@@ -138,10 +138,6 @@ p = %1, dopo la correzione di Holm %2 (%3)
         <translation>non supera Holm</translation>
     </message>
     <message>
-        <source> better</source>
-        <translation> migliore</translation>
-    </message>
-    <message>
         <source>No clear difference</source>
         <translation>Nessuna differenza netta</translation>
     </message>
@@ -150,6 +146,10 @@ p = %1, dopo la correzione di Holm %2 (%3)
 Listeners: %1</source>
         <translation>
 Ascoltatori: %1</translation>
+    </message>
+    <message>
+        <source>%1 better</source>
+        <translation>%1 migliore</translation>
     </message>
 </context>
 <context>

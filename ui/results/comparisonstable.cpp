@@ -89,8 +89,8 @@ void ComparisonsTable::fill(const kelvra::ScoreTable &table, const kelvra::Analy
                         .arg(Probability(pair->p, decimalSeparator),
                              Probability(pair->pHolm, decimalSeparator),
                              pair->survivesHolm ? tr("survives Holm") : tr("does not survive Holm"),
-                             holds ? (difference > 0 ? names[row - 1] : names[col - 1]) +
-                                         tr(" better")
+                             holds ? tr("%1 better")
+                                         .arg(difference > 0 ? names[row - 1] : names[col - 1])
                                    : tr("No clear difference"));
                 tip += tr("\nListeners: %1").arg(pair->listeners);
                 item->setToolTip(tip);
