@@ -14,6 +14,7 @@
 #include "ui/kit/coretext.h"
 #include "ui/kit/dialogservice.h"
 #include "ui/kit/programicon.h"
+#include "ui/kit/returnpresses.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/widgetlook.h"
 #include "ui/report/report.h"
@@ -123,6 +124,9 @@ Risult::Risult(DialogService &dialogs, QWidget *parent) : QDialog(parent), dialo
     Esci = button("Esci", tr("&Return"), kEsci);
     report_ = button("reportButton", tr("R&eport…"), kReport);
     report_->setToolTip(tr("Write a report of the results as PDF or HTML"));
+    // Its buttons press no default of the dialog's on Return; Return on
+    // the focused one presses that one, as in every window of the program.
+    new ReturnPresses(this, {Copia, printfrm, Esci, report_});
     connect(Copia, &QPushButton::clicked, this, &Risult::copiaClick);
     connect(printfrm, &QPushButton::clicked, this, &Risult::printfrmClick);
     connect(Esci, &QPushButton::clicked, this, &QDialog::accept);
