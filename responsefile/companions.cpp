@@ -1,5 +1,6 @@
 #include "responsefile/companions.h"
 
+#include "model/translatable.h"
 #include "responsefile/contenthash.h"
 #include "responsefile/paths.h"
 #include "responsefile/savetarget.h"
@@ -73,7 +74,7 @@ std::string CanonicalName(const std::string &responseFile)
     return InFolder(folder, parts.name);
 }
 
-std::string CompanionNamesProblem(const std::string &responseFile)
+Phrase CompanionNamesProblem(const std::string &responseFile)
 {
     const std::string folder = FolderOf(responseFile);
     const std::string name = NameOf(responseFile);
@@ -81,9 +82,13 @@ std::string CompanionNamesProblem(const std::string &responseFile)
     const std::size_t limit = nameMax > 0 ? static_cast<std::size_t>(nameMax) : 255;
     if (name.size() + kCompanionExtra <= limit)
         return {};
-    return "the name " + name + " leaves no room in the folder " + folder +
-           " for the recovery copy kept beside it (at most " +
-           std::to_string(limit - kCompanionExtra) + " bytes)";
+    return Phrase("CompanionNames",
+                  KELVRA_TRANSLATE_NOOP("CompanionNames",
+                                        "the name %1 leaves no room in the folder %2 for the "
+                                        "recovery copy kept beside it (at most %3 bytes)"))
+        .Arg(name)
+        .Arg(folder)
+        .Arg(static_cast<long long>(limit - kCompanionExtra));
 }
 
 Entry EntryAt(const std::string &path)

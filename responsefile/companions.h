@@ -6,8 +6,10 @@
 // reached through a symbolic link planted in their place, and the program's
 // own stale temporaries are cleared away.
 
+#include "model/phrase.h"
 #include <cstdint>
 #include <optional>
+
 #include <string>
 #include <string_view>
 
@@ -24,7 +26,7 @@ std::string CanonicalName(const std::string &responseFile);
 // Why the companions of a response file could not all be named in its
 // folder (the name leaves too little room under the folder's limit); empty
 // when they can.
-std::string CompanionNamesProblem(const std::string &responseFile);
+Phrase CompanionNamesProblem(const std::string &responseFile);
 
 // Whether path names a regular file, nothing, or something else: a companion
 // that is a symbolic link or not a regular file is left alone.

@@ -1,5 +1,6 @@
 #include "responsefile/outputtarget.h"
 
+#include "model/translatable.h"
 #include "responsefile/paths.h"
 #include "responsefile/savetarget.h"
 
@@ -22,20 +23,23 @@ std::string LowerSuffix(const std::string &path)
     return suffix;
 }
 
-std::string Kinds(const std::vector<std::string> &suffixes)
+// ".pdf", ".pdf or .html", ".a, .b or .c".
+Phrase Kinds(const std::vector<std::string> &suffixes)
 {
-    std::string kinds;
-    for (std::size_t i = 0; i < suffixes.size(); ++i) {
-        if (i > 0)
-            kinds += i + 1 == suffixes.size() ? " or " : ", ";
-        kinds += "." + suffixes[i];
-    }
-    return kinds;
+    std::string first;
+    for (std::size_t i = 0; i + 1 < suffixes.size(); ++i)
+        first += (i > 0 ? ", ." : ".") + suffixes[i];
+    const std::string last = suffixes.empty() ? std::string() : "." + suffixes.back();
+    if (first.empty())
+        return Phrase::Verbatim(last);
+    return Phrase("OutputTarget", KELVRA_TRANSLATE_NOOP("OutputTarget", "%1 or %2"))
+        .Arg(first)
+        .Arg(last);
 }
 
 } // namespace
 
-std::string CheckOutputTarget(const std::string &fileName, const std::vector<std::string> &suffixes)
+Phrase CheckOutputTarget(const std::string &fileName, const std::vector<std::string> &suffixes)
 {
     const SaveTarget target = CheckSaveTarget(fileName);
     if (!target.ok())
@@ -45,9 +49,16 @@ std::string CheckOutputTarget(const std::string &fileName, const std::vector<std
         return {};
     int error = 0;
     if (FollowLinks(fileName, error) != fileName)
-        return fileName + " leads to " + target.resolved + ", which is not a " + Kinds(suffixes) +
-               " file; it has been left alone";
-    return fileName + " is not a " + Kinds(suffixes) + " file";
+        return Phrase("OutputTarget",
+                      KELVRA_TRANSLATE_NOOP("OutputTarget",
+                                            "%1 leads to %2, which is not a %3 file; it has been "
+                                            "left alone"))
+            .Arg(fileName)
+            .Arg(target.resolved)
+            .Arg(Kinds(suffixes));
+    return Phrase("OutputTarget", KELVRA_TRANSLATE_NOOP("OutputTarget", "%1 is not a %2 file"))
+        .Arg(fileName)
+        .Arg(Kinds(suffixes));
 }
 
 } // namespace kelvra

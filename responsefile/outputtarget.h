@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/phrase.h"
+
 #include <string>
 #include <vector>
 
@@ -14,7 +16,6 @@ namespace kelvra {
 // report.pdf that leads to a response file, or to a name yet to be made
 // with another suffix, is refused, while one that leads to another .pdf is
 // followed, as a response file's save follows it. Empty when nothing does.
-std::string CheckOutputTarget(const std::string &fileName,
-                              const std::vector<std::string> &suffixes);
+Phrase CheckOutputTarget(const std::string &fileName, const std::vector<std::string> &suffixes);
 
 } // namespace kelvra

@@ -69,7 +69,7 @@ bool SafeFile::Open()
     }
     const SaveTarget check = CheckSaveTarget(target_);
     if (!check.ok())
-        return Fail(check.reason);
+        return Fail(check.reason.English());
     // Saving through a symbolic link replaces the file it leads to, as
     // writing to the link would, instead of turning the link into a file of
     // its own.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/phrase.h"
+
 #include <string>
 
 namespace kelvra {
@@ -28,7 +30,7 @@ struct SaveTarget
     Problem problem = Problem::None;
     // For the operator: what is wrong, naming the folder or file concerned
     // ("the folder /data/runs does not exist"); empty when nothing is.
-    std::string reason;
+    Phrase reason;
     // The file that saving writes: the name made absolute, with symbolic links
     // of its last part followed.
     std::string resolved;

@@ -98,6 +98,13 @@
     </message>
 </context>
 <context>
+    <name>CompanionNames</name>
+    <message>
+        <source>the name %1 leaves no room in the folder %2 for the recovery copy kept beside it (at most %3 bytes)</source>
+        <translation>der Name %1 lässt im Ordner %2 keinen Platz für die daneben geführte Wiederherstellungskopie (höchstens %3 Bytes)</translation>
+    </message>
+</context>
+<context>
     <name>ComparisonsTable</name>
     <message>
         <source>Differences of the total scores, row car minus column car</source>
@@ -448,6 +455,21 @@ Probanden: %1</translation>
     <message>
         <source>They count as the response file format defines: an answer above 5 as the value 0 with its question&apos;s full weight, a negative answer not at all. They stay as they are unless changed; a car shown on screen shows no choice for them, and leaving it stores what it shows.</source>
         <translation>Sie zählen so, wie es das Format der Antwortdatei festlegt: eine Antwort über 5 als Wert 0 mit dem vollen Gewicht ihrer Frage, eine negative Antwort gar nicht. Sie bleiben erhalten, solange sie nicht geändert werden; ein angezeigtes Fahrzeug zeigt für sie keine Auswahl, und beim Verlassen wird gespeichert, was es zeigt.</translation>
+    </message>
+</context>
+<context>
+    <name>OutputTarget</name>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1 leads to %2, which is not a %3 file; it has been left alone</source>
+        <translation>%1 führt zu %2, das keine %3-Datei ist; der Eintrag wurde unverändert belassen</translation>
+    </message>
+    <message>
+        <source>%1 is not a %2 file</source>
+        <translation>%1 ist keine %2-Datei</translation>
     </message>
 </context>
 <context>
@@ -1478,6 +1500,57 @@ geschrieben werden (%2).</translation>
 %1</source>
         <translation>Der Bericht wurde geschrieben in
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveTarget</name>
+    <message>
+        <source>the name contains a control character</source>
+        <translation>der Name enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names a folder, not a file</source>
+        <translation>„%1“ bezeichnet einen Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>the name is longer than the system allows</source>
+        <translation>der Name ist länger, als das System erlaubt</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>der Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>a name in %1 is too long</source>
+        <translation>ein Name in %1 ist zu lang</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be reached (%2)</source>
+        <translation>der Ordner %1 ist nicht erreichbar (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to (%2)</source>
+        <translation>in den Ordner %1 kann nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>the name %1 is longer than the folder %2 allows (%3 bytes)</source>
+        <translation>der Name %1 ist länger, als der Ordner %2 erlaubt (%3 Bytes)</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file (a device, a pipe or the like)</source>
+        <translation>%1 ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder dergleichen)</translation>
+    </message>
+    <message>
+        <source>the file %1 is read-only</source>
+        <translation>die Datei %1 ist schreibgeschützt</translation>
     </message>
 </context>
 <context>

@@ -98,6 +98,13 @@
     </message>
 </context>
 <context>
+    <name>CompanionNames</name>
+    <message>
+        <source>the name %1 leaves no room in the folder %2 for the recovery copy kept beside it (at most %3 bytes)</source>
+        <translation>il nome %1 non lascia spazio nella cartella %2 per la copia di ripristino tenuta accanto (al massimo %3 byte)</translation>
+    </message>
+</context>
+<context>
     <name>ComparisonsTable</name>
     <message>
         <source>Differences of the total scores, row car minus column car</source>
@@ -448,6 +455,21 @@ Ascoltatori: %1</translation>
     <message>
         <source>They count as the response file format defines: an answer above 5 as the value 0 with its question&apos;s full weight, a negative answer not at all. They stay as they are unless changed; a car shown on screen shows no choice for them, and leaving it stores what it shows.</source>
         <translation>Contano come stabilisce il formato del file delle risposte: una risposta sopra 5 come valore 0 con il peso pieno della sua domanda, una risposta negativa per niente. Restano come sono se non vengono cambiate; un&apos;auto mostrata sullo schermo non mostra alcuna scelta per esse, e lasciandola si memorizza ciò che mostra.</translation>
+    </message>
+</context>
+<context>
+    <name>OutputTarget</name>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%1 leads to %2, which is not a %3 file; it has been left alone</source>
+        <translation>%1 porta a %2, che non è un file %3; è stato lasciato com&apos;è</translation>
+    </message>
+    <message>
+        <source>%1 is not a %2 file</source>
+        <translation>%1 non è un file %2</translation>
     </message>
 </context>
 <context>
@@ -1478,6 +1500,57 @@ Salvare invece la pagina come file PDF?</translation>
 %1</source>
         <translation>Il rapporto è stato scritto in
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveTarget</name>
+    <message>
+        <source>the name contains a control character</source>
+        <translation>il nome contiene un carattere di controllo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names a folder, not a file</source>
+        <translation>&quot;%1&quot; indica una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>the name is longer than the system allows</source>
+        <translation>il nome è più lungo di quanto il sistema consenta</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>la cartella %1 non esiste</translation>
+    </message>
+    <message>
+        <source>a name in %1 is too long</source>
+        <translation>un nome in %1 è troppo lungo</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be reached (%2)</source>
+        <translation>la cartella %1 non è raggiungibile (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 non è una cartella</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to (%2)</source>
+        <translation>nella cartella %1 non si può scrivere (%2)</translation>
+    </message>
+    <message>
+        <source>the name %1 is longer than the folder %2 allows (%3 bytes)</source>
+        <translation>il nome %1 è più lungo di quanto la cartella %2 consenta (%3 byte)</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 è una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file (a device, a pipe or the like)</source>
+        <translation>%1 non è un file normale (un dispositivo, una pipe o simili)</translation>
+    </message>
+    <message>
+        <source>the file %1 is read-only</source>
+        <translation>il file %1 è di sola lettura</translation>
     </message>
 </context>
 <context>

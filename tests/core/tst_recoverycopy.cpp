@@ -444,8 +444,8 @@ void TestRecoveryCopy::longNamesNeitherHangNorGoUncopied()
     QTemporaryDir dir;
     const std::string longest = dir.filePath(QString(225, 'n') + ".txt").toStdString();
     const std::string fits = dir.filePath(QString(221, 'n') + ".txt").toStdString();
-    QVERIFY(!kelvra::CompanionNamesProblem(longest).empty());
-    QCOMPARE(kelvra::CompanionNamesProblem(fits), std::string());
+    QVERIFY(!kelvra::CompanionNamesProblem(longest).Empty());
+    QVERIFY(kelvra::CompanionNamesProblem(fits).Empty());
 
     // 234 bytes (a copy left by a program that did not check): the dated
     // name would exceed the limit, so the name before it is shortened; the

@@ -2,6 +2,7 @@
 #include "support/controls.h"
 #include "support/filebytes.h"
 #include "support/scripteddialogs.h"
+#include "translations/translators.h"
 #include "ui/identify/identify.h"
 #include "ui/start/sessionstart.h"
 
@@ -11,6 +12,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -314,32 +316,50 @@ void TestIdentify::refusesNamesItCouldNeverSaveTo_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason"); // %1: the current folder
+    QTest::addColumn<QString>("language");
     QTest::newRow("missing folder") << "nowhere/run.txt"
-                                    << "the folder %1/nowhere does not exist";
+                                    << "the folder %1/nowhere does not exist" << QString();
+    // The reason in the operator's language, the names as they stand.
+    QTest::newRow("missing folder, in German") << "nowhere/run.txt"
+                                               << "der Ordner %1/nowhere existiert nicht"
+                                               << "de";
+    QTest::newRow("no room for the recovery copy, in Italian")
+        << QString(230, 'n') + ".txt"
+        << "il nome " + QString(230, 'n') +
+               ".txt non lascia spazio nella cartella %1 per la copia di ripristino tenuta "
+               "accanto (al massimo 225 byte)"
+        << "it";
     QTest::newRow("folder part is a file") << "plain.txt/run.txt"
-                                           << "%1/plain.txt is not a folder";
+                                           << "%1/plain.txt is not a folder" << QString();
     QTest::newRow("a folder") << "afolder"
-                              << "%1/afolder is a folder, not a file";
+                              << "%1/afolder is a folder, not a file" << QString();
     QTest::newRow("name too long")
         << QString(252, 'n') + ".txt"
-        << "the name " + QString(252, 'n') + ".txt is longer than the folder %1 allows (255 bytes)";
+        << "the name " + QString(252, 'n') + ".txt is longer than the folder %1 allows (255 bytes)"
+        << QString();
     // Long enough that a kept recovery copy's dated name would not fit: once
     // a name that hung the search for one, now refused before anything.
     QTest::newRow("no room for the recovery copy")
         << QString(230, 'n') + ".txt"
         << "the name " + QString(230, 'n') +
                ".txt leaves no room in the folder %1 for the recovery copy kept beside it (at "
-               "most 225 bytes)";
+               "most 225 bytes)"
+        << QString();
     QTest::newRow("a FIFO") << "pipe.txt"
-                            << "%1/pipe.txt is not an ordinary file (a device, a pipe or the like)";
+                            << "%1/pipe.txt is not an ordinary file (a device, a pipe or the like)"
+                            << QString();
     QTest::newRow("read-only file") << "locked.txt"
-                                    << "the file %1/locked.txt is read-only";
+                                    << "the file %1/locked.txt is read-only" << QString();
 }
 
 void TestIdentify::refusesNamesItCouldNeverSaveTo()
 {
     QFETCH(QString, name);
     QFETCH(QString, reason);
+    QFETCH(QString, language);
+    std::optional<Translators> translators;
+    if (!language.isEmpty())
+        translators.emplace(language);
     QFile plain(QStringLiteral("plain.txt"));
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
@@ -359,9 +379,15 @@ void TestIdentify::refusesNamesItCouldNeverSaveTo()
     filename->setText(name);
     QTest::mouseClick(child<QPushButton>(&window, "Command1"), Qt::LeftButton);
 
-    QCOMPARE(dialogs.messages,
-             QStringList{QStringLiteral("The responses cannot be saved under this name: ") +
-                         reason.arg(QDir::currentPath()) + QLatin1Char('.')});
+    if (language.isEmpty()) {
+        QCOMPARE(dialogs.messages,
+                 QStringList{QStringLiteral("The responses cannot be saved under this name: ") +
+                             reason.arg(QDir::currentPath()) + QLatin1Char('.')});
+    } else {
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY2(dialogs.messages.front().contains(reason.arg(QDir::currentPath())),
+                 qPrintable(dialogs.messages.front()));
+    }
     QVERIFY(dialogs.questions.isEmpty());
     QCOMPARE(begin.count(), 0);
     QVERIFY(window.isVisible());

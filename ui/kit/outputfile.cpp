@@ -1,6 +1,7 @@
 #include "ui/kit/outputfile.h"
 
 #include "responsefile/outputtarget.h"
+#include "ui/kit/coretext.h"
 
 #include <utility>
 
@@ -15,8 +16,9 @@ bool OutputFile::open(OpenMode mode)
 {
     if ((mode & ReadOnly) != 0)
         return fail("an output file is written only");
-    if (const std::string problem = kelvra::CheckOutputTarget(target_, suffixes_); !problem.empty())
-        return fail(problem);
+    if (const kelvra::Phrase problem = kelvra::CheckOutputTarget(target_, suffixes_);
+        !problem.Empty())
+        return fail(translatedCoreText(problem).toStdString());
     if (!file_.Open())
         return fail(file_.error());
     return QIODevice::open(mode | Unbuffered);

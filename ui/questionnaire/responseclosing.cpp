@@ -8,6 +8,7 @@
 #include "responsefile/companions.h"
 #include "responsefile/responsewriter.h"
 #include "responsefile/savetarget.h"
+#include "ui/kit/coretext.h"
 #include "ui/kit/dialogservice.h"
 #include "ui/questionnaire/closingguard.h"
 #include "ui/questionnaire/yieldguard.h"
@@ -74,7 +75,7 @@ std::optional<std::string> Response::chooseOtherFile()
         if (!target.ok()) {
             dialogs_.inform(this,
                             tr("The responses cannot be saved under this name: %1.")
-                                .arg(QString::fromStdString(target.reason)),
+                                .arg(translatedCoreText(target.reason)),
                             savingTitle(), DialogService::Icon::Exclamation);
             continue;
         }

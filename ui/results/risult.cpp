@@ -455,10 +455,10 @@ std::optional<QString> Risult::askForFile(const QString &title, const QString &f
     QString fileName = *chosen;
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += suffix;
-    const std::string problem =
+    const kelvra::Phrase problem =
         kelvra::CheckOutputTarget(QFile::encodeName(fileName).toStdString(), kinds);
-    if (!problem.empty()) {
-        dialogs_.inform(this, refused.arg(fileName, QString::fromStdString(problem)), caption(),
+    if (!problem.Empty()) {
+        dialogs_.inform(this, refused.arg(fileName, translatedCoreText(problem)), caption(),
                         DialogService::Icon::Exclamation);
         return std::nullopt;
     }

@@ -160,15 +160,14 @@ bool SessionStart::countsInRange(QWidget *window, const kelvra::SessionSetup &ty
 bool SessionStart::fileNameUsable(QWidget *window, const QString &name)
 {
     const kelvra::SaveTarget target = kelvra::CheckSaveTarget(name.toStdString());
-    std::string reason = target.reason;
-    if (target.ok())
-        reason = kelvra::CompanionNamesProblem(target.resolved);
-    if (reason.empty())
+    const kelvra::Phrase reason =
+        target.ok() ? kelvra::CompanionNamesProblem(target.resolved) : target.reason;
+    if (reason.Empty())
         return true;
-    dialogs_.inform(window,
-                    tr("The responses cannot be saved under this name: %1.")
-                        .arg(QString::fromStdString(reason)),
-                    savingTitle(), DialogService::Icon::Exclamation);
+    dialogs_.inform(
+        window,
+        tr("The responses cannot be saved under this name: %1.").arg(translatedCoreText(reason)),
+        savingTitle(), DialogService::Icon::Exclamation);
     return false;
 }
 
