@@ -403,7 +403,6 @@ void TestTranslations::menuKeepsTheChoice()
     QVERIFY(QSettings().value(QStringLiteral("language")).isNull());
 }
 
-
 void TestTranslations::resultsSpeakTheLanguage_data()
 {
     QTest::addColumn<QString>("code");
