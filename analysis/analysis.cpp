@@ -109,13 +109,13 @@ Analysis Analyse(const Session &session, const Scores &scores, const AnalysisOpt
         listener.excluded = slot < options.excluded.size() && options.excluded[slot];
     }
     for (std::size_t slot = 0;
-         slot < options.excluded.size() && slot < static_cast<std::size_t>(session.nSubjects);
+         slot < options.excluded.size() && slot < static_cast<std::size_t>(session.nSubjects());
          ++slot)
         analysis.whatIf = analysis.whatIf || options.excluded[slot];
 
     const ListenerShares shares(session, scores);
     const std::vector<int> subjects =
-        CountingListeners(shares, session.nSubjects, options.excluded);
+        CountingListeners(shares, session.nSubjects(), options.excluded);
     analysis.listenersKept = static_cast<int>(subjects.size());
     const bool linearised = analysis.listenersKept > options.linearisedAbove;
     analysis.method = linearised ? IntervalMethod::Linearised : IntervalMethod::Bootstrap;

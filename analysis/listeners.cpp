@@ -18,8 +18,7 @@ double ValueOf(const Session &session, int answer, int k)
 {
     if (answer < 1 || answer >= Session::kFixedSlots)
         return 0.0;
-    return static_cast<double>(
-        session.scaleValue[static_cast<std::size_t>(answer)][static_cast<std::size_t>(k)]);
+    return static_cast<double>(session.scaleValue(answer, k));
 }
 
 // Running sums of paired values (x the listener's, y the rest of the
@@ -80,13 +79,13 @@ struct Panel
 Panel PanelOf(const Session &session)
 {
     Panel panel;
-    panel.cars = session.nCars;
-    panel.criteria = session.nCriteria;
+    panel.cars = session.nCars();
+    panel.criteria = session.nCriteria();
     const std::size_t cells = static_cast<std::size_t>(std::max(panel.cars, 0)) *
                               static_cast<std::size_t>(std::max(panel.criteria, 0));
     panel.sum.assign(cells, 0.0);
     panel.count.assign(cells, 0);
-    for (int s = 1; s <= session.nSubjects; ++s)
+    for (int s = 1; s <= session.nSubjects(); ++s)
         for (int c = 1; c <= panel.cars; ++c) {
             const std::int16_t *answers = session.cellAnswers(s, c);
             for (int k = 1; k <= panel.criteria; ++k) {
@@ -133,8 +132,7 @@ void Check(const Session &session, const Panel &panel, double flagThreshold,
             firstBox = firstBox == 0 ? answers[k] : firstBox;
             straight = straight && answers[k] == firstBox;
             if (k < criteria) {
-                const auto weight =
-                    static_cast<double>(session.criterionWeight[static_cast<std::size_t>(k)]);
+                const auto weight = static_cast<double>(session.criterionWeight(k));
                 weighted += weight * v;
                 weights += weight;
             }
@@ -228,13 +226,13 @@ namespace {
 void AnalyseListener(const Session &session, const Scores &scores, const Panel &panel,
                      double flagThreshold, int s, ListenerAnalysis &listener)
 {
-    const int cars = session.nCars;
-    const int criteria = session.nCriteria;
+    const int cars = session.nCars();
+    const int criteria = session.nCriteria();
     listener.subject = s;
     const std::string_view name =
-        WithoutBlanksAround(session.subjName[static_cast<std::size_t>(s)]);
+        WithoutBlanksAround(session.subjName(static_cast<std::size_t>(s)));
     const std::string_view surname =
-        WithoutBlanksAround(session.subjSurname[static_cast<std::size_t>(s)]);
+        WithoutBlanksAround(session.subjSurname(static_cast<std::size_t>(s)));
     listener.name.assign(name);
     if (!name.empty() && !surname.empty())
         listener.name += ' ';
@@ -276,9 +274,9 @@ std::vector<ListenerAnalysis> AnalyseListeners(const Session &session, const Sco
                                                double flagThreshold)
 {
     std::vector<ListenerAnalysis> listeners(
-        static_cast<std::size_t>(std::max<int>(session.nSubjects, 0)));
+        static_cast<std::size_t>(std::max<int>(session.nSubjects(), 0)));
     const Panel panel = PanelOf(session);
-    for (int s = 1; s <= session.nSubjects; ++s)
+    for (int s = 1; s <= session.nSubjects(); ++s)
         AnalyseListener(session, scores, panel, flagThreshold, s,
                         listeners[static_cast<std::size_t>(s - 1)]);
     return listeners;
@@ -289,7 +287,7 @@ void ForEachListener(const Session &session, const Scores &scores, double flagTh
 {
     const Panel panel = PanelOf(session);
     ListenerAnalysis listener;
-    for (int s = 1; s <= session.nSubjects; ++s) {
+    for (int s = 1; s <= session.nSubjects(); ++s) {
         AnalyseListener(session, scores, panel, flagThreshold, s, listener);
         take(listener);
     }

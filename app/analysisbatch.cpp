@@ -32,8 +32,9 @@ int Run(Form form, const std::string &fileName, TableFormat format, std::ostream
     // interval nor comparison at all, one listener at a time as it is written.
     if (form == Form::Listeners) {
         const double threshold = AnalysisOptions::kFlagThreshold;
-        WriteListenerRows(out, static_cast<std::size_t>(std::max<int>(session.nCars, 0)), threshold,
-                          format, [&](const std::function<void(const ListenerAnalysis &)> &take) {
+        WriteListenerRows(out, static_cast<std::size_t>(std::max<int>(session.nCars(), 0)),
+                          threshold, format,
+                          [&](const std::function<void(const ListenerAnalysis &)> &take) {
                               ForEachListener(session, scores, threshold, take);
                           });
     } else {

@@ -68,8 +68,8 @@ private:
 // spelled out), both copied into one block, which goes out when full.
 void ExportAnswers(std::ostream &out, const Session &session)
 {
-    const int cars = session.nCars;
-    const int criteria = session.nCriteria;
+    const int cars = session.nCars();
+    const int criteria = session.nCriteria();
     constexpr int kDigits = 10;
     // Car c with criterion k: "c,car name,k,criterion name,", then that
     // followed by each single-digit answer and the line end.
@@ -81,11 +81,11 @@ void ExportAnswers(std::ostream &out, const Session &session)
             std::string &part = carCriterion[static_cast<std::size_t>(c - 1) * criteria + (k - 1)];
             AppendNumber(part, c);
             part += ',';
-            AppendCsvField(part, WithoutFillingBlanks(session.carName[c]));
+            AppendCsvField(part, WithoutFillingBlanks(session.carName(c)));
             part += ',';
             AppendNumber(part, k);
             part += ',';
-            AppendCsvField(part, session.criterionName[k]);
+            AppendCsvField(part, session.criterionName(k));
             part += ',';
             for (int answer = 0; answer < kDigits; ++answer)
                 rowEnds.add(part + static_cast<char>('0' + answer) + "\r\n");
@@ -110,11 +110,11 @@ void ExportAnswers(std::ostream &out, const Session &session)
 
     std::string subjectPart;
     std::vector<char> subject;
-    for (int s = 1; s <= session.nSubjects; ++s) {
+    for (int s = 1; s <= session.nSubjects(); ++s) {
         subjectPart.clear();
         AppendNumber(subjectPart, s);
-        for (const auto *detail :
-             {&session.subjName, &session.subjSurname, &session.subjJob, &session.subjAge}) {
+        for (const auto *detail : {&session.subjNames(), &session.subjSurnames(),
+                                   &session.subjJobs(), &session.subjAges()}) {
             subjectPart += ',';
             AppendCsvField(subjectPart, (*detail)[s]);
         }

@@ -56,10 +56,15 @@ void SessionFlow::showIdentify(const QString &fileName)
     identify->show();
 }
 
-void SessionFlow::beginSession()
+void SessionFlow::beginSession(const std::shared_ptr<SessionStart::Prepared> &prepared)
 {
-    start_.begin(session_);
-    auto *response = new Response(session_, start_.setup(), dialogs_);
+    // The questionnaire of the session before, closed, goes now, before the
+    // steps it was given are replaced.
+    delete response_;
+    BegunSession begun = BeginSession(session_, std::move(*prepared));
+    steps_ = std::make_unique<kelvra::AnswerSteps>(session_);
+    auto *response =
+        new Response(*steps_, session_, begun.setup, std::move(begun.fileRead), dialogs_);
     response->setAttribute(Qt::WA_DeleteOnClose);
     connect(response, &Response::closed, this, &SessionFlow::responseClosed);
     connect(response, &QObject::destroyed, this, &SessionFlow::windowGone, Qt::QueuedConnection);
@@ -68,8 +73,6 @@ void SessionFlow::beginSession()
     response->setRecoveryCopier(
         start_.keepCopies([shown] { return shown ? shown->recoverySnapshot() : std::nullopt; },
                           [shown] { return shown ? shown->recoveryRecord() : std::nullopt; }));
-    if (const auto read = start_.fileRead())
-        response->setFileRead(read->subjects, read->cars, start_.recovered());
     const WindowPlacement::Kept kept = questionnairePlacement().kept();
     response->setKeptSize(kept.size);
     if (kept.maximized)

@@ -4,11 +4,14 @@
 // questionnaire per session, and ends the program when none of its windows
 // is loaded any more. The Session lives here for the whole run, so its
 // fixed-size tables (car names among them) carry over from one session to
-// the next; the session starter begins each session in it, and the
-// questionnaire changes it only through its answer steps.
+// the next. What "OK - Begin!" prepared comes here as a value and is begun
+// in the Session (BeginSession); the questionnaire is handed what it shows:
+// the session const, its answer steps (its only way to change it), the
+// setup and what the session began on.
 //
 // May call: every window, SessionStart. Must not touch: a window's controls.
 
+#include "model/answersteps.h"
 #include "model/session.h"
 #include "ui/identify/identify.h"
 #include "ui/kit/windowplacement.h"
@@ -17,6 +20,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <memory>
 
 class DialogService;
 class QSessionManager;
@@ -41,7 +45,7 @@ signals:
 
 private:
     void showIdentify(const QString &fileName = QString());
-    void beginSession();
+    void beginSession(const std::shared_ptr<SessionStart::Prepared> &prepared);
     void responseClosed(Response::Outcome outcome);
     void windowGone();
     // The questionnaire opens at the size it last had, maximised if it was.
@@ -50,6 +54,9 @@ private:
 
     DialogService &dialogs_;
     kelvra::Session session_;
+    // The open questionnaire's steps, the one writer of session_ while it is
+    // open; the window goes before them.
+    std::unique_ptr<kelvra::AnswerSteps> steps_;
     // Declared before the windows' pointers and so destroyed after the
     // windows: the questionnaire's copier must outlive nothing it serves.
     SessionStart start_;

@@ -25,10 +25,7 @@ double Milliseconds(std::chrono::steady_clock::duration elapsed)
 kelvra::Session SessionOf(int subjects)
 {
     kelvra::Session session;
-    kelvra::SessionSetup setup;
-    setup.subjects = std::to_string(subjects);
-    setup.cars = "20";
-    session.Begin(setup);
+    kelvra::SessionBuilder(session).begin(subjects, 20);
     FillEveryAnswer(session);
     return session;
 }

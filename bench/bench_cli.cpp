@@ -13,6 +13,7 @@
 #include "bench/spawn.h"
 #include "model/session.h"
 #include "responsefile/responsewriter.h"
+#include "tests/support/sessionbuilder.h"
 
 #include <algorithm>
 #include <chrono>
@@ -37,18 +38,14 @@ void WriteLargestFile(const std::string &fileName)
     SessionSetup setup;
     setup.subjects = std::to_string(Session::kMaxSubjects);
     setup.cars = std::to_string(Session::kMaxCars);
-    session.Begin(setup);
-    for (int c = 1; c <= session.nCars; ++c)
-        session.carName[c] = "Car " + std::to_string(c);
-    for (int s = 1; s <= session.nSubjects; ++s) {
-        session.subjName[s] = "Name " + std::to_string(s);
-        session.subjSurname[s] = "Surname, Jr.";
-        session.subjJob[s] = "Listener";
-        session.subjAge[s] = std::to_string(20 + s % 50);
-        for (int c = 1; c <= session.nCars; ++c)
-            for (int k = 1; k <= session.nCriteria; ++k)
-                session.answers(s, c, k) = static_cast<std::int16_t>((s * 7 + c * 3 + k) % 6);
-    }
+    SessionBuilder build(session);
+    build.begin(setup);
+    for (int c = 1; c <= session.nCars(); ++c)
+        build.carName(c, "Car " + std::to_string(c));
+    for (int s = 1; s <= session.nSubjects(); ++s)
+        build.details(s, "Name " + std::to_string(s), "Surname, Jr.", "Listener",
+                      std::to_string(20 + s % 50));
+    build.fill([](int s, int c, int k) { return (s * 7 + c * 3 + k) % 6; });
     setup.site = "Benchmark hall";
     setup.date = "01-01-2000";
     setup.fileName = fileName;

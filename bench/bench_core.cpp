@@ -88,8 +88,8 @@ int main()
     SessionSetup setup;
     setup.fileName = responses;
     FillLargestSessionAndSetup(session, setup);
-    std::printf("session: %d cars x %d subjects x %d criteria\n", session.nCars, session.nSubjects,
-                session.nCriteria);
+    std::printf("session: %d cars x %d subjects x %d criteria\n", session.nCars(),
+                session.nSubjects(), session.nCriteria());
 
     // Scoring next to one plain pass over the same answers (each read once
     // and summed), the least any scoring could cost; runs take turns.
@@ -153,7 +153,7 @@ int main()
         Clock::time_point start = Clock::now();
         const ReadResult read = ReadResponseFile(responses);
         reading.push_back(MillisecondsSince(start));
-        if (!read.ok || read.contents.subjects != session.nSubjects) {
+        if (!read.ok || read.contents.subjects != session.nSubjects()) {
             std::fprintf(stderr, "ReadResponseFile failed: %s\n",
                          DescribeReadError(read.error).c_str());
             return 1;

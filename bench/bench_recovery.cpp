@@ -58,13 +58,14 @@ int main(int argc, char *argv[])
     setup.cars = "20";
     setup.fileName = folder.filePath("responses.txt").toStdString();
     session.Begin(setup);
-    Response window(session, setup, dialogs);
+    kelvra::AnswerSteps steps(session);
+    Response window(steps, session, setup, std::nullopt, dialogs);
     window.show();
     QApplication::processEvents();
     FillEveryAnswer(session);
     const std::string copyPath = kelvra::RecoveryCopyPath(setup.fileName);
-    std::printf("session: %d cars x %d subjects x %d criteria\n", session.nCars, session.nSubjects,
-                session.nCriteria);
+    std::printf("session: %d cars x %d subjects x %d criteria\n", session.nCars(),
+                session.nSubjects(), session.nCriteria());
 
     constexpr int kRuns = 9;
     std::vector<double> snapshots, copies, saves;
@@ -150,11 +151,11 @@ int main(int argc, char *argv[])
         const std::string journal = copier.journalPath();
         copier.finish();
         QVERIFY_OR_EXIT(kelvra::WriteRecoveryCopy(session, setup, ".", copyPath).ok);
-        std::string lines = kelvra::JournalHeader(session.nSubjects, session.nCars);
+        std::string lines = kelvra::JournalHeader(session.nSubjects(), session.nCars());
         for (std::uint64_t change = 1; change <= 100000; ++change) {
             kelvra::CellRecord record;
-            record.subject = int(1 + (change * 7919) % std::uint64_t(session.nSubjects));
-            record.car = int(1 + change % std::uint64_t(session.nCars));
+            record.subject = int(1 + (change * 7919) % std::uint64_t(session.nSubjects()));
+            record.car = int(1 + change % std::uint64_t(session.nCars()));
             record.answers = {1, 2, 3, 4, 5, 1};
             record.name = "Name " + std::to_string(record.subject);
             record.carName = "Car " + std::to_string(record.car);

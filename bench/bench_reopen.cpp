@@ -114,9 +114,9 @@ int BeginOnce(int argc, char *argv[], const QString &fileName)
             QApplication::processEvents(QEventLoop::AllEvents, 5);
         milliseconds = timer.nsecsElapsed() / 1e6;
         app.removeEventFilter(&watch);
-        if (!watch.painted || flow.session().nSubjects != kelvra::Session::kMaxSubjects) {
+        if (!watch.painted || flow.session().nSubjects() != kelvra::Session::kMaxSubjects) {
             std::fprintf(stderr, "the questionnaire was not painted, or has %d subjects\n",
-                         flow.session().nSubjects);
+                         flow.session().nSubjects());
             return 1;
         }
     }

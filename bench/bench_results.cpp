@@ -12,6 +12,7 @@
 #include "bench/silentdialogs.h"
 #include "model/scoring.h"
 #include "model/session.h"
+#include "tests/support/sessionbuilder.h"
 #include "ui/questionnaire/criterionrow.h"
 #include "ui/questionnaire/response.h"
 #include "ui/results/risult.h"
@@ -36,18 +37,20 @@ int main(int argc, char *argv[])
     setup.subjects = "32767";
     setup.cars = "20";
     setup.fileName = "bench-no-such-file.txt";
-    session.Begin(setup);
-    Response window(session, setup, dialogs);
+    kelvra::SessionBuilder build(session);
+    build.begin(setup);
+    kelvra::AnswerSteps steps(session);
+    Response window(steps, session, setup, std::nullopt, dialogs);
     window.show();
     QApplication::processEvents();
 
     // Every answer given; the current cell's on screen too, since the click
     // stores it.
-    for (int s = 1; s <= session.nSubjects; ++s)
-        for (int c = 1; c <= session.nCars; ++c)
-            for (int k = 1; k <= session.nCriteria; ++k)
-                session.answers(s, c, k) = std::int16_t(1 + (s * 7 + c * 3 + k) % 5);
-    for (int k = 1; k <= session.nCriteria; ++k)
+    for (int s = 1; s <= session.nSubjects(); ++s)
+        for (int c = 1; c <= session.nCars(); ++c)
+            for (int k = 1; k <= session.nCriteria(); ++k)
+                build.answer(s, c, k, 1 + (s * 7 + c * 3 + k) % 5);
+    for (int k = 1; k <= session.nCriteria(); ++k)
         window.criterionRow(k)->option(1 + (7 + 3 + k) % 5)->click();
     auto *showResults = window.findChild<QPushButton *>(QStringLiteral("Risultati"));
 

@@ -13,6 +13,7 @@
 #include "bench/silentdialogs.h"
 #include "model/numbers.h"
 #include "model/session.h"
+#include "tests/support/sessionbuilder.h"
 #include "ui/grid/cellgrid.h"
 #include "ui/questionnaire/carbutton.h"
 #include "ui/questionnaire/criterionrow.h"
@@ -87,7 +88,8 @@ void round(const char *subjects, const char *cars, Figures &f)
     QElapsedTimer timer;
     timer.start();
     session.Begin(setup);
-    Response window(session, setup, dialogs);
+    kelvra::AnswerSteps steps(session);
+    Response window(steps, session, setup, std::nullopt, dialogs);
     window.show();
     QApplication::processEvents();
     f.load.push_back(msSince(timer));
@@ -97,7 +99,7 @@ void round(const char *subjects, const char *cars, Figures &f)
     auto *next = window.findChild<QPushButton *>(QStringLiteral("Successivo"));
     auto *previous = window.findChild<QPushButton *>(QStringLiteral("Precedente"));
     CellGrid *grid = window.grid();
-    const int nCars = session.nCars;
+    const int nCars = session.nCars();
     for (int i = 0; i < kMovesPerRound; ++i) {
         timed(f.next, [&] { next->click(); });
         timed(f.previous, [&] { previous->click(); });
@@ -112,7 +114,7 @@ void round(const char *subjects, const char *cars, Figures &f)
         const QModelIndex cell = grid->model()->index(i % 2, 1);
         const QPoint at = grid->visualRect(cell).center();
         timed(f.gridClick, [&] { click(grid->viewport(), at); });
-        if (window.subjectCaption() != kelvra::PositionCaption(2, session.nSubjects))
+        if (window.subjectCaption() != kelvra::PositionCaption(2, session.nSubjects()))
             std::fprintf(stderr, "the grid click missed its cell\n");
     }
 }
@@ -127,15 +129,17 @@ void completeRound(const char *subjects, const char *cars, Figures &f)
     setup.subjects = subjects;
     setup.cars = cars;
     setup.fileName = "bench-no-such-file.txt";
-    session.Begin(setup);
-    for (int s = 1; s <= session.nSubjects; ++s)
-        for (int c = 1; c <= session.nCars; ++c)
-            for (int k = 1; k <= session.nCriteria; ++k)
-                session.answers(s, c, k) = std::int16_t((s + c + k) % 5 + 1);
+    kelvra::SessionBuilder build(session);
+    build.begin(setup);
+    for (int s = 1; s <= session.nSubjects(); ++s)
+        for (int c = 1; c <= session.nCars(); ++c)
+            for (int k = 1; k <= session.nCriteria(); ++k)
+                build.answer(s, c, k, (s + c + k) % 5 + 1);
 
     QElapsedTimer timer;
     timer.start();
-    Response window(session, setup, dialogs);
+    kelvra::AnswerSteps steps(session);
+    Response window(steps, session, setup, std::nullopt, dialogs);
     window.show();
     QApplication::processEvents();
     f.loadComplete.push_back(msSince(timer));

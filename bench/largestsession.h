@@ -4,6 +4,7 @@
 // session the program accepts with every detail and answer given.
 
 #include "model/session.h"
+#include "tests/support/sessionbuilder.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -21,25 +22,18 @@ inline double Median(std::vector<double> values)
 // counts, the same pattern in every benchmark.
 inline void FillEveryAnswer(kelvra::Session &session)
 {
-    for (int c = 1; c <= session.nCars; ++c)
-        session.carName[c] = "Car " + std::to_string(c);
-    for (int s = 1; s <= session.nSubjects; ++s) {
-        session.subjName[s] = "Name " + std::to_string(s);
-        session.subjSurname[s] = "Surname";
-        session.subjJob[s] = "Listener";
-        session.subjAge[s] = std::to_string(20 + s % 50);
-        for (int c = 1; c <= session.nCars; ++c)
-            for (int k = 1; k <= session.nCriteria; ++k)
-                session.answers(s, c, k) = static_cast<std::int16_t>(1 + (s * 7 + c * 3 + k) % 5);
-    }
+    kelvra::SessionBuilder build(session);
+    for (int c = 1; c <= session.nCars(); ++c)
+        build.carName(c, "Car " + std::to_string(c));
+    for (int s = 1; s <= session.nSubjects(); ++s)
+        build.details(s, "Name " + std::to_string(s), "Surname", "Listener",
+                      std::to_string(20 + s % 50));
+    build.fill([](int s, int c, int k) { return 1 + (s * 7 + c * 3 + k) % 5; });
 }
 
 // 20 cars x 32767 subjects, every answer given.
 inline void FillLargestSession(kelvra::Session &session)
 {
-    kelvra::SessionSetup setup;
-    setup.subjects = std::to_string(kelvra::Session::kMaxSubjects);
-    setup.cars = std::to_string(kelvra::Session::kMaxCars);
-    session.Begin(setup);
+    kelvra::SessionBuilder(session).begin(kelvra::Session::kMaxSubjects, kelvra::Session::kMaxCars);
     FillEveryAnswer(session);
 }

@@ -12,9 +12,9 @@ inline double PlainPassMilliseconds(const kelvra::Session &session, long long &c
 {
     const auto start = std::chrono::steady_clock::now();
     long long sum = 0;
-    for (int s = 1; s <= session.nSubjects; ++s)
-        for (int c = 1; c <= session.nCars; ++c)
-            for (int k = 1; k <= session.nCriteria; ++k)
+    for (int s = 1; s <= session.nSubjects(); ++s)
+        for (int c = 1; c <= session.nCars(); ++c)
+            for (int k = 1; k <= session.nCriteria(); ++k)
                 sum += session.answers(s, c, k);
     checksum += sum;
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)

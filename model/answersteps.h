@@ -2,6 +2,7 @@
 
 #include "model/questionnairescreen.h"
 
+#include <cassert>
 #include <cstdint>
 #include <optional>
 
@@ -19,12 +20,17 @@ struct Cell
 // The steps that the questionnaire's handlers share: moving answers and
 // subject details between the screen and the session, showing a cell and
 // marking finished cells in the grid. While a questionnaire is open these
-// steps are the only writer of its session: the window calls them and never
-// assigns to the session itself.
+// steps are the only writer of its session: the window calls them and
+// cannot assign to the session itself (a Session's data are private, and
+// these steps are among the few friends that write them).
 class AnswerSteps
 {
 public:
     AnswerSteps(Session &session, QuestionnaireScreen &screen);
+    // Steps for a window that is yet to be built: the window, which is the
+    // screen, gives itself with SetScreen before it takes any step.
+    explicit AnswerSteps(Session &session);
+    void SetScreen(QuestionnaireScreen &screen) { screen_ = &screen; }
 
     // The car and subject named by the position captions.
     Cell CurrentCell() const;
@@ -64,8 +70,14 @@ public:
     void ShowSubjectCaption(int s);
 
 private:
+    QuestionnaireScreen &screen() const
+    {
+        assert(screen_ != nullptr);
+        return *screen_;
+    }
+
     Session &session_;
-    QuestionnaireScreen &screen_;
+    QuestionnaireScreen *screen_ = nullptr;
 };
 
 } // namespace kelvra

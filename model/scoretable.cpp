@@ -58,12 +58,12 @@ ClipboardTable CriterionRows(const ScoreTable &table, std::string_view decimalSe
 ScoreTable MakeScoreTable(const Session &session, const Scores &scores)
 {
     ScoreTable table;
-    for (int k = 1; k <= session.nCriteria; ++k)
-        table.criterionNames.push_back(session.criterionName[k]);
-    for (int c = 1; c <= session.nCars; ++c) {
-        table.carNames.push_back(session.carName[c]);
+    for (int k = 1; k <= session.nCriteria(); ++k)
+        table.criterionNames.push_back(session.criterionName(k));
+    for (int c = 1; c <= session.nCars(); ++c) {
+        table.carNames.push_back(session.carName(c));
         std::vector<float> row;
-        for (int k = 1; k <= session.nCriteria; ++k)
+        for (int k = 1; k <= session.nCriteria(); ++k)
             row.push_back(scores.carScore(c, k));
         table.scores.push_back(std::move(row));
         table.totals.push_back(scores.carTotal(c));

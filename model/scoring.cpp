@@ -56,9 +56,9 @@ struct Lanes
 
 Scores EmptyScores(const Session &session)
 {
-    const int nCars = session.nCars;
-    const int nSubjects = session.nSubjects;
-    const int nCriteria = std::clamp<int>(session.nCriteria, 0, Session::kFixedSlots - 1);
+    const int nCars = session.nCars();
+    const int nSubjects = session.nSubjects();
+    const int nCriteria = std::clamp<int>(session.nCriteria(), 0, Session::kFixedSlots - 1);
 
     Scores scores;
     scores.cars = nCars;
@@ -111,12 +111,11 @@ KELVRA_TARGET_CLONES Scores ComputeScoresPortable(const Session &session)
     // Each criterion's values by ValueIndex; -1 marks an answer that does
     // not count.
     float valueOf[Session::kFixedSlots][Session::kFixedSlots + 1];
-    const std::array<float, Session::kFixedSlots> cw = session.criterionWeight;
+    const std::array<float, Session::kFixedSlots> cw = session.criterionWeights();
     for (int k = 1; k <= nCriteria; ++k) {
         valueOf[k][kNotCounted] = -1.0f;
         for (int a = 1; a < Session::kFixedSlots; ++a)
-            valueOf[k][a] =
-                session.scaleValue[static_cast<std::size_t>(a)][static_cast<std::size_t>(k)];
+            valueOf[k][a] = session.scaleValue(a, k);
         valueOf[k][kAboveTable] = 0.0f;
     }
 

@@ -78,23 +78,22 @@ struct GroupSums
 // so rows 6 to 20 of scaleValue must hold 0 (they always do).
 bool SessionFits(const Session &session)
 {
-    if (session.nCriteria != kCriteria || session.nCars < 1 || session.nCars > Session::kMaxCars ||
-        session.nSubjects < 1)
+    if (session.nCriteria() != kCriteria || session.nCars() < 1 ||
+        session.nCars() > Session::kMaxCars || session.nSubjects() < 1)
         return false;
-    if (session.nCars > 1 && session.cellAnswers(1, 2) - session.cellAnswers(1, 1) != kSlots)
+    if (session.nCars() > 1 && session.cellAnswers(1, 2) - session.cellAnswers(1, 1) != kSlots)
         return false;
     for (int k = 1; k <= kCriteria; ++k) {
         // The portable path tells answers that count by a value of 0 or
         // above; so does this one, by the answer itself.
         for (int a = 1; a <= 5; ++a)
-            if (!(session.scaleValue[static_cast<std::size_t>(a)][static_cast<std::size_t>(k)] >=
-                  0.0f))
+            if (!(session.scaleValue(a, k) >= 0.0f))
                 return false;
         for (int a = 6; a < Session::kFixedSlots; ++a) {
             std::uint32_t bits = 0;
             std::memcpy(
                 &bits,
-                &session.scaleValue[static_cast<std::size_t>(a)][static_cast<std::size_t>(k)],
+                &session.scaleValues()[static_cast<std::size_t>(a)][static_cast<std::size_t>(k)],
                 sizeof bits);
             if (bits != 0)
                 return false;
@@ -131,8 +130,7 @@ KELVRA_AVX512 void ScoreGroup(const Session &session, int firstCar, int cars, in
     alignas(64) float table[2][2 * kGroup] = {};
     for (int k = 1; k <= kCriteria; ++k)
         for (int a = 1; a <= 5; ++a)
-            table[(k - 1) / 4][kTableStride * ((k - 1) % 4) + a] =
-                session.scaleValue[static_cast<std::size_t>(a)][static_cast<std::size_t>(k)];
+            table[(k - 1) / 4][kTableStride * ((k - 1) % 4) + a] = session.scaleValue(a, k);
 
     const int words = cars * kSlots;
     __mmask32 load[kLoads];
@@ -161,7 +159,7 @@ KELVRA_AVX512 void ScoreGroup(const Session &session, int firstCar, int cars, in
     __m512 cw[kSlots];
 #pragma GCC unroll 8
     for (int k = 1; k <= kCriteria; ++k)
-        cw[k] = _mm512_set1_ps(session.criterionWeight[static_cast<std::size_t>(k)]);
+        cw[k] = _mm512_set1_ps(session.criterionWeight(k));
 
     __m512 total = _mm512_loadu_ps(sums.total);
     __m512 totalWeight = _mm512_loadu_ps(sums.totalWeight);
@@ -173,8 +171,8 @@ KELVRA_AVX512 void ScoreGroup(const Session &session, int firstCar, int cars, in
         scoreWeight[k] = _mm512_loadu_ps(sums.scoreWeight[k]);
     }
 
-    const int nCars = session.nCars;
-    const int nSubjects = session.nSubjects;
+    const int nCars = session.nCars();
+    const int nSubjects = session.nSubjects();
     // The first group asks for the answers of a subject further on ahead
     // of need: a vector of cars waits for memory far longer than it
     // computes. The other groups find them in the cache.

@@ -30,35 +30,35 @@ void Session::SetupCriteria()
     for (std::size_t i = 0; i < kCriteria.size(); ++i) {
         const Criterion &criterion = kCriteria[i];
         const int k = static_cast<int>(i) + 1;
-        criterionName[k] = std::string(criterion.leftPole) + " - " + criterion.rightPole;
+        criterionName_[k] = std::string(criterion.leftPole) + " - " + criterion.rightPole;
         for (int a = 1; a <= 5; ++a)
-            scaleValue[a][k] = static_cast<float>(criterion.upward ? a : 6 - a);
-        criterionWeight[k] = criterion.weight;
+            scaleValue_[a][k] = static_cast<float>(criterion.upward ? a : 6 - a);
+        criterionWeight_[k] = criterion.weight;
     }
-    nCriteria = static_cast<std::int16_t>(kCriteria.size());
+    nCriteria_ = static_cast<std::int16_t>(kCriteria.size());
 }
 
 void Session::CountsFromSetup(const SessionSetup &setup)
 {
-    nCars = toCount(RequestedCount(setup.cars));
-    nSubjects = toCount(RequestedCount(setup.subjects));
+    nCars_ = toCount(RequestedCount(setup.cars));
+    nSubjects_ = toCount(RequestedCount(setup.subjects));
 }
 
 void Session::AllocateTables()
 {
-    AllocateTables(nSubjects, nCars);
+    AllocateTables(nSubjects_, nCars_);
 }
 
 void Session::AllocateTables(int subjects, int cars)
 {
     allocSubjects_ = std::max(subjects, 0);
     allocCars_ = std::max(cars, 0);
-    allocCriteria_ = std::max<int>(nCriteria, 0);
+    allocCriteria_ = std::max<int>(nCriteria_, 0);
     const std::size_t subjectSlots = static_cast<std::size_t>(allocSubjects_) + 1;
-    subjName.assign(subjectSlots, std::string());
-    subjSurname.assign(subjectSlots, std::string());
-    subjJob.assign(subjectSlots, std::string());
-    subjAge.assign(subjectSlots, std::string());
+    subjName_.assign(subjectSlots, std::string());
+    subjSurname_.assign(subjectSlots, std::string());
+    subjJob_.assign(subjectSlots, std::string());
+    subjAge_.assign(subjectSlots, std::string());
     answers_.assign(static_cast<std::size_t>(allocSubjects_) * allocCars_ * (allocCriteria_ + 1),
                     0);
 }
@@ -67,7 +67,7 @@ void Session::AdoptAnswers(int subjects, int cars, AnswerTable &&answers)
 {
     allocSubjects_ = std::max(subjects, 0);
     allocCars_ = std::max(cars, 0);
-    allocCriteria_ = std::max<int>(nCriteria, 0);
+    allocCriteria_ = std::max<int>(nCriteria_, 0);
     answers_ = std::move(answers);
     answers_.resize(static_cast<std::size_t>(allocSubjects_) * allocCars_ * (allocCriteria_ + 1),
                     0);
@@ -76,9 +76,9 @@ void Session::AdoptAnswers(int subjects, int cars, AnswerTable &&answers)
 void Session::SetDefaultCarNames(int namedCars)
 {
     if (namedCars < 1)
-        carName[1] = "Kovra";
+        carName_[1] = "Kovra";
     if (namedCars < 2)
-        carName[2] = "Dunel";
+        carName_[2] = "Dunel";
 }
 
 } // namespace kelvra

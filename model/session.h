@@ -7,8 +7,9 @@
 // library's heap settings and page advice). Must not touch: files, windows.
 // Who writes a Session: Session::Begin (through the session starter, the
 // command line, tests and benchmarks), AnswerSteps (while a questionnaire is
-// open) and ApplyResponseFile; everyone else takes it const, and scores are
-// a value returned by ComputeScores.
+// open) and ApplyResponseFile, and no one else can: its data are private,
+// read through const accessors. Scores are a value returned by
+// ComputeScores.
 
 #include "model/largetable.h"
 
@@ -33,10 +34,19 @@ struct SessionSetup
     std::string fileName;
 };
 
+struct MergedCounts;
+struct ResponseFileContents;
+class Session;
+void ApplyResponseFile(Session &session, ResponseFileContents &&file, const MergedCounts &counts);
+
 // The state of one listening test. One object lives for the whole run: the
 // fixed-size tables (car names, criteria, scale values, weights) carry over
 // from one session to the next, while the counts and the tables sized by them
 // are set afresh whenever a questionnaire loads.
+//
+// Everyone reads it; only the model's steps write it: Begin (and the steps
+// it takes), ApplyResponseFile and AnswerSteps. The tests' and benchmarks'
+// SessionBuilder (tests/support/) is the one writer besides them.
 class Session
 {
 public:
@@ -44,21 +54,32 @@ public:
     static constexpr int kMaxSubjects = 32767;
     static constexpr int kFixedSlots = 21; // indices 0 to 20
 
-    std::int16_t nCars = 0;
-    std::int16_t nSubjects = 0;
-    std::int16_t nCriteria = 0;
+    using FixedNames = std::array<std::string, kFixedSlots>;
+    using ScaleTable =
+        std::array<std::array<float, kFixedSlots>, kFixedSlots>; // [answer][criterion]
+    using Weights = std::array<float, kFixedSlots>;
+    using Details = std::vector<std::string>; // slots 0 to the allocated subjects
 
-    std::array<std::string, kFixedSlots> carName;
-    std::array<std::string, kFixedSlots> criterionName;
-    std::array<std::array<float, kFixedSlots>, kFixedSlots> scaleValue{}; // [answer][criterion]
-    std::array<float, kFixedSlots> criterionWeight{};
+    std::int16_t nCars() const { return nCars_; }
+    std::int16_t nSubjects() const { return nSubjects_; }
+    std::int16_t nCriteria() const { return nCriteria_; }
 
-    std::vector<std::string> subjName; // slots 0 to the allocated subjects
-    std::vector<std::string> subjSurname;
-    std::vector<std::string> subjJob;
-    std::vector<std::string> subjAge;
+    const std::string &carName(int c) const { return carName_[slot(c)]; }
+    const std::string &criterionName(int k) const { return criterionName_[slot(k)]; }
+    float scaleValue(int a, int k) const { return scaleValue_[slot(a)][slot(k)]; }
+    float criterionWeight(int k) const { return criterionWeight_[slot(k)]; }
+    const ScaleTable &scaleValues() const { return scaleValue_; }
+    const Weights &criterionWeights() const { return criterionWeight_; }
 
-    std::int16_t &answers(int s, int c, int k) { return answers_[answerIndex(s, c, k)]; }
+    const std::string &subjName(int s) const { return subjName_[detail(s)]; }
+    const std::string &subjSurname(int s) const { return subjSurname_[detail(s)]; }
+    const std::string &subjJob(int s) const { return subjJob_[detail(s)]; }
+    const std::string &subjAge(int s) const { return subjAge_[detail(s)]; }
+    const Details &subjNames() const { return subjName_; }
+    const Details &subjSurnames() const { return subjSurname_; }
+    const Details &subjJobs() const { return subjJob_; }
+    const Details &subjAges() const { return subjAge_; }
+
     std::int16_t answers(int s, int c, int k) const { return answers_[answerIndex(s, c, k)]; }
     // The answers of subject s for car c side by side: element k is
     // answers(s, c, k), for k from 0 to nCriteria.
@@ -70,6 +91,26 @@ public:
     // caller makes sure the counts are in range. A session begun on a
     // response file then takes the file's contents (ApplyResponseFile).
     void Begin(const SessionSetup &setup);
+
+    int allocatedSubjects() const { return allocSubjects_; }
+    int allocatedCars() const { return allocCars_; }
+
+    // Where answer k (0 to criteria; slot 0 unused) of subject s for car c
+    // lies in a table of `cars` cars: one subject after another, each car's
+    // slots together.
+    static std::size_t AnswerIndex(int s, int c, int k, int cars, int criteria)
+    {
+        return (static_cast<std::size_t>(s - 1) * static_cast<std::size_t>(cars) +
+                static_cast<std::size_t>(c - 1)) *
+                   static_cast<std::size_t>(criteria + 1) +
+               static_cast<std::size_t>(k);
+    }
+
+private:
+    friend class AnswerSteps;
+    friend void ApplyResponseFile(Session &session, ResponseFileContents &&file,
+                                  const MergedCounts &counts);
+    friend class SessionBuilder;
 
     // The steps Begin takes, in its order.
     // The criterion names, scale rows and weights, then nCriteria = 6.
@@ -94,27 +135,38 @@ public:
     // answer.
     void AdoptAnswers(int subjects, int cars, AnswerTable &&answers);
 
-    int allocatedSubjects() const { return allocSubjects_; }
-    int allocatedCars() const { return allocCars_; }
+    std::int16_t &answerAt(int s, int c, int k) { return answers_[answerIndex(s, c, k)]; }
 
-    // Where answer k (0 to criteria; slot 0 unused) of subject s for car c
-    // lies in a table of `cars` cars: one subject after another, each car's
-    // slots together.
-    static std::size_t AnswerIndex(int s, int c, int k, int cars, int criteria)
+    static std::size_t slot(int i)
     {
-        return (static_cast<std::size_t>(s - 1) * static_cast<std::size_t>(cars) +
-                static_cast<std::size_t>(c - 1)) *
-                   static_cast<std::size_t>(criteria + 1) +
-               static_cast<std::size_t>(k);
+        assert(i >= 0 && i < kFixedSlots);
+        return static_cast<std::size_t>(i);
     }
-
-private:
+    std::size_t detail(int s) const
+    {
+        assert(s >= 0 && static_cast<std::size_t>(s) < subjName_.size());
+        return static_cast<std::size_t>(s);
+    }
     std::size_t answerIndex(int s, int c, int k) const
     {
         assert(s >= 1 && s <= allocSubjects_ && c >= 1 && c <= allocCars_ && k >= 0 &&
                k <= allocCriteria_);
         return AnswerIndex(s, c, k, allocCars_, allocCriteria_);
     }
+
+    std::int16_t nCars_ = 0;
+    std::int16_t nSubjects_ = 0;
+    std::int16_t nCriteria_ = 0;
+
+    FixedNames carName_;
+    FixedNames criterionName_;
+    ScaleTable scaleValue_{};
+    Weights criterionWeight_{};
+
+    Details subjName_;
+    Details subjSurname_;
+    Details subjJob_;
+    Details subjAge_;
 
     int allocSubjects_ = 0;
     int allocCars_ = 0;

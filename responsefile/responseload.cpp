@@ -70,16 +70,16 @@ PreparedResponseFile PrepareResponseFile(const std::string &fileName, FileMode m
 
 void ApplyResponseFile(Session &session, ResponseFileContents &&file, const MergedCounts &counts)
 {
-    session.nSubjects = static_cast<std::int16_t>(counts.subjects);
-    session.nCars = static_cast<std::int16_t>(counts.cars);
+    session.nSubjects_ = static_cast<std::int16_t>(counts.subjects);
+    session.nCars_ = static_cast<std::int16_t>(counts.cars);
 
     // The file's subjects come first; its detail tables have the session's
     // shape, so they are taken over whole and extended.
-    const auto slots = static_cast<std::size_t>(session.nSubjects) + 1;
+    const auto slots = static_cast<std::size_t>(session.nSubjects()) + 1;
     std::vector<std::string> *from[] = {&file.subjName, &file.subjSurname, &file.subjJob,
                                         &file.subjAge};
-    std::vector<std::string> *to[] = {&session.subjName, &session.subjSurname, &session.subjJob,
-                                      &session.subjAge};
+    std::vector<std::string> *to[] = {&session.subjName_, &session.subjSurname_, &session.subjJob_,
+                                      &session.subjAge_};
     for (std::size_t i = 0; i < 4; ++i) {
         if (from[i]->size() == static_cast<std::size_t>(file.subjects) + 1)
             *to[i] = std::move(*from[i]);
@@ -93,28 +93,28 @@ void ApplyResponseFile(Session &session, ResponseFileContents &&file, const Merg
     // file). Otherwise they are copied into a table of the session's shape.
     const bool whole = file.answers.size() == static_cast<std::size_t>(file.subjects) * file.cars *
                                                   (static_cast<std::size_t>(file.criteria) + 1);
-    if (whole && file.cars == counts.cars && file.criteria == session.nCriteria &&
+    if (whole && file.cars == counts.cars && file.criteria == session.nCriteria() &&
         file.subjects <= counts.subjects) {
         session.AdoptAnswers(counts.subjects, counts.cars, std::move(file.answers));
     } else {
         AnswerTable answers(static_cast<std::size_t>(counts.subjects) * counts.cars *
-                            (static_cast<std::size_t>(session.nCriteria) + 1));
+                            (static_cast<std::size_t>(session.nCriteria()) + 1));
         if (whole) {
             const int subjects = std::min(file.subjects, counts.subjects);
             const int cars = std::min(file.cars, counts.cars);
-            const int criteria = std::min(file.criteria, static_cast<int>(session.nCriteria));
+            const int criteria = std::min(file.criteria, static_cast<int>(session.nCriteria()));
             for (int s = 1; s <= subjects; ++s)
                 for (int c = 1; c <= cars; ++c)
                     for (int k = 1; k <= criteria; ++k)
-                        answers[Session::AnswerIndex(s, c, k, counts.cars, session.nCriteria)] =
+                        answers[Session::AnswerIndex(s, c, k, counts.cars, session.nCriteria())] =
                             file.answer(s, c, k);
         }
         session.AdoptAnswers(counts.subjects, counts.cars, std::move(answers));
     }
 
-    const int cars = std::min(file.cars, static_cast<int>(session.nCars));
+    const int cars = std::min(file.cars, static_cast<int>(session.nCars()));
     for (int c = 1; c <= cars && c < static_cast<int>(file.carName.size()); ++c)
-        session.carName[c] = file.carName[c];
+        session.carName_[c] = file.carName[c];
 }
 
 } // namespace kelvra

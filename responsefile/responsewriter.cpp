@@ -80,13 +80,13 @@ std::string TextRecord(std::string_view label, std::string_view utf8Text)
 
 bool CountsFitTables(const Session &session)
 {
-    const auto subjects = static_cast<std::size_t>(session.nSubjects);
-    return session.nCriteria >= 0 && session.nCriteria < Session::kFixedSlots &&
-           session.nCars >= 0 && session.nCars <= Session::kMaxCars &&
-           session.nCars <= session.allocatedCars() && session.nSubjects >= 0 &&
-           session.nSubjects <= session.allocatedSubjects() && session.subjName.size() > subjects &&
-           session.subjSurname.size() > subjects && session.subjJob.size() > subjects &&
-           session.subjAge.size() > subjects;
+    const auto subjects = static_cast<std::size_t>(session.nSubjects());
+    return session.nCriteria() >= 0 && session.nCriteria() < Session::kFixedSlots &&
+           session.nCars() >= 0 && session.nCars() <= Session::kMaxCars &&
+           session.nCars() <= session.allocatedCars() && session.nSubjects() >= 0 &&
+           session.nSubjects() <= session.allocatedSubjects() &&
+           session.subjNames().size() > subjects && session.subjSurnames().size() > subjects &&
+           session.subjJobs().size() > subjects && session.subjAges().size() > subjects;
 }
 
 // Everything the file repeats in every subject block is composed once.
@@ -97,16 +97,16 @@ public:
     {
         std::string names = LabelCell(layout::kNamesLabel);
         std::string numbers;
-        for (int c = 1; c <= session.nCars; ++c) {
-            names += NameCell(Utf8ToCp1252(session.carName[c]));
+        for (int c = 1; c <= session.nCars(); ++c) {
+            names += NameCell(Utf8ToCp1252(session.carName(c)));
             numbers += NumberCell(FormatPicture(c, "##0", "."));
         }
         namesRow_ = names + std::string(kLineEnd);
         carNumbers_ = numbers + std::string(kLineEnd);
         responsesLine_ = Quoted(layout::kResponsesRecord) + std::string(kLineEnd) +
                          LabelCell(layout::kHeadingLabel);
-        for (int k = 1; k <= session.nCriteria; ++k)
-            criterionLabels_.push_back(LabelCell(Utf8ToCp1252(session.criterionName[k])));
+        for (int k = 1; k <= session.nCriteria(); ++k)
+            criterionLabels_.push_back(LabelCell(Utf8ToCp1252(session.criterionName(k))));
         for (int answer = 0; answer < kCachedAnswers; ++answer)
             answerCells_[answer] = NumberCell(FormatPicture(answer, "##0", "."));
     }
@@ -116,10 +116,10 @@ public:
         file_.Append(TextRecord(layout::kPlaceLabel, setup.site));
         file_.Append(TextRecord(layout::kDateLabel, setup.date));
         file_.Append(kLineEnd);
-        file_.Append(Quoted(layout::kQuestionsLabel) + ',' + std::to_string(session_.nCriteria) +
-                     ',' + Quoted(layout::kCarsLabel) + ',' + std::to_string(session_.nCars) +
+        file_.Append(Quoted(layout::kQuestionsLabel) + ',' + std::to_string(session_.nCriteria()) +
+                     ',' + Quoted(layout::kCarsLabel) + ',' + std::to_string(session_.nCars()) +
                      std::string(kLineEnd));
-        file_.Append(Quoted(layout::kSubjectsLabel) + ',' + std::to_string(session_.nSubjects) +
+        file_.Append(Quoted(layout::kSubjectsLabel) + ',' + std::to_string(session_.nSubjects()) +
                      std::string(kLineEnd));
         file_.Append(kLineEnd);
     }
@@ -130,16 +130,16 @@ public:
     {
         std::string &block = block_;
         block.clear();
-        AppendTextRecord(block, layout::kDetailLabels[0], session_.subjName[s]);
-        AppendTextRecord(block, layout::kDetailLabels[1], session_.subjSurname[s]);
-        AppendTextRecord(block, layout::kDetailLabels[2], session_.subjJob[s]);
-        AppendTextRecord(block, layout::kDetailLabels[3], session_.subjAge[s]);
+        AppendTextRecord(block, layout::kDetailLabels[0], session_.subjName(s));
+        AppendTextRecord(block, layout::kDetailLabels[1], session_.subjSurname(s));
+        AppendTextRecord(block, layout::kDetailLabels[2], session_.subjJob(s));
+        AppendTextRecord(block, layout::kDetailLabels[3], session_.subjAge(s));
         block += responsesLine_;
         block += carNumbers_;
         block += namesRow_;
-        for (int k = 1; k <= session_.nCriteria; ++k) {
+        for (int k = 1; k <= session_.nCriteria(); ++k) {
             block += criterionLabels_[k - 1];
-            for (int c = 1; c <= session_.nCars; ++c)
+            for (int c = 1; c <= session_.nCars(); ++c)
                 block += AnswerCell(session_.answers(s, c, k));
             block += kLineEnd;
         }
@@ -153,14 +153,14 @@ public:
         file_.Append(LabelCell(layout::kResultHeadingLabel));
         file_.Append(carNumbers_);
         file_.Append(namesRow_);
-        for (int k = 1; k <= session_.nCriteria; ++k) {
+        for (int k = 1; k <= session_.nCriteria(); ++k) {
             file_.Append(criterionLabels_[k - 1]);
-            for (int c = 1; c <= session_.nCars; ++c)
+            for (int c = 1; c <= session_.nCars(); ++c)
                 file_.Append(ScoreCell(scores.carScore(c, k), decimalSeparator));
             file_.Append(kLineEnd);
         }
         file_.Append(LabelCell(layout::kTotalLabel));
-        for (int c = 1; c <= session_.nCars; ++c)
+        for (int c = 1; c <= session_.nCars(); ++c)
             file_.Append(ScoreCell(scores.carTotal(c), decimalSeparator));
         file_.Append(kLineEnd);
     }
@@ -203,7 +203,7 @@ SaveResult Save(const Session &session, const SessionSetup &setup,
 
     ResponseComposer composer(session, file);
     composer.Header(setup);
-    for (int s = 1; s <= session.nSubjects && file.ok(); ++s)
+    for (int s = 1; s <= session.nSubjects() && file.ok(); ++s)
         composer.SubjectBlock(s);
     file.Append(Quoted(layout::kResultsRecord));
     file.Append(kLineEnd);

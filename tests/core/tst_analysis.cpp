@@ -3,6 +3,7 @@
 #include "analysis/ranking.h"
 #include "model/scoring.h"
 #include "model/session.h"
+#include "tests/support/sessionbuilder.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -37,15 +38,9 @@ namespace {
 Session Make(const Listeners &listeners)
 {
     Session session;
-    session.SetupCriteria();
-    session.nSubjects = static_cast<std::int16_t>(listeners.size());
-    session.nCars = static_cast<std::int16_t>(listeners.value(0).size());
-    session.AllocateTables();
-    for (int s = 1; s <= session.nSubjects; ++s)
-        for (int c = 1; c <= session.nCars; ++c)
-            for (int k = 1; k <= 6; ++k)
-                session.answers(s, c, k) =
-                    static_cast<std::int16_t>(listeners.at(s - 1).at(c - 1).at(k - 1));
+    kelvra::SessionBuilder(session)
+        .begin(static_cast<int>(listeners.size()), static_cast<int>(listeners.value(0).size()))
+        .fill([&](int s, int c, int k) { return listeners.at(s - 1).at(c - 1).at(k - 1); });
     return session;
 }
 
@@ -637,11 +632,11 @@ void TestAnalysis::linearisationAgreesAtTheSwitch()
 // 1.142857 for car 1 and nothing for car 2, which it answered only overall.
 void TestAnalysis::listenersWeightsAndFlags()
 {
-    Session session = Make(Listeners{{{1, 4, 2, 1, 5, 2}, {3, 3, 3, 3, 3, 3}},
-                                     {{2, 0, 3, 2, 4, 0}, {0, 0, 0, 0, 0, 5}}});
-    session.subjName[1] = "  Anna ";
-    session.subjSurname[1] = "Rossi  ";
-    session.subjName[2] = "Bo";
+    Session session = kelvra::WorkedExample();
+    kelvra::SessionBuilder(session)
+        .subjName(1, "  Anna ")
+        .subjSurname(1, "Rossi  ")
+        .subjName(2, "Bo");
     const Analysis analysis = Analyse(session, ComputeScores(session));
     QCOMPARE(analysis.listeners.size(), std::size_t(2));
     const kelvra::ListenerAnalysis &first = analysis.listeners[0];

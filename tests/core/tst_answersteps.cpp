@@ -1,6 +1,7 @@
 #include "model/answersteps.h"
 #include "model/questionnairescreen.h"
 #include "model/session.h"
+#include "tests/support/sessionbuilder.h"
 
 #include <QtTest>
 #include <algorithm>
@@ -54,19 +55,17 @@ public:
 Session sessionOf(int subjects, int cars)
 {
     Session session;
-    session.SetupCriteria();
-    session.nSubjects = static_cast<std::int16_t>(subjects);
-    session.nCars = static_cast<std::int16_t>(cars);
-    session.AllocateTables();
+    kelvra::SessionBuilder build(session);
+    build.begin(subjects, cars);
     return session;
 }
 
 void answerAll(Session &session, int value)
 {
-    for (int s = 1; s <= session.nSubjects; ++s)
-        for (int c = 1; c <= session.nCars; ++c)
-            for (int k = 1; k <= session.nCriteria; ++k)
-                session.answers(s, c, k) = static_cast<std::int16_t>(value);
+    for (int s = 1; s <= session.nSubjects(); ++s)
+        for (int c = 1; c <= session.nCars(); ++c)
+            for (int k = 1; k <= session.nCriteria(); ++k)
+                kelvra::SessionBuilder(session).answer(s, c, k, value);
 }
 
 } // namespace
@@ -160,8 +159,8 @@ void TestAnswerSteps::firstIncompleteGoesSubjectFirst()
     FakeScreen screen;
     AnswerSteps steps(session, screen);
     answerAll(session, 3);
-    session.answers(1, 3, 6) = 0;
-    session.answers(2, 1, 1) = 0;
+    kelvra::SessionBuilder(session).answer(1, 3, 6, 0);
+    kelvra::SessionBuilder(session).answer(2, 1, 1, 0);
     const auto first = steps.FirstIncomplete();
     QVERIFY(first.has_value());
     QCOMPARE(first->car, 3);
@@ -176,7 +175,7 @@ void TestAnswerSteps::firstIncompleteOfACompleteSession()
     answerAll(session, 2);
     QVERIFY(!steps.FirstIncomplete().has_value());
     // A negative answer from an altered file counts as given here.
-    session.answers(2, 3, 6) = -1;
+    kelvra::SessionBuilder(session).answer(2, 3, 6, -1);
     QVERIFY(!steps.FirstIncomplete().has_value());
 }
 
@@ -187,7 +186,7 @@ void TestAnswerSteps::showAnswersFillsAndClearsRows()
     AnswerSteps steps(session, screen);
     const int stored[7] = {0, 3, 0, 5, 1, 2, 4};
     for (int k = 1; k <= 6; ++k)
-        session.answers(1, 2, k) = static_cast<std::int16_t>(stored[k]);
+        kelvra::SessionBuilder(session).answer(1, 2, k, stored[k]);
     screen.choose({5, 5, 5, 5, 5, 5});
     steps.ShowAnswers(2, 1);
     for (int k = 1; k <= 6; ++k)
@@ -202,7 +201,7 @@ void TestAnswerSteps::answerOutsideTheScaleIsLostAtTheNextStore()
     FakeScreen screen;
     AnswerSteps steps(session, screen);
     answerAll(session, 4);
-    session.answers(1, 1, 2) = 9;
+    kelvra::SessionBuilder(session).answer(1, 1, 2, 9);
     screen.grid[{1, 1}] = "X";
     steps.ShowAnswers(1, 1);
     QCOMPARE(screen.rows[2], 0);
@@ -217,9 +216,9 @@ void TestAnswerSteps::showCellShowsEverything()
     Session session = sessionOf(10, 3);
     FakeScreen screen;
     AnswerSteps steps(session, screen);
-    session.carName[2] = "Estate";
-    session.subjName[7] = "Ada";
-    session.answers(7, 2, 1) = 4;
+    kelvra::SessionBuilder(session).carName(2, "Estate");
+    kelvra::SessionBuilder(session).subjName(7, "Ada");
+    kelvra::SessionBuilder(session).answer(7, 2, 1, 4);
     steps.ShowCell(2, 7);
     QCOMPARE(screen.car, std::string(" 2 / 3"));
     QCOMPARE(screen.subject, std::string(" 7 / 10"));
@@ -242,9 +241,9 @@ void TestAnswerSteps::detailsRoundTrip()
     screen.details[2] = " engineer ";
     screen.details[3] = "about 40";
     steps.StoreDetails(2);
-    QCOMPARE(session.subjSurname[2], std::string("O'Neil, Jr"));
-    QCOMPARE(session.subjJob[2], std::string(" engineer "));
-    QVERIFY(session.subjName[1].empty() && session.subjName[3].empty());
+    QCOMPARE(session.subjSurname(2), std::string("O'Neil, Jr"));
+    QCOMPARE(session.subjJob(2), std::string(" engineer "));
+    QVERIFY(session.subjName(1).empty() && session.subjName(3).empty());
     steps.ShowDetails(3);
     QVERIFY(screen.details[0].empty());
     steps.ShowDetails(2);

@@ -9,6 +9,7 @@
 #include "responsefile/responsereader.h"
 #include "responsefile/responsewriter.h"
 #include "responsefile/sessionlock.h"
+#include "tests/support/sessionbuilder.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,20 +38,18 @@ namespace {
 // some beyond ASCII), car names, and answers with gaps.
 void MakeSession(Session &session, SessionSetup &setup, int cars, int subjects)
 {
-    session.SetupCriteria();
-    session.nCars = static_cast<std::int16_t>(cars);
-    session.nSubjects = static_cast<std::int16_t>(subjects);
-    session.AllocateTables();
+    kelvra::SessionBuilder build(session);
+    build.begin(subjects, cars);
     for (int c = 1; c <= cars; ++c)
-        session.carName[c] = c == 2 ? "Coupé, 2 doors" : "Car " + std::to_string(c);
+        build.carName(c, c == 2 ? "Coupé, 2 doors" : "Car " + std::to_string(c));
     for (int s = 1; s <= subjects; ++s) {
-        session.subjName[s] = s == 1 ? "Zoë" : "Name " + std::to_string(s);
-        session.subjSurname[s] = s % 3 == 0 ? "" : "Müller";
-        session.subjJob[s] = "Engineer, acoustics";
-        session.subjAge[s] = std::to_string(20 + s);
+        build.subjName(s, s == 1 ? "Zoë" : "Name " + std::to_string(s));
+        build.subjSurname(s, s % 3 == 0 ? "" : "Müller");
+        build.subjJob(s, "Engineer, acoustics");
+        build.subjAge(s, std::to_string(20 + s));
         for (int c = 1; c <= cars; ++c)
-            for (int k = 1; k <= session.nCriteria; ++k)
-                session.answers(s, c, k) = static_cast<std::int16_t>((s + 2 * c + k) % 6);
+            for (int k = 1; k <= session.nCriteria(); ++k)
+                build.answer(s, c, k, (s + 2 * c + k) % 6);
     }
     setup.site = "Hall 2, Skövde";
     setup.date = "03-12-2026";
@@ -152,7 +151,7 @@ void TestRecoveryCopy::copyReadsBackAsTheSession()
     QCOMPARE(recovered.contents.cars, cars);
 
     Session restored;
-    restored.SetupCriteria();
+    kelvra::SessionBuilder(restored).begin(subjects, cars);
     const kelvra::MergedCounts counts{subjects, cars};
     kelvra::ApplyResponseFile(restored, std::move(recovered.contents), counts);
     SessionSetup restoredSetup = setup;
@@ -196,8 +195,8 @@ void TestRecoveryCopy::failedCopyKeepsThePreviousOne()
     QVERIFY(kelvra::WriteRecoveryCopy(first, setup, ".", copy).ok);
     const QByteArray previous = Contents(QString::fromStdString(copy));
 
-    session.answers(2, 3, 4) = 5;
-    session.subjName[4] = "Changed";
+    kelvra::SessionBuilder(session).answer(2, 3, 4, 5);
+    kelvra::SessionBuilder(session).subjName(4, "Changed");
     Session second = session;
     FileOps ops;
     g_injectedError = error;
@@ -502,8 +501,9 @@ void TestRecoveryCopy::readingIdentifiesTheFile()
     setup.subjects = "300";
     setup.cars = "7";
     setup.fileName = path;
-    session.Begin(setup);
-    session.answers(300, 7, 6) = 4;
+    kelvra::SessionBuilder build(session);
+    build.begin(setup);
+    build.answer(300, 7, 6, 4);
     QVERIFY(kelvra::SaveResponses(session, setup, ".").ok);
 
     QVERIFY(!kelvra::ReadResponseFile(path).contents.identity.has_value());
@@ -512,7 +512,7 @@ void TestRecoveryCopy::readingIdentifiesTheFile()
     QVERIFY(read.contents.identity.has_value());
     QCOMPARE(read.contents.identity, kelvra::IdentifyFile(path));
 
-    session.answers(1, 1, 1) = 2;
+    build.answer(1, 1, 1, 2);
     QVERIFY(kelvra::SaveResponses(session, setup, ".").ok);
     QVERIFY(!(read.contents.identity == kelvra::IdentifyFile(path)));
     QVERIFY(!kelvra::ReadResponseBytes("").contents.identity.has_value());
@@ -583,11 +583,11 @@ kelvra::CellRecord RecordOf(const Session &session, int s, int c)
     record.car = c;
     for (int k = 1; k <= 6; ++k)
         record.answers[std::size_t(k - 1)] = session.answers(s, c, k);
-    record.name = session.subjName[s];
-    record.surname = session.subjSurname[s];
-    record.job = session.subjJob[s];
-    record.age = session.subjAge[s];
-    record.carName = session.carName[c];
+    record.name = session.subjName(s);
+    record.surname = session.subjSurname(s);
+    record.job = session.subjJob(s);
+    record.age = session.subjAge(s);
+    record.carName = session.carName(c);
     return record;
 }
 
@@ -635,11 +635,12 @@ void TestRecoveryCopy::journalReplaysEveryChangeOverTheSnapshot()
     for (std::uint64_t change = 1; change <= 300; ++change) {
         const int s = int(next(5)) + 1;
         const int c = int(next(3)) + 1;
-        session.answers(s, c, int(next(6)) + 1) = std::int16_t(next(6));
+        kelvra::SessionBuilder(session).answer(s, c, int(next(6)) + 1, int(next(6)));
         if (change % 7 == 0)
-            session.subjName[s] = "Zoë " + std::to_string(change);
+            kelvra::SessionBuilder(session).subjName(s, "Zoë " + std::to_string(change));
         if (change % 11 == 0)
-            session.carName[c] = change % 2 ? "" : "Coupé " + std::to_string(change);
+            kelvra::SessionBuilder(session).carName(
+                c, change % 2 ? "" : "Coupé " + std::to_string(change));
         lines += kelvra::EncodeRecord(change, RecordOf(session, s, c));
     }
     WriteFile(QString::fromStdString(journal), QByteArray::fromStdString(lines));
@@ -675,7 +676,7 @@ void TestRecoveryCopy::journalStopsAtTheFirstLineThatDoesNotCheck()
 
     QByteArray lines = QByteArray::fromStdString(kelvra::JournalHeader(2, 2));
     for (int change = 1; change <= 3; ++change) {
-        session.answers(1, 1, change) = std::int16_t(5);
+        kelvra::SessionBuilder(session).answer(1, 1, change, 5);
         lines += QByteArray::fromStdString(kelvra::EncodeRecord(change, RecordOf(session, 1, 1)));
     }
     if (damage == "torn")
@@ -708,11 +709,12 @@ kelvra::CellRecord Change(Session &session, int change)
 {
     const int s = 10 + (change * 7) % 30;
     const int c = 1 + change % kChangeCars;
-    session.answers(s, c, 1 + change % 6) = std::int16_t(change % 6);
+    kelvra::SessionBuilder(session).answer(s, c, 1 + change % 6, change % 6);
     if (change % 5 == 0)
-        session.subjJob[s] = "Job " + std::to_string(change);
+        kelvra::SessionBuilder(session).subjJob(s, "Job " + std::to_string(change));
     if (change % 13 == 0)
-        session.carName[c] = change % 2 ? "" : "Coupé " + std::to_string(change);
+        kelvra::SessionBuilder(session).carName(c, change % 2 ? ""
+                                                              : "Coupé " + std::to_string(change));
     return RecordOf(session, s, c);
 }
 
@@ -721,7 +723,7 @@ kelvra::CellRecord Change(Session &session, int change)
 kelvra::CellRecord PaddingChange(Session &session, std::size_t padding)
 {
     const int s = padding % 2 ? 40 : 9;
-    session.subjName[s] = std::string(padding / 2, 'x');
+    kelvra::SessionBuilder(session).subjName(s, std::string(padding / 2, 'x'));
     return RecordOf(session, s, 1);
 }
 
@@ -943,7 +945,7 @@ void TestRecoveryCopy::journalReplaysOnlyOverItsOwnSession()
     const std::string responses = dir.filePath("run.txt").toStdString();
     const std::string copy = kelvra::RecoveryCopyPath(responses);
     QVERIFY(kelvra::WriteRecoveryCopy(session, setup, ".", copy, {}, copySession.toStdString()).ok);
-    session.answers(2, 2, 6) = 4;
+    kelvra::SessionBuilder(session).answer(2, 2, 6, 4);
     const std::string journal = kelvra::JournalPath(responses);
     WriteFile(QString::fromStdString(journal),
               QByteArray::fromStdString(kelvra::JournalHeader(2, 2, journalSession.toStdString()) +

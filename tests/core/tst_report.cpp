@@ -5,6 +5,7 @@
 #include "model/textfields.h"
 #include "responsefile/responsewriter.h"
 #include "support/csvreader.h"
+#include "tests/support/sessionbuilder.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -48,22 +49,11 @@ std::string Save(Session &session, const QString &path)
     return setup.fileName;
 }
 
-// The worked example of the scoring: two subjects, two cars.
+// The worked example of the scoring, its cars named.
 Session WorkedExample()
 {
-    Session session;
-    session.SetupCriteria();
-    session.nSubjects = 2;
-    session.nCars = 2;
-    session.AllocateTables();
-    session.carName[1] = "Saloon";
-    session.carName[2] = "Citroën, C5";
-    const int answers[2][2][6] = {{{1, 4, 2, 1, 5, 2}, {3, 3, 3, 3, 3, 3}},
-                                  {{2, 0, 3, 2, 4, 0}, {0, 0, 0, 0, 0, 5}}};
-    for (int s = 1; s <= 2; ++s)
-        for (int c = 1; c <= 2; ++c)
-            for (int k = 1; k <= 6; ++k)
-                session.answers(s, c, k) = static_cast<std::int16_t>(answers[s - 1][c - 1][k - 1]);
+    Session session = kelvra::WorkedExample();
+    kelvra::SessionBuilder(session).carName(1, "Saloon").carName(2, "Citroën, C5");
     return session;
 }
 
@@ -242,17 +232,15 @@ void TestReport::exportOfTheExampleFile()
 void TestReport::exportReadsBackTextsAsTyped()
 {
     Session session;
-    session.SetupCriteria();
-    session.nSubjects = 2;
-    session.nCars = 1;
-    session.AllocateTables();
-    session.carName[1] = "Citroën, C5 Aircross";
-    session.subjName[1] = "Zoë, Jr.";
-    session.subjSurname[1] = "Ångström-Müller";
-    session.subjJob[1] = "Ingénieur, acoustique";
-    session.subjAge[1] = "34";
+    kelvra::SessionBuilder build(session);
+    build.begin(2, 1);
+    build.carName(1, "Citroën, C5 Aircross");
+    build.subjName(1, "Zoë, Jr.");
+    build.subjSurname(1, "Ångström-Müller");
+    build.subjJob(1, "Ingénieur, acoustique");
+    build.subjAge(1, "34");
     for (int k = 1; k <= 6; ++k)
-        session.answers(1, 1, k) = static_cast<std::int16_t>(k % 5 + 1);
+        build.answer(1, 1, k, k % 5 + 1);
     const std::string file = Save(session, dir_->filePath(QStringLiteral("names.txt")));
 
     std::ostringstream out, err;
@@ -288,40 +276,37 @@ void TestReport::exportReadsBackTextsAsTyped()
 void TestReport::exportRowsAsComposedOneByOne()
 {
     Session session;
-    session.SetupCriteria();
-    session.nSubjects = 700;
-    session.nCars = 20;
-    session.AllocateTables();
+    kelvra::SessionBuilder build(session);
+    build.begin(700, 20);
     const std::int16_t odd[] = {10, 20, 21, -2, 32767, -32768};
-    for (int c = 1; c <= session.nCars; ++c)
-        session.carName[c] = c % 3 == 0 ? "Car, \"" + std::to_string(c) + "\"" : "Car";
-    for (int s = 1; s <= session.nSubjects; ++s) {
-        session.subjName[s] = std::string(static_cast<std::size_t>(s % 97), 'n');
-        session.subjSurname[s] = s % 5 == 0 ? "O\"Neil, Jr." : "";
-        session.subjJob[s] = std::string(static_cast<std::size_t>(s % 41), 'j');
-        session.subjAge[s] = std::to_string(s % 90);
-        for (int c = 1; c <= session.nCars; ++c)
-            for (int k = 1; k <= session.nCriteria; ++k)
-                session.answers(s, c, k) = (s + c + k) % 13 == 0
-                                               ? odd[(s + k) % 6]
-                                               : static_cast<std::int16_t>((s * 3 + c + k) % 10);
+    for (int c = 1; c <= session.nCars(); ++c)
+        build.carName(c, c % 3 == 0 ? "Car, \"" + std::to_string(c) + "\"" : "Car");
+    for (int s = 1; s <= session.nSubjects(); ++s) {
+        build.subjName(s, std::string(static_cast<std::size_t>(s % 97), 'n'));
+        build.subjSurname(s, s % 5 == 0 ? "O\"Neil, Jr." : "");
+        build.subjJob(s, std::string(static_cast<std::size_t>(s % 41), 'j'));
+        build.subjAge(s, std::to_string(s % 90));
+        for (int c = 1; c <= session.nCars(); ++c)
+            for (int k = 1; k <= session.nCriteria(); ++k)
+                build.answer(s, c, k,
+                             (s + c + k) % 13 == 0 ? odd[(s + k) % 6] : (s * 3 + c + k) % 10);
     }
 
     std::string expected =
         "subject,name,surname,job,age,car,car_name,criterion,criterion_name,answer\r\n";
-    for (int s = 1; s <= session.nSubjects; ++s)
-        for (int c = 1; c <= session.nCars; ++c)
-            for (int k = 1; k <= session.nCriteria; ++k) {
+    for (int s = 1; s <= session.nSubjects(); ++s)
+        for (int c = 1; c <= session.nCars(); ++c)
+            for (int k = 1; k <= session.nCriteria(); ++k) {
                 expected += std::to_string(s);
-                for (const std::string &detail : {session.subjName[s], session.subjSurname[s],
-                                                  session.subjJob[s], session.subjAge[s]}) {
+                for (const std::string &detail : {session.subjName(s), session.subjSurname(s),
+                                                  session.subjJob(s), session.subjAge(s)}) {
                     expected += ',';
                     kelvra::AppendCsvField(expected, detail);
                 }
                 expected += ',' + std::to_string(c) + ',';
-                kelvra::AppendCsvField(expected, kelvra::WithoutFillingBlanks(session.carName[c]));
+                kelvra::AppendCsvField(expected, kelvra::WithoutFillingBlanks(session.carName(c)));
                 expected += ',' + std::to_string(k) + ',';
-                kelvra::AppendCsvField(expected, session.criterionName[k]);
+                kelvra::AppendCsvField(expected, session.criterionName(k));
                 expected += ',' + std::to_string(session.answers(s, c, k)) + "\r\n";
             }
 

@@ -4,6 +4,7 @@
 #include "responsefile/responseload.h"
 #include "responsefile/responsereader.h"
 #include "responsefile/responsewriter.h"
+#include "tests/support/sessionbuilder.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,20 +107,18 @@ void GeneratedSession(Session &session, int subjects, int cars, unsigned randomS
                                          "€ 5", "Ann", "Jean-Luc",    "x"};
     std::mt19937 random(randomStart);
     auto text = [&] { return std::string(kTexts[random() % std::size(kTexts)]); };
-    session.SetupCriteria();
-    session.nSubjects = static_cast<std::int16_t>(subjects);
-    session.nCars = static_cast<std::int16_t>(cars);
-    session.AllocateTables();
+    kelvra::SessionBuilder build(session);
+    build.begin(subjects, cars);
     for (int c = 1; c <= cars; ++c)
-        session.carName[c] = c % 3 == 0 ? "A name longer than eighteen" : text() + "é";
+        build.carName(c, c % 3 == 0 ? "A name longer than eighteen" : text() + "é");
     for (int s = 1; s <= subjects; ++s) {
-        session.subjName[s] = text();
-        session.subjSurname[s] = text();
-        session.subjJob[s] = text();
-        session.subjAge[s] = std::to_string(s % 90);
+        build.subjName(s, text());
+        build.subjSurname(s, text());
+        build.subjJob(s, text());
+        build.subjAge(s, std::to_string(s % 90));
         for (int c = 1; c <= cars; ++c)
-            for (int k = 1; k <= session.nCriteria; ++k)
-                session.answers(s, c, k) = static_cast<std::int16_t>(random() % 6);
+            for (int k = 1; k <= session.nCriteria(); ++k)
+                build.answer(s, c, k, random() % 6);
     }
 }
 
@@ -506,7 +505,7 @@ void TestResponseReader::streamsLargeFiles()
     QVERIFY(fromFile.contents.subjName == fromMemory.contents.subjName);
     QVERIFY(fromFile.contents.carName == fromMemory.contents.carName);
     for (int s = 1; s <= 700; s += 99) {
-        QCOMPARE(fromFile.contents.subjSurname.at(s), session.subjSurname[s]);
+        QCOMPARE(fromFile.contents.subjSurname.at(s), session.subjSurname(s));
         for (int c = 1; c <= 20; ++c)
             for (int k = 1; k <= 6; ++k)
                 QCOMPARE(fromFile.contents.answer(s, c, k), session.answers(s, c, k));
@@ -673,29 +672,30 @@ void TestResponseReader::placesTheFileFirst()
     QVERIFY(read.ok);
     const MergedCounts merged = kelvra::MergeCounts(mode, requestedSubjects, requestedCars, 1, 2);
     Session session;
-    session.SetupCriteria();
-    session.carName[3] = "Left from before";
+    kelvra::SessionBuilder(session)
+        .begin(requestedSubjects, requestedCars)
+        .carName(3, "Left from before");
     kelvra::ApplyResponseFile(session, std::move(read.contents), merged);
 
-    QCOMPARE(int(session.nSubjects), merged.subjects);
-    QCOMPARE(int(session.nCars), merged.cars);
-    QCOMPARE(int(session.subjName.size()), merged.subjects + 1);
-    QCOMPARE(session.subjName[1], std::string("Listener"));
-    QCOMPARE(session.subjAge[1], std::string("34"));
-    QCOMPARE(session.carName[1], std::string("Saloon            "));
-    QCOMPARE(session.carName[2], std::string("Estate            "));
-    QCOMPARE(session.carName[3], std::string("Left from before"));
+    QCOMPARE(int(session.nSubjects()), merged.subjects);
+    QCOMPARE(int(session.nCars()), merged.cars);
+    QCOMPARE(int(session.subjNames().size()), merged.subjects + 1);
+    QCOMPARE(session.subjName(1), std::string("Listener"));
+    QCOMPARE(session.subjAge(1), std::string("34"));
+    QCOMPARE(session.carName(1), std::string("Saloon            "));
+    QCOMPARE(session.carName(2), std::string("Estate            "));
+    QCOMPARE(session.carName(3), std::string("Left from before"));
     QCOMPARE(int(session.answers(1, 1, 1)), 2);
     QCOMPARE(int(session.answers(1, 2, 6)), 4);
     QCOMPARE(int(session.answers(1, 2, 2)), 0);
     // Everything the file does not hold is empty.
-    for (int s = 1; s <= session.nSubjects; ++s)
-        for (int c = 1; c <= session.nCars; ++c)
+    for (int s = 1; s <= session.nSubjects(); ++s)
+        for (int c = 1; c <= session.nCars(); ++c)
             for (int k = 1; k <= 6; ++k)
                 if (s > 1 || c > 2)
                     QCOMPARE(int(session.answers(s, c, k)), 0);
-    for (int s = 2; s <= session.nSubjects; ++s)
-        QVERIFY(session.subjName[s].empty() && session.subjAge[s].empty());
+    for (int s = 2; s <= session.nSubjects(); ++s)
+        QVERIFY(session.subjName(s).empty() && session.subjAge(s).empty());
 }
 
 void TestResponseReader::roundTripGivesTheSameBytes_data()
@@ -732,9 +732,8 @@ void TestResponseReader::roundTripGivesTheSameBytes()
                                                     read.contents.subjects, read.contents.cars);
     QCOMPARE(merged, (MergedCounts{subjects, cars}));
     Session reread;
-    reread.SetupCriteria();
+    kelvra::SessionBuilder(reread).begin(merged.subjects, merged.cars);
     kelvra::ApplyResponseFile(reread, std::move(read.contents), merged);
-    reread.SetDefaultCarNames(reread.nCars);
     setup.fileName = "second.txt";
     QVERIFY(kelvra::SaveResponses(reread, setup, ",").ok);
 

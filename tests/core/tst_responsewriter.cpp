@@ -2,6 +2,7 @@
 #include "responsefile/cp1252.h"
 #include "responsefile/responsewriter.h"
 #include "responsefile/safefile.h"
+#include "tests/support/sessionbuilder.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,21 +34,19 @@ const QString kExampleFixture = QStringLiteral(KELVRA_FIXTURES "/example.txt");
 // criterion 2 of car 2 unanswered. A third car, when asked for, has no answers.
 void ExampleSession(Session &session, SessionSetup &setup, const QString &path, int cars = 2)
 {
-    session.SetupCriteria();
-    session.nCars = static_cast<std::int16_t>(cars);
-    session.nSubjects = 1;
-    session.AllocateTables();
-    session.carName[1] = "Saloon";
-    session.carName[2] = "Estate";
-    session.carName[3] = "Coupe";
-    session.subjName[1] = "Listener";
-    session.subjSurname[1] = "One";
-    session.subjJob[1] = "Engineer";
-    session.subjAge[1] = "34";
+    kelvra::SessionBuilder build(session);
+    build.begin(1, cars);
+    build.carName(1, "Saloon");
+    build.carName(2, "Estate");
+    build.carName(3, "Coupe");
+    build.subjName(1, "Listener");
+    build.subjSurname(1, "One");
+    build.subjJob(1, "Engineer");
+    build.subjAge(1, "34");
     const int answers[2][6] = {{2, 4, 1, 2, 5, 1}, {3, 0, 3, 3, 3, 4}};
     for (int c = 1; c <= 2; ++c)
         for (int k = 1; k <= 6; ++k)
-            session.answers(1, c, k) = static_cast<std::int16_t>(answers[c - 1][k - 1]);
+            build.answer(1, c, k, answers[c - 1][k - 1]);
     setup.site = "Test hall 2";
     setup.date = "03-12-1999";
     setup.fileName = path.toStdString();
@@ -58,17 +57,15 @@ void ExampleSession(Session &session, SessionSetup &setup, const QString &path, 
 void FilledSession(Session &session, SessionSetup &setup, int cars, int subjects,
                    const QString &path)
 {
-    session.SetupCriteria();
-    session.nCars = static_cast<std::int16_t>(cars);
-    session.nSubjects = static_cast<std::int16_t>(subjects);
-    session.AllocateTables();
+    kelvra::SessionBuilder build(session);
+    build.begin(subjects, cars);
     for (int c = 1; c <= cars; ++c)
-        session.carName[c] = "Car " + std::to_string(c);
+        build.carName(c, "Car " + std::to_string(c));
     for (int s = 1; s <= subjects; ++s) {
-        session.subjName[s] = "Subject " + std::to_string(s);
+        build.subjName(s, "Subject " + std::to_string(s));
         for (int c = 1; c <= cars; ++c)
             for (int k = 1; k <= 6; ++k)
-                session.answers(s, c, k) = static_cast<std::int16_t>(1 + (s + c + k) % 5);
+                build.answer(s, c, k, 1 + (s + c + k) % 5);
     }
     setup.site = "Site";
     setup.date = "01-02-2003";
@@ -110,9 +107,9 @@ QList<QByteArray> Lines(const QByteArray &bytes)
 QList<int> AnswerTable(const Session &session)
 {
     QList<int> table;
-    for (int s = 1; s <= session.nSubjects; ++s)
-        for (int c = 1; c <= session.nCars; ++c)
-            for (int k = 0; k <= session.nCriteria; ++k)
+    for (int s = 1; s <= session.nSubjects(); ++s)
+        for (int c = 1; c <= session.nCars(); ++c)
+            for (int k = 0; k <= session.nCriteria(); ++k)
                 table.append(session.answers(s, c, k));
     return table;
 }
@@ -306,8 +303,8 @@ void TestResponseWriter::lines()
     SessionSetup setup;
     ExampleSession(session, setup, path, static_cast<int>(carNames.size()));
     for (int c = 1; c <= carNames.size(); ++c)
-        session.carName[c] = carNames.at(c - 1).toStdString();
-    session.subjName[1] = firstName.toStdString();
+        kelvra::SessionBuilder(session).carName(c, carNames.at(c - 1).toStdString());
+    kelvra::SessionBuilder(session).subjName(1, firstName.toStdString());
     setup.site = site.toStdString();
 
     const SaveResult result = SaveResponses(session, setup, separator.toStdString());
@@ -672,7 +669,7 @@ void TestResponseWriter::injectedFailures()
     else
         FilledSession(session, setup, 20, subjects, path);
     const QList<int> answers = AnswerTable(session);
-    const std::vector<std::string> names = session.subjName;
+    const std::vector<std::string> names = session.subjNames();
 
     g_writeBudget = writeBudget;
     g_injectedError = error;
@@ -682,7 +679,7 @@ void TestResponseWriter::injectedFailures()
     QCOMPARE(Contents(path), old);
     QCOMPARE(Entries(dir.path()), QStringList{"responses.txt"});
     QCOMPARE(AnswerTable(session), answers);
-    QVERIFY(session.subjName == names);
+    QVERIFY(session.subjNames() == names);
 }
 
 // The window saves the response file while the recovery copier saves its

@@ -1,6 +1,7 @@
 #include "model/scoring.h"
 #include "model/session.h"
 #include "tests/support/scoringreference.h"
+#include "tests/support/sessionbuilder.h"
 
 #include <QTest>
 
@@ -20,26 +21,14 @@ namespace {
 
 void Prepare(Session &session, int subjects, int cars)
 {
-    session.SetupCriteria();
-    session.nSubjects = static_cast<std::int16_t>(subjects);
-    session.nCars = static_cast<std::int16_t>(cars);
-    session.AllocateTables();
+    kelvra::SessionBuilder(session).begin(subjects, cars);
 }
 
 void SetAnswers(Session &session, int s, int c, const Answers &answers)
 {
+    kelvra::SessionBuilder build(session);
     for (int k = 1; k <= 6; ++k)
-        session.answers(s, c, k) = static_cast<std::int16_t>(answers.at(k - 1));
-}
-
-// The two subjects and two cars of the worked example.
-void PrepareWorkedExample(Session &session)
-{
-    Prepare(session, 2, 2);
-    SetAnswers(session, 1, 1, {1, 4, 2, 1, 5, 2});
-    SetAnswers(session, 1, 2, {3, 3, 3, 3, 3, 3});
-    SetAnswers(session, 2, 1, {2, 0, 3, 2, 4, 0});
-    SetAnswers(session, 2, 2, {0, 0, 0, 0, 0, 5});
+        build.answer(s, c, k, answers.at(k - 1));
 }
 
 // A float written with seven significant digits, as the worked example lists
@@ -75,8 +64,7 @@ private slots:
 
 void TestScoring::workedExample()
 {
-    Session session;
-    PrepareWorkedExample(session);
+    Session session = kelvra::WorkedExample();
     const kelvra::Scores result = ComputeScores(session);
 
     QCOMPARE(SevenDigits(result.carTotal(1)), QStringLiteral("7.964639"));
@@ -199,8 +187,7 @@ void TestScoring::edgeCases()
 
 void TestScoring::repeatedRunsAndWeights()
 {
-    Session session;
-    PrepareWorkedExample(session);
+    Session session = kelvra::WorkedExample();
     const Session before = session;
     const std::vector<float> first = ResultTables(ComputeScores(session));
     const std::vector<float> second = ResultTables(ComputeScores(session));
@@ -215,7 +202,7 @@ void TestScoring::repeatedRunsAndWeights()
 
     const float weights[] = {0.2f, 0.1f, 0.1f, 0.15f, 0.25f, 0.2f};
     for (int k = 0; k < Session::kFixedSlots; ++k)
-        QCOMPARE(session.criterionWeight[k], k >= 1 && k <= 6 ? weights[k - 1] : 0.0f);
+        QCOMPARE(session.criterionWeight(k), k >= 1 && k <= 6 ? weights[k - 1] : 0.0f);
 }
 
 void TestScoring::sameAsOneCarAtATime_data()
@@ -240,14 +227,15 @@ void TestScoring::sameAsOneCarAtATime()
     QFETCH(int, subjects);
     QFETCH(int, cars);
     Session session;
-    Prepare(session, subjects, cars);
+    kelvra::SessionBuilder build(session);
+    build.begin(subjects, cars);
     const int kinds[] = {0, 1, 2, 3, 4, 5, 5, 4, 3, 2, 1, 6, 20, 25, -1, -300};
     unsigned state = 12345u + unsigned(subjects * 31 + cars);
     for (int s = 1; s <= subjects; ++s)
         for (int c = 1; c <= cars; ++c)
             for (int k = 1; k <= 6; ++k) {
                 state = state * 1103515245u + 12345u;
-                session.answers(s, c, k) = static_cast<std::int16_t>(kinds[(state >> 16) % 16]);
+                build.answer(s, c, k, kinds[(state >> 16) % 16]);
             }
 
     const std::vector<float> expected = OneCarAtATime(session);

@@ -2,6 +2,7 @@
 #include "model/scoringpaths.h"
 #include "model/session.h"
 #include "tests/support/scoringreference.h"
+#include "tests/support/sessionbuilder.h"
 
 #include <QTest>
 
@@ -74,12 +75,10 @@ void TestScoringPaths::sameBitsEveryWay()
     QFETCH(bool, alteredScale);
 
     Session session;
-    session.SetupCriteria();
-    session.nSubjects = static_cast<std::int16_t>(subjects);
-    session.AllocateTables(subjects, allocatedCars);
-    session.nCars = static_cast<std::int16_t>(cars);
+    kelvra::SessionBuilder build(session);
+    build.layout(subjects, cars, allocatedCars);
     if (alteredScale)
-        session.scaleValue[7][3] = 2.5f;
+        build.scaleValue(7, 3, 2.5f);
     const int kinds[] = {0, 1, 2, 3, 4,  5,  5,     4,  3,    2,     1,
                          0, 6, 7, 8, 20, 21, 32767, -1, -300, -32768};
     unsigned state = 2024u + unsigned(subjects * 31 + cars);
@@ -88,12 +87,12 @@ void TestScoringPaths::sameBitsEveryWay()
             // Some subjects answer only the last criterion, some none.
             state = state * 1103515245u + 12345u;
             const int pattern = (state >> 16) % 8;
-            for (int k = 1; k <= session.nCriteria; ++k) {
+            for (int k = 1; k <= session.nCriteria(); ++k) {
                 state = state * 1103515245u + 12345u;
                 int answer = kinds[(state >> 16) % std::size(kinds)];
-                if (pattern == 0 || (pattern == 1 && k < session.nCriteria))
+                if (pattern == 0 || (pattern == 1 && k < session.nCriteria()))
                     answer = 0;
-                session.answers(s, c, k) = static_cast<std::int16_t>(answer);
+                build.answer(s, c, k, answer);
             }
         }
 

@@ -6,6 +6,7 @@
 #include "model/session.h"
 #include "responsefile/responseload.h"
 #include "responsefile/responsereader.h"
+#include "tests/support/sessionbuilder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -43,11 +44,11 @@ void Apply(const kelvra::ResponseFileContents &read, kelvra::FileMode mode, int 
     if (!fits)
         return;
     kelvra::Session session;
-    session.SetupCriteria();
+    kelvra::SessionBuilder(session).begin(counts.subjects, counts.cars);
     kelvra::ResponseFileContents copy = read;
     kelvra::ApplyResponseFile(session, std::move(copy), counts);
-    Require(session.nSubjects == counts.subjects && session.nCars == counts.cars);
-    Require(session.subjName.size() == static_cast<std::size_t>(counts.subjects) + 1);
+    Require(session.nSubjects() == counts.subjects && session.nCars() == counts.cars);
+    Require(session.subjNames().size() == static_cast<std::size_t>(counts.subjects) + 1);
     Require(session.answers(1, 1, 1) == read.answer(1, 1, 1));
     Require(session.answers(read.subjects, read.cars, 6) ==
             read.answer(read.subjects, read.cars, 6));

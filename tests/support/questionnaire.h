@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/answersteps.h"
 #include "model/session.h"
 #include "support/controls.h"
 #include "support/scripteddialogs.h"
@@ -16,6 +17,7 @@
 #include <QtTest>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 // A questionnaire opened as "OK - Begin!" opens it, with the session that the
 // application keeps for the run.
@@ -23,12 +25,14 @@ struct Questionnaire
 {
     ScriptedDialogs dialogs;
     kelvra::Session session;
+    kelvra::AnswerSteps steps{session};
     std::unique_ptr<Response> window;
 
-    explicit Questionnaire(const kelvra::SessionSetup &setup)
+    explicit Questionnaire(const kelvra::SessionSetup &setup,
+                           std::optional<FileRead> fileRead = std::nullopt)
     {
         session.Begin(setup);
-        window = std::make_unique<Response>(session, setup, dialogs);
+        window = std::make_unique<Response>(steps, session, setup, std::move(fileRead), dialogs);
         window->show();
         QApplication::setActiveWindow(window.get());
         if (!QTest::qWaitForWindowActive(window.get()))

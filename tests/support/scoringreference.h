@@ -26,7 +26,8 @@ inline std::vector<float> ResultTables(const kelvra::Scores &result)
 // count.
 inline std::vector<float> OneCarAtATime(const kelvra::Session &session)
 {
-    const int cars = session.nCars, subjects = session.nSubjects, criteria = session.nCriteria;
+    const int cars = session.nCars(), subjects = session.nSubjects(),
+              criteria = session.nCriteria();
     std::vector<float> totals(cars), scores(std::size_t(cars) * criteria),
         weights(std::size_t(subjects) * cars);
     for (int c = 1; c <= cars; ++c) {
@@ -35,15 +36,15 @@ inline std::vector<float> OneCarAtATime(const kelvra::Session &session)
         for (int s = 1; s <= subjects; ++s) {
             auto value = [&](int k) {
                 const int a = session.answers(s, c, k);
-                return a >= 1 && a <= 20 ? session.scaleValue[a][k] : 0.0f;
+                return a >= 1 && a <= 20 ? session.scaleValue(a, k) : 0.0f;
             };
             auto counts = [&](int k) { return session.answers(s, c, k) > 0; };
             float weighted = 0.0f, weightOfThem = 0.0f, w = 0.0f;
             for (int k = 1; k < criteria; ++k)
                 if (counts(k)) {
-                    const float term = value(k) * session.criterionWeight[k];
+                    const float term = value(k) * session.criterionWeight(k);
                     weighted = weighted + term;
-                    weightOfThem = weightOfThem + session.criterionWeight[k];
+                    weightOfThem = weightOfThem + session.criterionWeight(k);
                 }
             if (weightOfThem > 0.0f) {
                 const float mean = weighted / weightOfThem;
@@ -53,10 +54,10 @@ inline std::vector<float> OneCarAtATime(const kelvra::Session &session)
             weights[std::size_t(s - 1) * cars + (c - 1)] = w;
             for (int k = 1; k <= criteria; ++k)
                 if (counts(k)) {
-                    const float weightedValue = value(k) * session.criterionWeight[k];
+                    const float weightedValue = value(k) * session.criterionWeight(k);
                     const float totalTerm = weightedValue * w;
                     total = total + totalTerm;
-                    const float weightTerm = w * session.criterionWeight[k];
+                    const float weightTerm = w * session.criterionWeight(k);
                     totalWeight = totalWeight + weightTerm;
                     const float scoreTerm = value(k) * w;
                     sum[k] = sum[k] + scoreTerm;

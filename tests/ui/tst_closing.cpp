@@ -217,7 +217,7 @@ void TestClosing::anotherSessionOpensAFreshIdentification()
     QVERIFY(!child<QPushButton>(fresh, "Command1")->isEnabled());
     QCOMPARE(program.finished.count(), 0);
     // The name of car 3 carries over into the next session of the run.
-    QCOMPARE(program.flow.session().carName[3], std::string("Roadster"));
+    QCOMPARE(program.flow.session().carName(3), std::string("Roadster"));
 
     Response *second = program.open("1", "3", "second.txt");
     QTest::mouseClick(second->carButton(3), Qt::LeftButton);
@@ -290,7 +290,7 @@ void TestClosing::failedSaveKeepsEverythingAndCanGoElsewhere()
     QCOMPARE(program.dialogs.questions[0].icon, DialogService::Icon::Exclamation);
     QVERIFY(response->isVisible());
     QCOMPARE(program.flow.session().answers(1, 1, 6), 4);
-    QCOMPARE(program.flow.session().subjName[1], std::string("Ada"));
+    QCOMPARE(program.flow.session().subjName(1), std::string("Ada"));
     QVERIFY(QFileInfo("afolder").isDir());
     QCOMPARE(QDir("afolder").entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 0);
 

@@ -56,7 +56,8 @@ void TestHelp::everyControlThatTakesTheFocusHasATopic()
     setup.subjects = "2";
     setup.cars = "3";
     session.Begin(setup);
-    Response response(session, setup, dialogs);
+    kelvra::AnswerSteps steps(session);
+    Response response(steps, session, setup, std::nullopt, dialogs);
     QStringList missing;
     for (QWidget *window : {static_cast<QWidget *>(&identify), static_cast<QWidget *>(&response)}) {
         QList<QWidget *> controls = window->findChildren<QWidget *>();

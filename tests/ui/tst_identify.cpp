@@ -194,7 +194,8 @@ void TestIdentify::okCompletesTheNameItIsClickedWith()
     const std::string whole =
         QDir::current().absoluteFilePath(QStringLiteral("session.txt")).toStdString();
     QDir::setCurrent(QDir::rootPath());
-    QCOMPARE(start.setup().fileName, whole);
+    QCOMPARE(begin.at(0).at(0).value<std::shared_ptr<SessionStart::Prepared>>()->setup.fileName,
+             whole);
     QVERIFY(window.isHidden());
     QCOMPARE(dialogs.beeps, 0);
 }
@@ -486,9 +487,9 @@ void TestIdentify::existingFileInAppendModeAnsweredYesOpensTheQuestionnaire()
     QVERIFY(flow.response()->isVisible());
     QCOMPARE(flow.response()->windowTitle(), QStringLiteral("Questionnaires"));
     // The file's 1 subject and 2 cars, with 7 subjects and 3 cars added.
-    QCOMPARE(int(flow.session().nSubjects), 8);
-    QCOMPARE(int(flow.session().nCars), 5);
-    QCOMPARE(int(flow.session().nCriteria), 6);
+    QCOMPARE(int(flow.session().nSubjects()), 8);
+    QCOMPARE(int(flow.session().nCars()), 5);
+    QCOMPARE(int(flow.session().nCriteria()), 6);
 }
 
 void TestIdentify::browseCancelledChangesNothing()

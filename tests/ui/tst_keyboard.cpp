@@ -10,6 +10,7 @@
 #include "support/questionnaire.h"
 #include "support/scripteddialogs.h"
 #include "support/workingfolder.h"
+#include "tests/support/sessionbuilder.h"
 #include "ui/grid/cellgrid.h"
 #include "ui/questionnaire/criterionrow.h"
 #include "ui/questionnaire/focusmark.h"
@@ -42,15 +43,9 @@ SessionSetup setupFor(const char *subjects, const char *cars, const QString &fil
 QByteArray writtenFile(const int (&answers)[2][2][6])
 {
     Session expected;
-    expected.SetupCriteria();
     const SessionSetup same = setupFor("2", "2", QStringLiteral("written.txt"));
-    expected.CountsFromSetup(same);
-    expected.AllocateTables();
-    expected.SetDefaultCarNames();
-    for (int s = 1; s <= 2; ++s)
-        for (int c = 1; c <= 2; ++c)
-            for (int k = 1; k <= 6; ++k)
-                expected.answers(s, c, k) = std::int16_t(answers[s - 1][c - 1][k - 1]);
+    kelvra::SessionBuilder(expected).begin(same).fill(
+        [&](int s, int c, int k) { return answers[s - 1][c - 1][k - 1]; });
     const std::string separator = QLocale::system().decimalPoint().toStdString();
     if (!kelvra::SaveResponses(expected, same, separator).ok)
         qFatal("cannot write the expected file");
@@ -266,7 +261,7 @@ void TestKeyboard::pageKeysMoveFromAnywhere()
 {
     QFETCH(QString, from);
     Questionnaire q("3", "2");
-    q.session.answers(2, 1, 1) = 4; // the first row of the cell after car 2
+    kelvra::SessionBuilder(q.session).answer(2, 1, 1, 4); // the first row of the cell after car 2
     q.window->criterionRow(1)->option(5)->click();
     QWidget *start = from == QLatin1String("row")
                          ? static_cast<QWidget *>(q.window->criterionRow(4)->focusOption())
@@ -283,9 +278,9 @@ void TestKeyboard::pageKeysMoveFromAnywhere()
     QCOMPARE(q.stored(1, 1), (QList<int>{5, 0, 0, 0, 0, 0}));
     QCOMPARE(QApplication::focusWidget(), q.window->criterionRow(1)->option(1));
     if (from == QLatin1String("Nome"))
-        QCOMPARE(q.session.subjName[1], std::string("Typed"));
+        QCOMPARE(q.session.subjName(1), std::string("Typed"));
     if (from == QLatin1String("Panel3D2"))
-        QCOMPARE(q.session.carName[1], std::string("Typed"));
+        QCOMPARE(q.session.carName(1), std::string("Typed"));
 
     // Across to the next subject and back: the focus follows each cell's
     // first row to its choice.
@@ -338,7 +333,7 @@ void TestKeyboard::mnemonics()
     q.dialogs.answers << DialogService::Answer::No << DialogService::Answer::No;
     QTest::keyClick(job, Qt::Key(key), Qt::AltModifier);
     QTRY_COMPARE(clicked.count(), 1);
-    QCOMPARE(q.session.subjJob[2], std::string("Tuner"));
+    QCOMPARE(q.session.subjJob(2), std::string("Tuner"));
     // A move leaves the focus in the first row of the cell it shows, ready
     // for its numbers; the other buttons keep it.
     if (button == QLatin1String("Precedente"))
@@ -366,7 +361,7 @@ void TestKeyboard::focusEntersEachRowAtItsChoice()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(QApplication::focusWidget(), row->option((k - 1) % 5 + 1));
     }
-    q.session.answers(1, 2, 4) = 2; // car 2 has one answer, in row 4
+    kelvra::SessionBuilder(q.session).answer(1, 2, 4, 2); // car 2 has one answer, in row 4
     QTest::mouseClick(child<QPushButton>(q.window.get(), "Successivo"), Qt::LeftButton);
 
     // Tab from "Exit" through rows 2 to 6, then around to row 1: each row is
@@ -495,7 +490,7 @@ void TestKeyboard::undoTakesBackEachChangeInTurn()
     q.press(Qt::Key_PageDown); // stores the name, then car 2
     for (int choice : {4, 4, 4})
         q.press(Qt::Key_0 + choice);
-    QCOMPARE(q.session.subjName[1], std::string("Ada"));
+    QCOMPARE(q.session.subjName(1), std::string("Ada"));
 
     // Each Ctrl+Z, newest first: where the window then stands, what the
     // rows show, what the session holds.
@@ -520,7 +515,7 @@ void TestKeyboard::undoTakesBackEachChangeInTurn()
         QCOMPARE(q.caption(), QString::fromLatin1(step.caption));
         QCOMPARE(rowsOf(q), step.rows);
         QCOMPARE(q.stored(1, 1), step.car1);
-        QCOMPARE(q.session.subjName[1], std::string(step.name));
+        QCOMPARE(q.session.subjName(1), std::string(step.name));
         QCOMPARE(name->text(), QString::fromLatin1(step.name));
         QCOMPARE(q.gridText(1, 1), QString::fromLatin1(step.mark11));
         // What the recovery journal records is what the window now shows.

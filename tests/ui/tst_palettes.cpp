@@ -5,6 +5,7 @@
 #include "model/scoring.h"
 #include "support/questionnaire.h"
 #include "support/scripteddialogs.h"
+#include "tests/support/sessionbuilder.h"
 #include "ui/grid/cellgrid.h"
 #include "ui/identify/identify.h"
 #include "ui/kit/widgetlook.h"
@@ -222,13 +223,14 @@ void TestPalettes::resultsWindowReads()
     kelvra::SessionSetup setup;
     setup.subjects = "8";
     setup.cars = "3";
-    session.Begin(setup);
-    for (int s = 1; s <= session.nSubjects; ++s)
-        for (int c = 1; c <= session.nCars; ++c)
-            for (int k = 1; k <= session.nCriteria; ++k) {
+    kelvra::SessionBuilder build(session);
+    build.begin(setup);
+    for (int s = 1; s <= session.nSubjects(); ++s)
+        for (int c = 1; c <= session.nCars(); ++c)
+            for (int k = 1; k <= session.nCriteria(); ++k) {
                 const int good = c == 1 ? 5 : c == 2 ? 3 : 1;
                 const int better = k == 1 || k == 3 || k == 4 || k == 6 ? 6 - good : good;
-                session.answers(s, c, k) = std::int16_t(s == 8 ? (s + c + k) % 5 + 1 : better);
+                build.answer(s, c, k, s == 8 ? (s + c + k) % 5 + 1 : better);
             }
     ScriptedDialogs dialogs;
     Risult window(dialogs);

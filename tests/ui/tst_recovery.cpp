@@ -9,6 +9,7 @@
 #include "support/program.h"
 #include "support/scripteddialogs.h"
 #include "support/workingfolder.h"
+#include "tests/support/sessionbuilder.h"
 #include "ui/identify/identify.h"
 #include "ui/questionnaire/criterionrow.h"
 #include "ui/questionnaire/response.h"
@@ -48,16 +49,14 @@ QStringList entries(const QString &folder = QStringLiteral("."))
 QByteArray leftCopy()
 {
     kelvra::Session session;
-    session.SetupCriteria();
-    session.nSubjects = 3;
-    session.nCars = 2;
-    session.AllocateTables();
-    session.carName[1] = "Saloon";
-    session.carName[2] = "Estate";
-    session.subjName[2] = "Ada";
-    session.subjAge[2] = "41";
+    kelvra::SessionBuilder build(session);
+    build.begin(3, 2);
+    build.carName(1, "Saloon");
+    build.carName(2, "Estate");
+    build.subjName(2, "Ada");
+    build.subjAge(2, "41");
     for (int k = 1; k <= 6; ++k)
-        session.answers(2, 1, k) = static_cast<std::int16_t>(1 + k % 5);
+        build.answer(2, 1, k, 1 + k % 5);
     kelvra::SessionSetup setup;
     setup.site = "Hall 7";
     setup.date = "11-30-2026";
@@ -346,10 +345,10 @@ void TestRecovery::failedJournalLineNeverEndsTheRecovery()
     const kelvra::Session &session = program.flow.session();
     auto recovered = [&session] {
         const kelvra::ResponseFileContents copy = copyContents();
-        if (copy.subjects != session.nSubjects || copy.cars != session.nCars)
+        if (copy.subjects != session.nSubjects() || copy.cars != session.nCars())
             return false;
-        for (int s = 1; s <= session.nSubjects; ++s)
-            for (int c = 1; c <= session.nCars; ++c)
+        for (int s = 1; s <= session.nSubjects(); ++s)
+            for (int c = 1; c <= session.nCars(); ++c)
                 for (int k = 1; k <= 6; ++k)
                     if (copy.answer(s, c, k) != session.answers(s, c, k))
                         return false;
@@ -389,15 +388,15 @@ void TestRecovery::copyLeftBehindIsOffered()
     if (recover) {
         QCOMPARE(response->setup().site, std::string("Hall 7"));
         QCOMPARE(response->setup().subjects, std::string("3"));
-        QCOMPARE(program.flow.session().nSubjects, 3);
-        QCOMPARE(program.flow.session().subjName[2], std::string("Ada"));
+        QCOMPARE(program.flow.session().nSubjects(), 3);
+        QCOMPARE(program.flow.session().subjName(2), std::string("Ada"));
         QCOMPARE(program.flow.session().answers(2, 1, 6), 2);
-        QCOMPARE(program.flow.session().carName[1].substr(0, 7), std::string("Saloon "));
+        QCOMPARE(program.flow.session().carName(1).substr(0, 7), std::string("Saloon "));
         QCOMPARE(entries(), (QStringList{kLock, kOrigin, kCopy}));
     } else {
         QCOMPARE(response->setup().site, std::string("Velmorant"));
-        QCOMPARE(program.flow.session().nSubjects, 10);
-        QCOMPARE(program.flow.session().subjName[2], std::string());
+        QCOMPARE(program.flow.session().nSubjects(), 10);
+        QCOMPARE(program.flow.session().subjName(2), std::string());
         QCOMPARE(entries(), (QStringList{kLock, kOrigin, kept}));
         QCOMPARE(readFile(kept), copy);
     }
@@ -445,7 +444,7 @@ void TestRecovery::discardedSessionIsOfferedBack()
     QVERIFY2(offer.prompt.contains(QStringLiteral("left without saving")),
              qPrintable(offer.prompt));
     QVERIFY(offer.prompt.contains("1 subjects, 2 cars, 1 of 2 cells complete"));
-    QCOMPARE(program.flow.session().nSubjects, restore ? 1 : 10);
+    QCOMPARE(program.flow.session().nSubjects(), restore ? 1 : 10);
     QCOMPARE(program.flow.session().answers(1, 1, 6), restore ? 2 : 0);
     const QStringList left = entries();
     if (restore) {
@@ -495,7 +494,7 @@ void TestRecovery::copyOlderThanTheFileNeverReplacesItByDefault()
     }
 
     // The session starts from the newer file; the copy is kept aside.
-    QCOMPARE(program.flow.session().subjName[1], std::string("Listener"));
+    QCOMPARE(program.flow.session().subjName(1), std::string("Listener"));
     QCOMPARE(readFile("run.txt"), newer);
     QCOMPARE(readFile("run-recovered-20261201-093005.txt"), copy);
 }

@@ -6,6 +6,7 @@
 #include "support/program.h"
 #include "support/scripteddialogs.h"
 #include "support/workingfolder.h"
+#include "tests/support/sessionbuilder.h"
 #include "ui/grid/cellgrid.h"
 #include "ui/identify/identify.h"
 #include "ui/questionnaire/carbutton.h"
@@ -45,19 +46,17 @@ QByteArray exampleWithLine(int n, const QByteArray &text)
 void writeSessionFile(const QString &path, int subjects, int cars)
 {
     kelvra::Session session;
-    session.SetupCriteria();
-    session.nSubjects = static_cast<std::int16_t>(subjects);
-    session.nCars = static_cast<std::int16_t>(cars);
-    session.AllocateTables();
+    kelvra::SessionBuilder build(session);
+    build.begin(subjects, cars);
     for (int c = 1; c <= cars; ++c)
-        session.carName[c] = "Car " + std::to_string(c);
+        build.carName(c, "Car " + std::to_string(c));
     for (int s = 1; s <= subjects; ++s) {
-        session.subjName[s] = "Subject " + std::to_string(s);
+        build.subjName(s, "Subject " + std::to_string(s));
         for (int c = 1; c <= cars; ++c)
             for (int k = 1; k <= 6; ++k)
-                session.answers(s, c, k) = static_cast<std::int16_t>(s % 5 + 1);
+                build.answer(s, c, k, s % 5 + 1);
     }
-    session.answers(subjects, cars, 1) = 0;
+    build.answer(subjects, cars, 1, 0);
     kelvra::SessionSetup setup;
     setup.fileName = path.toStdString();
     if (!kelvra::SaveResponses(session, setup, ".").ok)
@@ -166,8 +165,8 @@ void TestReopen::reopensTheExample()
     Response *response = beginOnFile(program, mode, subjects, cars, QStringLiteral("example.txt"));
     QVERIFY(response);
     const kelvra::Session &session = program.flow.session();
-    QCOMPARE(int(session.nSubjects), nSubjects);
-    QCOMPARE(int(session.nCars), nCars);
+    QCOMPARE(int(session.nSubjects()), nSubjects);
+    QCOMPARE(int(session.nCars()), nCars);
 
     // Grid and car buttons have the merged sizes.
     CellGrid *grid = response->grid();
@@ -185,8 +184,8 @@ void TestReopen::reopensTheExample()
     QCOMPARE(gridText(grid, 1, 1), QStringLiteral("X"));
     for (int c = 2; c <= nCars; ++c)
         QCOMPARE(gridText(grid, c, 1), QString());
-    QCOMPARE(session.carName[1], std::string("Saloon            "));
-    QCOMPARE(session.carName[2], std::string("Estate            "));
+    QCOMPARE(session.carName(1), std::string("Saloon            "));
+    QCOMPARE(session.carName(2), std::string("Estate            "));
     QCOMPARE(child<QLineEdit>(response, "Panel3D2")->text(), QStringLiteral("Saloon            "));
     QCOMPARE(child<QLineEdit>(response, "Nome")->text(), QStringLiteral("Listener"));
     QCOMPARE(child<QLineEdit>(response, "eta")->text(), QStringLiteral("34"));
@@ -196,7 +195,7 @@ void TestReopen::reopensTheExample()
         QVERIFY(response->criterionRow(k)->isOptionSelected(choices[k - 1]));
     QCOMPARE(int(session.answers(1, 2, 6)), 4);
     for (int s = 2; s <= nSubjects; ++s) {
-        QVERIFY(session.subjName[s].empty());
+        QVERIFY(session.subjName(s).empty());
         for (int c = 1; c <= nCars; ++c)
             QCOMPARE(int(session.answers(s, c, 1)), 0);
     }
@@ -226,14 +225,14 @@ void TestReopen::keepsEverySubjectOfALargerFile()
     Response *response =
         beginOnFile(program, FileMode::Overwrite, "2", "2", QStringLiteral("three.txt"));
     QVERIFY(response);
-    QCOMPARE(int(program.flow.session().nSubjects), 3);
+    QCOMPARE(int(program.flow.session().nSubjects()), 3);
     QCOMPARE(response->subjectCaption(), std::string(" 1 / 3"));
     CellGrid *grid = response->grid();
     QCOMPARE(grid->cols(), 4);
     for (int s = 1; s <= 3; ++s)
         for (int c = 1; c <= 2; ++c)
             QCOMPARE(gridText(grid, c, s), s == 3 && c == 2 ? QString() : QStringLiteral("X"));
-    QCOMPARE(program.flow.session().subjName[3], std::string("Subject 3"));
+    QCOMPARE(program.flow.session().subjName(3), std::string("Subject 3"));
 }
 
 // After the existing-file question and before the questionnaire opens: once,

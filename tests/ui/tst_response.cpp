@@ -2,6 +2,7 @@
 #include "support/controls.h"
 #include "support/questionnaire.h"
 #include "support/scripteddialogs.h"
+#include "tests/support/sessionbuilder.h"
 #include "ui/grid/cellgrid.h"
 #include "ui/questionnaire/carbutton.h"
 #include "ui/questionnaire/carstrip.h"
@@ -136,9 +137,9 @@ void TestResponse::loadsWithTheDefaults()
     QCOMPARE(w->criterionRow(6)->rightPole()->text(), QStringLiteral("Unpleasant sound system"));
     QCOMPARE(QApplication::focusWidget(), w->criterionRow(1)->option(1));
 
-    QCOMPARE(q.session.carName[1], std::string("Kovra"));
-    QCOMPARE(q.session.carName[2], std::string("Dunel"));
-    QCOMPARE(int(q.session.nSubjects), 10);
+    QCOMPARE(q.session.carName(1), std::string("Kovra"));
+    QCOMPARE(q.session.carName(2), std::string("Dunel"));
+    QCOMPARE(int(q.session.nSubjects()), 10);
 }
 
 void TestResponse::keyboardOrder()
@@ -247,7 +248,7 @@ void TestResponse::nextVisitsEveryCellThenBeeps()
 void TestResponse::previousCrossesToTheLastCarOfTheSubjectBefore()
 {
     Questionnaire q("3", "3");
-    q.session.subjName[1] = "First";
+    kelvra::SessionBuilder(q.session).subjName(1, "First");
     q.clickGrid(1, 2);
     q.choose({2, 2, 2, 0, 0, 0});
     q.click("Precedente");
@@ -269,8 +270,8 @@ void TestResponse::previousCrossesToTheLastCarOfTheSubjectBefore()
 void TestResponse::gridClickMovesToTheCell()
 {
     Questionnaire q("5", "3");
-    q.session.answers(4, 2, 3) = 5;
-    q.session.subjSurname[4] = "Fourth";
+    kelvra::SessionBuilder(q.session).answer(4, 2, 3, 5);
+    kelvra::SessionBuilder(q.session).subjSurname(4, "Fourth");
     q.choose({3, 3, 3, 3, 3, 3});
     q.clickGrid(2, 4);
     QCOMPARE(q.carCaption(), QStringLiteral(" 2 / 3"));
@@ -326,7 +327,7 @@ void TestResponse::spinnerKeepsTheCar()
     QTest::mouseClick(q.child<UpDown>("spin1")->nextArrow(), Qt::LeftButton);
     QCOMPARE(q.carCaption(), QStringLiteral(" 3 / 3"));
     QCOMPARE(q.subjectCaption(), QStringLiteral(" 3 / 4"));
-    QCOMPARE(q.session.subjName[2], std::string("Ada"));
+    QCOMPARE(q.session.subjName(2), std::string("Ada"));
     QVERIFY(nome->text().isEmpty());
     QCOMPARE(q.stored(2, 3), (QList<int>{4, 4, 4, 4, 4, 0}));
     QCOMPARE(q.gridColor(3, 2), kWhite);
@@ -341,7 +342,7 @@ void TestResponse::carNameTypedLandsAtTheOldCar()
     name->selectAll();
     QTest::keyClicks(name, QStringLiteral("Saloon"));
     q.clickCar(3);
-    QCOMPARE(q.session.carName[1], std::string("Saloon"));
+    QCOMPARE(q.session.carName(1), std::string("Saloon"));
     QCOMPARE(q.carCaption(), QStringLiteral(" 3 / 3"));
     QCOMPARE(name->text(), QString());
     QCOMPARE(q.background(q.window->carButton(3)), kGreen);
@@ -370,10 +371,10 @@ void TestResponse::detailsTypedLandAtTheOldSubject()
     job->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(job, QStringLiteral("Engineer"));
     q.click("Successivo");
-    QCOMPARE(q.session.subjJob[1], std::string("Engineer"));
+    QCOMPARE(q.session.subjJob(1), std::string("Engineer"));
     QCOMPARE(q.subjectCaption(), QStringLiteral(" 2 / 3"));
     QVERIFY(job->text().isEmpty());
-    QVERIFY(q.session.subjJob[2].empty());
+    QVERIFY(q.session.subjJob(2).empty());
 }
 
 void TestResponse::inputDuringAYieldIsHeldOff()
@@ -821,10 +822,10 @@ void TestResponse::maximisedOnFullHd()
 // read: what it cuts is held whole in its tooltip and for a screen reader.
 void TestResponse::longStatusIsKeptWhole()
 {
-    Questionnaire q(Questionnaire::setupFor(
-        "10", "3", QStringLiteral("listening test of the estate cars, second panel.txt")));
+    const kelvra::SessionSetup setup = Questionnaire::setupFor(
+        "10", "3", QStringLiteral("listening test of the estate cars, second panel.txt"));
+    Questionnaire q(setup, FileRead{6, 3, false, setup.fileName});
     Response *w = q.window.get();
-    w->setFileRead(6, 3, false);
     StatusLine *status = w->statusLine();
     const QString file = QStringLiteral("Read 6 subjects x 3 cars from listening test of the "
                                         "estate cars, second panel.txt; the session holds 10 x "

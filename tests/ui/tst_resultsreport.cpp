@@ -2,6 +2,7 @@
 #include "responsefile/responsewriter.h"
 #include "support/controls.h"
 #include "support/program.h"
+#include "tests/support/sessionbuilder.h"
 #include "ui/results/risult.h"
 
 #include <QApplication>
@@ -48,16 +49,18 @@ void writeSession(const QString &path, const Fixture &fixture)
     kelvra::SessionSetup setup;
     setup.subjects = std::to_string(fixture.subjects);
     setup.cars = std::to_string(fixture.cars.size());
-    session.Begin(setup);
-    for (int c = 1; c <= session.nCars; ++c)
-        session.carName[c] = fixture.cars.at(c - 1).toStdString();
-    for (int s = 1; s <= session.nSubjects; ++s) {
-        session.subjName[s] = "Listener";
-        session.subjSurname[s] = std::to_string(s);
-        for (int c = 1; c <= session.nCars; ++c)
+    kelvra::SessionBuilder build(session);
+    build.begin(setup);
+    for (int c = 1; c <= session.nCars(); ++c)
+        build.carName(c, fixture.cars.at(c - 1).toStdString());
+    for (int s = 1; s <= session.nSubjects(); ++s) {
+        build.subjName(s, "Listener");
+        build.subjSurname(s, std::to_string(s));
+        for (int c = 1; c <= session.nCars(); ++c)
             for (int k = 1; k <= 6; ++k)
-                session.answers(s, c, k) =
-                    std::int16_t((s * 7 + c * (k + 2) + s * k) % 4 + 1 + (c % 3 == 1 ? 1 : 0));
+                build.answer(
+                    s, c, k,
+                    std::int16_t((s * 7 + c * (k + 2) + s * k) % 4 + 1 + (c % 3 == 1 ? 1 : 0)));
     }
     setup.site = fixture.site.toStdString();
     setup.date = fixture.date.toStdString();

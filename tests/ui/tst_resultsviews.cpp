@@ -8,6 +8,7 @@
 #include "model/session.h"
 #include "support/controls.h"
 #include "support/scripteddialogs.h"
+#include "tests/support/sessionbuilder.h"
 #include "ui/chart/carlooks.h"
 #include "ui/chart/forestplot.h"
 #include "ui/chart/heatmap.h"
@@ -49,12 +50,13 @@ Session panel(int cars, int subjects)
     kelvra::SessionSetup setup;
     setup.subjects = std::to_string(subjects);
     setup.cars = std::to_string(cars);
-    session.Begin(setup);
+    kelvra::SessionBuilder build(session);
+    build.begin(setup);
     std::mt19937 generator(5);
     std::discrete_distribution<int> shift({1, 3, 1});
     auto box = [](int k, int value) { return std::int16_t(k == 2 || k == 5 ? value : 6 - value); };
     for (int c = 1; c <= cars; ++c)
-        session.carName[c] = "Car number " + std::to_string(c);
+        build.carName(c, "Car number " + std::to_string(c));
     for (int s = 1; s <= subjects; ++s)
         for (int c = 1; c <= cars; ++c) {
             const int quality = 1 + (c * 4) / std::max(cars, 1);
@@ -62,9 +64,9 @@ Session panel(int cars, int subjects)
             for (int k = 1; k <= 5; ++k) {
                 const int value = std::clamp(quality + shift(generator) - 1, 1, 5);
                 sum += value;
-                session.answers(s, c, k) = box(k, value);
+                build.answer(s, c, k, box(k, value));
             }
-            session.answers(s, c, 6) = box(6, (sum + 2) / 5);
+            build.answer(s, c, 6, box(6, (sum + 2) / 5));
         }
     return session;
 }
@@ -400,7 +402,7 @@ void TestResultsViews::valueAxisStartsAtOne()
     }
     for (int s = 1; s <= 4; ++s)
         for (int k = 1; k <= 6; ++k)
-            session.answers(s, 3, k) = 0;
+            kelvra::SessionBuilder(session).answer(s, 3, k, 0);
     Shown shown(session);
     QCOMPARE(shown.window->chart()->valueAxis()->min(), 0.0);
 }
@@ -524,7 +526,7 @@ void TestResultsViews::whatIfShownOnEveryView()
     Session careless = session;
     for (int c = 1; c <= 3; ++c)
         for (int k = 1; k <= 6; ++k)
-            careless.answers(1, c, k) = (k == 2 || k == 5) ? 5 : 1;
+            kelvra::SessionBuilder(careless).answer(1, c, k, (k == 2 || k == 5) ? 5 : 1);
     Shown shown(careless);
     QTRY_VERIFY_WITH_TIMEOUT(shown.analysed(), 20000);
     AnalysisViews *views = shown.window->analysisViews();

@@ -4,6 +4,7 @@
 #include "support/controls.h"
 #include "support/questionnaire.h"
 #include "support/scripteddialogs.h"
+#include "tests/support/sessionbuilder.h"
 #include "ui/chart/resultschart.h"
 #include "ui/grid/cellgrid.h"
 #include "ui/kit/qtdialogservice.h"
@@ -38,28 +39,11 @@ namespace {
 const QColor kYellow(255, 255, 0);
 const QColor kWhite(255, 255, 255);
 
-// The answers of the two subjects and two cars of the scoring's worked
-// example, criteria 1 to 6; car 3, when there is one, has none.
-constexpr int kExample[2][2][6] = {
-    {{1, 4, 2, 1, 5, 2}, {3, 3, 3, 3, 3, 3}},
-    {{2, 0, 3, 2, 4, 0}, {0, 0, 0, 0, 0, 5}},
-};
-
-Session scoredSession(int cars, const char *subjects = "2")
+// The scoring's worked example, its answers in subjects 1 and 2 and cars 1
+// and 2; car 3, when there is one, has none.
+Session scoredSession(int cars, int subjects = 2)
 {
-    Session session;
-    session.SetupCriteria();
-    SessionSetup setup;
-    setup.subjects = subjects;
-    setup.cars = std::to_string(cars);
-    session.CountsFromSetup(setup);
-    session.AllocateTables();
-    session.SetDefaultCarNames();
-    for (int s = 1; s <= 2 && s <= session.nSubjects; ++s)
-        for (int c = 1; c <= 2 && c <= cars; ++c)
-            for (int k = 1; k <= 6; ++k)
-                session.answers(s, c, k) = std::int16_t(kExample[s - 1][c - 1][k - 1]);
-    return session;
+    return kelvra::WorkedExample(subjects, cars);
 }
 
 QString cellText(CellGrid *grid, int row, int col)
@@ -271,7 +255,7 @@ void TestRisult::valueAxisReachesScoresBelowTheScale()
     Session session = scoredSession(2);
     for (int s = 1; s <= 2; ++s)
         for (int k = 1; k <= 6; ++k)
-            session.answers(s, 1, k) = 9;
+            kelvra::SessionBuilder(session).answer(s, 1, k, 9);
     QCOMPARE(kelvra::ComputeScores(session).carScore(1, 1), -1.0f);
 
     Shown shown(session);
@@ -325,8 +309,8 @@ void TestRisult::tableTexts()
     QFETCH(QString, heading);
     QFETCH(QString, shownTotal);
 
-    Session session = scoredSession(1, "1");
-    session.carName[1] = name.toStdString();
+    Session session = scoredSession(1, 1);
+    kelvra::SessionBuilder(session).carName(1, name.toStdString());
     kelvra::Scores scores = kelvra::ComputeScores(session);
     scores.carTotals[0] = total;
     Shown shown(session, scores, separator);
@@ -395,7 +379,7 @@ void TestRisult::twentyCarsStayReadable()
 {
     Session session = scoredSession(20);
     for (int c = 3; c <= 20; ++c)
-        session.carName[c] = "Test car " + std::to_string(c);
+        kelvra::SessionBuilder(session).carName(c, "Test car " + std::to_string(c));
     Shown shown(session);
     Risult *window = shown.window.get();
     CellGrid *grid = window->grid();

@@ -6,6 +6,7 @@
 #include "model/scoring.h"
 #include "support/questionnaire.h"
 #include "support/scripteddialogs.h"
+#include "tests/support/sessionbuilder.h"
 #include "ui/grid/cellgrid.h"
 #include "ui/identify/identify.h"
 #include "ui/questionnaire/response.h"
@@ -267,16 +268,14 @@ void TestWholeTexts::results()
     QFETCH(QByteArray, subjects);
     QFETCH(QByteArray, cars);
     kelvra::Session session;
-    session.SetupCriteria();
     kelvra::SessionSetup setup;
     setup.subjects = subjects.toStdString();
     setup.cars = cars.toStdString();
-    session.CountsFromSetup(setup);
-    session.AllocateTables();
-    session.SetDefaultCarNames();
-    for (int c = 1; c <= session.nCars; ++c)
+    kelvra::SessionBuilder build(session);
+    build.begin(setup);
+    for (int c = 1; c <= session.nCars(); ++c)
         for (int k = 1; k <= 6; ++k)
-            session.answers(1, c, k) = std::int16_t((c + k) % 5 + 1);
+            build.answer(1, c, k, (c + k) % 5 + 1);
     ScriptedDialogs dialogs;
     Risult window(dialogs);
     window.FillResults(session, kelvra::ComputeScores(session), QStringLiteral(","));

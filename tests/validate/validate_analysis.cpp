@@ -11,6 +11,7 @@
 #include "model/scoring.h"
 #include "model/session.h"
 #include "responsefile/responsewriter.h"
+#include "tests/support/sessionbuilder.h"
 
 #include <algorithm>
 #include <array>
@@ -93,9 +94,8 @@ void Answer(const Session &layout, const Model &model, Kind kind, std::mt19937_6
     // Box a of criterion k has value scaleValue[a][k]; find the box of a value.
     auto box = [&](int k, int value) {
         for (int a = 1; a <= 5; ++a)
-            if (static_cast<int>(
-                    layout.scaleValue[static_cast<std::size_t>(a)][static_cast<std::size_t>(k)]) ==
-                value)
+            if (static_cast<int>(layout.scaleValue(static_cast<std::size_t>(a),
+                                                   static_cast<std::size_t>(k))) == value)
                 return a;
         return 0;
     };
@@ -134,21 +134,19 @@ void Answer(const Session &layout, const Model &model, Kind kind, std::mt19937_6
 Session EmptySession(int subjects, int cars)
 {
     Session session;
-    kelvra::SessionSetup setup;
-    setup.subjects = std::to_string(subjects);
-    setup.cars = std::to_string(cars);
-    session.Begin(setup);
+    kelvra::SessionBuilder build(session);
+    build.begin(subjects, cars);
     for (int c = 1; c <= cars; ++c)
-        session.carName[static_cast<std::size_t>(c)] = "Car " + std::to_string(c);
+        build.carName(c, "Car " + std::to_string(c));
     return session;
 }
 
 void Fill(Session &session, int s, const std::vector<std::array<int, kCriteria>> &answers)
 {
-    for (int c = 1; c <= session.nCars; ++c)
+    for (int c = 1; c <= session.nCars(); ++c)
         for (int k = 1; k <= kCriteria; ++k)
-            session.answers(s, c, k) = static_cast<std::int16_t>(
-                answers[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(k - 1)]);
+            kelvra::SessionBuilder(session).answer(
+                s, c, k, answers[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(k - 1)]);
 }
 
 // The true figures: the scoring's sums over a large population, in chunks
@@ -194,8 +192,8 @@ Session ThroughTheFile(const Session &session, const std::string &path)
     setup.fileName = path;
     setup.site = "Simulation";
     setup.date = "01/01/2026";
-    setup.subjects = std::to_string(session.nSubjects);
-    setup.cars = std::to_string(session.nCars);
+    setup.subjects = std::to_string(session.nSubjects());
+    setup.cars = std::to_string(session.nCars());
     const kelvra::SaveResult saved = kelvra::SaveResponses(session, setup, ".");
     if (!saved.ok) {
         std::cerr << "validate: the session could not be written: " << saved.error << '\n';

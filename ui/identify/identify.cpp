@@ -201,7 +201,9 @@ void Identify::command3Click()
 
 void Identify::command1Click()
 {
-    const SessionStart::Check check = start_.prepare(this, setup(), windowTitle());
+    auto prepared =
+        std::make_shared<SessionStart::Prepared>(start_.prepare(this, setup(), windowTitle()));
+    const SessionStart::Check &check = prepared->check;
     if (!check.ok) {
         switch (check.focus) {
         case SessionStart::Field::Subjects:
@@ -221,9 +223,9 @@ void Identify::command1Click()
                                          "empty or begin with a dot."));
         return;
     }
-    if (start_.recovered()) {
+    if (prepared->recovered) {
         // The fields show what the session begins with: the copy's own.
-        const kelvra::SessionSetup &begun = start_.setup();
+        const kelvra::SessionSetup &begun = prepared->setup;
         Luogo->setText(QString::fromStdString(begun.site));
         Datario->setText(QString::fromStdString(begun.date));
         Nsubjects->setText(QString::fromStdString(begun.subjects));
@@ -231,5 +233,5 @@ void Identify::command1Click()
         Overwrite->setChecked(true);
     }
     hide();
-    emit beginSession();
+    emit beginSession(prepared);
 }

@@ -3,22 +3,24 @@
 // The identification window "Kelvra Subjective Test program": where every
 // session starts. Its fields are the session's setup; "OK - Begin!" asks the
 // session starter whether the session can begin (the file name, the counts,
-// an existing file or a recovery copy), hides the window and asks the
-// application for the questionnaire.
+// an existing file or a recovery copy), hides the window and hands what the
+// starter prepared to the application, which begins the session and opens
+// the questionnaire.
 //
 // May call: SessionStart, ui/kit, the language choice (translations/). Must
-// not touch: the Session (the starter
-// and the questionnaire's answer steps write it), files, other windows.
+// not touch: the Session (BeginSession and the questionnaire's answer steps
+// write it), files, other windows.
 
 #include "model/session.h"
+#include "ui/start/sessionstart.h"
 
 #include <QWidget>
+#include <memory>
 
 class DialogService;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class SessionStart;
 
 class Identify : public QWidget
 {
@@ -31,9 +33,10 @@ public:
     void setFileName(const QString &name);
 
 signals:
-    // "OK - Begin!" passed its checks; the window is hidden, and the session
-    // starter holds what the session begins with.
-    void beginSession();
+    // "OK - Begin!" passed its checks; the window is hidden. prepared is
+    // what the session begins with, handed on whole: the receiver takes its
+    // contents over.
+    void beginSession(const std::shared_ptr<SessionStart::Prepared> &prepared);
 
 private:
     void buildControls();

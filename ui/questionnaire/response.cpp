@@ -66,14 +66,17 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, const QRec
 
 } // namespace
 
-Response::Response(Session &session, const kelvra::SessionSetup &setup, DialogService &dialogs,
-                   QWidget *parent)
+Response::Response(kelvra::AnswerSteps &steps, const Session &session,
+                   const kelvra::SessionSetup &setup, std::optional<FileRead> fileRead,
+                   DialogService &dialogs, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint),
-      session_(session), setup_(setup), dialogs_(dialogs), steps_(session, *this),
+      session_(session), setup_(setup), dialogs_(dialogs), steps_(steps),
       guard_(new YieldGuard(this)), closing_(new ClosingGuard(this)),
-      fieldLeft_(new FieldLeftFilter([this](QObject *field) { lostFocus(field); }, this))
+      fieldLeft_(new FieldLeftFilter([this](QObject *field) { lostFocus(field); }, this)),
+      fileRead_(std::move(fileRead))
 {
+    steps_.SetScreen(*this);
     ownFile_ = kelvra::CanonicalName(setup.fileName);
     setObjectName(QStringLiteral("response"));
     setWindowTitle(tr("Questionnaires"));
@@ -412,7 +415,7 @@ bool Response::eventFilter(QObject *watched, QEvent *event)
 void Response::placeButtons()
 {
     const Twips tw = Twips::of(this);
-    const int fineTop = 630 * session_.nCriteria + 2860;
+    const int fineTop = 630 * session_.nCriteria() + 2860;
     Fine->move(Fine->x(), tw.px(fineTop));
     for (QPushButton *b : {Precedente, Successivo, Risultati})
         b->move(b->x(), Fine->y());
@@ -426,16 +429,16 @@ void Response::load()
                            QCoreApplication::translate("Criteria", kelvra::kCriteria[i].rightPole));
         rows_[k]->show();
     }
-    setOuterHeight(630 * session_.nCriteria + 3760);
+    setOuterHeight(630 * session_.nCriteria() + 3760);
     placeButtons();
     SetupGrid();
     createCarButtons();
     countProgress();
     // The position captions show whole up to the largest numbers.
     shrinkFontToFit(WaveNumber, QString::fromStdString(
-                                    kelvra::PositionCaption(session_.nCars, session_.nCars)));
+                                    kelvra::PositionCaption(session_.nCars(), session_.nCars())));
     shrinkFontToFit(subjnumber, QString::fromStdString(kelvra::PositionCaption(
-                                    session_.nSubjects, session_.nSubjects)));
+                                    session_.nSubjects(), session_.nSubjects())));
     steps_.ShowCar(1);
     steps_.ShowSubjectCaption(1);
     steps_.ShowAnswers(1, 1);
@@ -444,8 +447,8 @@ void Response::load()
 
 void Response::SetupGrid()
 {
-    const int nCars = session_.nCars;
-    const int nSubjects = session_.nSubjects;
+    const int nCars = session_.nCars();
+    const int nSubjects = session_.nSubjects();
     Grid1->setCols(nSubjects + 1);
     Grid1->setRows(nCars + 1);
 
@@ -486,8 +489,8 @@ void Response::createCarButtons()
 {
     const Twips tw = Twips::of(this);
     const QRect first = carButtons_[1]->geometry();
-    carButtons_.resize(std::max<std::size_t>(carButtons_.size(), session_.nCars + 1), nullptr);
-    for (int c = 2; c <= session_.nCars; ++c) {
+    carButtons_.resize(std::max<std::size_t>(carButtons_.size(), session_.nCars() + 1), nullptr);
+    for (int c = 2; c <= session_.nCars(); ++c) {
         CarButton *button = carButtons_[c];
         if (!button) {
             button = new CarButton(c, carStrip_->row());

@@ -2,9 +2,10 @@
 
 // The questionnaire window "Questionnaires".
 //
-// The window owns nothing of the session's data: it works on the Session that
-// the application keeps for the whole run, and on a snapshot of what the
-// operator entered in the identification window. The current cell (a car and
+// The window owns nothing of the session's data: it shows the Session that
+// the application keeps for the whole run, holding it const, and changes it
+// through the answer steps it is given; what the operator entered in the
+// identification window, and what the session began on, come as values. The current cell (a car and
 // a subject) is held only by the captions of WaveNumber and subjnumber; every
 // handler reads it back from them. The answers of the current cell live in
 // the six criterion rows until a handler stores them; the steps that move
@@ -19,11 +20,12 @@
 // progress, rows can be cleared, changes taken back (Ctrl+Z) and any subject
 // reached (Ctrl+G), all through the same answer steps as the handlers above.
 //
-// May call: AnswerSteps (the only way it changes the session), the writer
-// (at the close), the results window, ui/start's RecoveryCopier (it tells
-// the copier each change), ui/grid, ui/kit. Must not touch: the Session's
-// members (it holds the session const), the identification window,
-// SessionStart (it owns the lock and the copier).
+// May call: the AnswerSteps it is given (the only way it changes the
+// session), the writer (at the close), the results window, ui/start's
+// RecoveryCopier (it tells the copier each change) and FileRead, ui/grid,
+// ui/kit. Must not touch: the Session's data (it holds the session const,
+// and they are private), the identification window, SessionStart (it owns
+// the lock and the copier).
 
 #include "model/answersteps.h"
 #include "model/questionnairescreen.h"
@@ -31,6 +33,7 @@
 #include "responsefile/sessionlock.h"
 #include "ui/questionnaire/edithistory.h"
 #include "ui/questionnaire/growinglayout.h"
+#include "ui/start/fileread.h"
 #include "ui/start/recoverycopier.h"
 
 #include <QFont>
@@ -66,9 +69,12 @@ public:
 
     // The session has begun (Session::Begin, and ApplyResponseFile when it
     // starts from a file): the window shows it as it stands and changes it
-    // only through its answer steps.
-    Response(kelvra::Session &session, const kelvra::SessionSetup &setup, DialogService &dialogs,
-             QWidget *parent = nullptr);
+    // only through steps, the session's steps, which it gives itself to as
+    // their screen. fileRead, when the session began on a response file (or
+    // a recovery copy of one), is what the status line tells of it.
+    Response(kelvra::AnswerSteps &steps, const kelvra::Session &session,
+             const kelvra::SessionSetup &setup, std::optional<FileRead> fileRead,
+             DialogService &dialogs, QWidget *parent = nullptr);
     ~Response() override;
 
     const kelvra::SessionSetup &setup() const { return setup_; }
@@ -84,12 +90,9 @@ public:
     // the designed size and beyond, and scrolls only on a smaller screen.
     QScrollArea *scrollArea() const { return scroll_; }
 
-    // The session began on a response file (or a recovery copy of one) that
-    // held this many subjects and cars: the status line tells it.
     // The size to open at instead of the design (never smaller than it),
     // as the operator left the window last time; before the first showing.
     void setKeptSize(const QSize &size);
-    void setFileRead(int subjects, int cars, bool recovered);
 
     // Ctrl+Z: takes back the latest change of an answer, a subject's detail
     // or a car's name, going to its cell as a grid click would.
@@ -210,7 +213,7 @@ private:
     const kelvra::Session &session_; // written only through steps_
     kelvra::SessionSetup setup_;     // the file name changes when a save goes elsewhere
     DialogService &dialogs_;
-    kelvra::AnswerSteps steps_;
+    kelvra::AnswerSteps &steps_;
     YieldGuard *guard_;
     int outerHeightTwips_ = 0;
     ClosingGuard *closing_;
@@ -248,14 +251,7 @@ private:
     bool undoing_ = false;
     long long answersGiven_ = 0;
     long long cellsComplete_ = 0;
-    struct FileRead
-    {
-        int subjects = 0;
-        int cars = 0;
-        bool recovered = false;
-        std::string fileName;
-    };
     std::optional<FileRead> fileRead_;
-    std::vector<CriterionRow *> rows_;    // [1..nCriteria]
-    std::vector<CarButton *> carButtons_; // [1..nCars]
+    std::vector<CriterionRow *> rows_;    // [1..nCriteria()]
+    std::vector<CarButton *> carButtons_; // [1..nCars()]
 };

@@ -99,7 +99,7 @@ void Response::precedenteClick()
         steps_.ShowCar(c);
         steps_.ShowAnswers(c, s);
     } else if (s > 1) {
-        c = session_.nCars;
+        c = session_.nCars();
         --s;
         steps_.ShowCell(c, s);
     } else {
@@ -118,12 +118,12 @@ void Response::successivoClick()
         return;
     auto [c, s] = steps_.CurrentCell();
     leaveCell(c, s);
-    if (c < session_.nCars) {
+    if (c < session_.nCars()) {
         ++c;
         steps_.ShowCar(c);
         steps_.ShowAnswers(c, s);
         guard_->yieldOnce();
-    } else if (s < session_.nSubjects) {
+    } else if (s < session_.nSubjects()) {
         c = 1;
         ++s;
         steps_.ShowCell(c, s);
@@ -143,7 +143,7 @@ void Response::successivoClick()
 
 QString Response::lastCellNotice() const
 {
-    const long long cells = static_cast<long long>(session_.nCars) * session_.nSubjects;
+    const long long cells = static_cast<long long>(session_.nCars()) * session_.nSubjects();
     if (cellsComplete_ >= cells)
         return tr("This is the last cell, and every cell is complete.");
     return tr("This is the last cell. Cells still incomplete: %1.").arg(cells - cellsComplete_);
@@ -170,7 +170,7 @@ void Response::moveSubject(int step)
     if (guard_->busy())
         return;
     auto [c, s] = steps_.CurrentCell();
-    if ((step < 0 && s == 1) || (step > 0 && s == session_.nSubjects))
+    if ((step < 0 && s == 1) || (step > 0 && s == session_.nSubjects()))
         return;
     highlight(c, s, kWhite);
     storeDetails(s);
@@ -213,16 +213,16 @@ void Response::storeDetail(int s, Detail field)
     const std::string *stored = nullptr;
     switch (field) {
     case Detail::Name:
-        stored = &session_.subjName[s];
+        stored = &session_.subjName(s);
         break;
     case Detail::Surname:
-        stored = &session_.subjSurname[s];
+        stored = &session_.subjSurname(s);
         break;
     case Detail::Job:
-        stored = &session_.subjJob[s];
+        stored = &session_.subjJob(s);
         break;
     case Detail::Age:
-        stored = &session_.subjAge[s];
+        stored = &session_.subjAge(s);
         break;
     }
     if (!undoing_ && stored && *stored != detailText(field))
@@ -238,15 +238,15 @@ void Response::storeDetails(int s)
 
 void Response::storeCarName(int c)
 {
-    if (!undoing_ && session_.carName[c] != carNameText())
-        history_.add({EditHistory::Kind::CarName, c, 0, 0, 0, session_.carName[c]});
+    if (!undoing_ && session_.carName(c) != carNameText())
+        history_.add({EditHistory::Kind::CarName, c, 0, 0, 0, session_.carName(c)});
     steps_.StoreCarName(c);
 }
 
 std::optional<kelvra::Cell> Response::storeShownCell()
 {
     const auto [c, s] = steps_.CurrentCell();
-    if (c >= 1 && c <= session_.nCars && s >= 1 && s <= session_.nSubjects) {
+    if (c >= 1 && c <= session_.nCars() && s >= 1 && s <= session_.nSubjects()) {
         storeDetails(s);
         storeCarName(c);
     }
@@ -328,10 +328,10 @@ void Response::goToSubject(int subject, int car)
     if (guard_->busy())
         return;
     const int c = car == 0 ? steps_.CurrentCell().car : car;
-    if (subject < 1 || subject > session_.nSubjects || c < 1 || c > session_.nCars) {
+    if (subject < 1 || subject > session_.nSubjects() || c < 1 || c > session_.nCars()) {
         refuse(goTo_, tr("There is no such cell: subjects 1 to %1, cars 1 to %2.")
-                          .arg(session_.nSubjects)
-                          .arg(session_.nCars));
+                          .arg(session_.nSubjects())
+                          .arg(session_.nCars()));
         return;
     }
     goTo_->close();

@@ -34,10 +34,10 @@ QString cars(long long n)
 // so the other cells stay empty.
 void Response::countProgress()
 {
-    Grid1->setProgressOf(session_.nCriteria, tr("%1 of %2 answers given"));
-    const int whole = session_.nCriteria;
-    const int cars = session_.nCars;
-    const int subjects = session_.nSubjects;
+    Grid1->setProgressOf(session_.nCriteria(), tr("%1 of %2 answers given"));
+    const int whole = session_.nCriteria();
+    const int cars = session_.nCars();
+    const int subjects = session_.nSubjects();
     answersGiven_ = 0;
     cellsComplete_ = 0;
     // One pass over the answers as they lie, subject by subject; then each
@@ -65,7 +65,7 @@ void Response::setCellProgress(int c, int s, int given)
     const int before = Grid1->cellProgress();
     if (before == given)
         return;
-    const int whole = session_.nCriteria;
+    const int whole = session_.nCriteria();
     answersGiven_ += given - before;
     cellsComplete_ += (given == whole ? 1 : 0) - (before == whole ? 1 : 0);
     Grid1->setCellProgress(given);
@@ -76,24 +76,18 @@ void Response::showProgress()
     if (guard_->busy())
         return;
     const auto [c, s] = steps_.CurrentCell();
-    if (c >= 1 && c <= session_.nCars && s >= 1 && s <= session_.nSubjects)
+    if (c >= 1 && c <= session_.nCars() && s >= 1 && s <= session_.nSubjects())
         setCellProgress(c, s, steps_.ShownAnswerCount());
-    const long long cells = static_cast<long long>(session_.nCars) * session_.nSubjects;
+    const long long cells = static_cast<long long>(session_.nCars()) * session_.nSubjects();
     status_->setProgressText(tr("%1 of %2 cells complete, %3 of %4 answers given")
                                  .arg(cellsComplete_)
                                  .arg(cells)
                                  .arg(answersGiven_)
-                                 .arg(cells * session_.nCriteria));
+                                 .arg(cells * session_.nCriteria()));
     status_->setFileText(fileStatus());
     status_->setToolTip(fileStatus() + QLatin1Char('\n') +
                         QDir::toNativeSeparators(
                             QFileInfo(QString::fromStdString(setup_.fileName)).absoluteFilePath()));
-}
-
-void Response::setFileRead(int subjects, int cars, bool recovered)
-{
-    fileRead_ = FileRead{subjects, cars, recovered, setup_.fileName};
-    showProgress();
 }
 
 QString Response::fileStatus() const
@@ -102,10 +96,11 @@ QString Response::fileStatus() const
     if (!fileRead_)
         return tr("Writes %1").arg(name);
     const QString read = QFileInfo(QString::fromStdString(fileRead_->fileName)).fileName();
-    QString text = (fileRead_->recovered ? tr("Recovered %1 x %2 from the copy of %3")
-                                         : tr("Read %1 x %2 from %3"))
-                       .arg(subjects(fileRead_->subjects), cars(fileRead_->cars), read) +
-                   tr("; the session holds %1 x %2").arg(session_.nSubjects).arg(session_.nCars);
+    QString text =
+        (fileRead_->recovered ? tr("Recovered %1 x %2 from the copy of %3")
+                              : tr("Read %1 x %2 from %3"))
+            .arg(subjects(fileRead_->subjects), cars(fileRead_->cars), read) +
+        tr("; the session holds %1 x %2").arg(session_.nSubjects()).arg(session_.nCars());
     if (!fileRead_->recovered)
         text += setup_.mode == kelvra::FileMode::Append ? tr(", Append") : tr(", Overwrite");
     if (setup_.fileName != fileRead_->fileName)

@@ -33,11 +33,11 @@ void Response::discardRecovery()
     if (!recovery_)
         return;
     bool holdsAnything = false;
-    for (int s = 1; s <= session_.nSubjects && !holdsAnything; ++s) {
-        holdsAnything = !session_.subjName[s].empty() || !session_.subjSurname[s].empty() ||
-                        !session_.subjJob[s].empty() || !session_.subjAge[s].empty();
-        for (int c = 1; c <= session_.nCars && !holdsAnything; ++c)
-            for (int k = 1; k <= session_.nCriteria && !holdsAnything; ++k)
+    for (int s = 1; s <= session_.nSubjects() && !holdsAnything; ++s) {
+        holdsAnything = !session_.subjName(s).empty() || !session_.subjSurname(s).empty() ||
+                        !session_.subjJob(s).empty() || !session_.subjAge(s).empty();
+        for (int c = 1; c <= session_.nCars() && !holdsAnything; ++c)
+            for (int k = 1; k <= session_.nCriteria() && !holdsAnything; ++k)
                 holdsAnything = session_.answers(s, c, k) != 0;
     }
     if (!holdsAnything) {
@@ -75,13 +75,13 @@ std::optional<kelvra::CellRecord> Response::recoveryRecord() const
     if (guard_->busy())
         return std::nullopt;
     const auto [c, s] = steps_.CurrentCell();
-    if (c < 1 || c > session_.nCars || s < 1 || s > session_.nSubjects)
+    if (c < 1 || c > session_.nCars() || s < 1 || s > session_.nSubjects())
         return std::nullopt;
     using D = kelvra::QuestionnaireScreen::Detail;
     kelvra::CellRecord record;
     record.subject = s;
     record.car = c;
-    for (int k = 1; k <= session_.nCriteria && k <= int(record.answers.size()); ++k)
+    for (int k = 1; k <= session_.nCriteria() && k <= int(record.answers.size()); ++k)
         record.answers[std::size_t(k - 1)] = steps_.RowChoice(k);
     record.name = detailText(D::Name);
     record.surname = detailText(D::Surname);

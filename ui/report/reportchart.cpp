@@ -13,8 +13,8 @@ void paintReportChart(QPainter &painter, const QRectF &area, const ReportSource 
     const kelvra::Session &session = *source.session;
     ResultsChart chart;
     chart.setData(kelvra::MakeScoreTable(session, *source.scores));
-    for (int c = 1; c <= session.nCars; ++c)
-        chart.setColumnLabel(c, QString::fromStdString(session.carName[c]));
+    for (int c = 1; c <= session.nCars(); ++c)
+        chart.setColumnLabel(c, QString::fromStdString(session.carName(c)));
     chart.setMarks(ResultsChart::marksOf(*source.analysis), source.decimalSeparator);
     // Shown without a window on screen, so that it takes its size as it does
     // in the results window; the chart lays out its plot on posted layout

@@ -195,7 +195,7 @@ private:
 QString carKey(const kelvra::Session &session)
 {
     QStringList cars;
-    for (int c = 1; c <= session.nCars; ++c)
+    for (int c = 1; c <= session.nCars(); ++c)
         cars << QStringLiteral("%1\u00a0%2").arg(count(c), escaped(carName(session, c)));
     return QStringLiteral("<p>") + ReportText::tr("Cars by number: %1.").arg(cars.join(", ")) +
            QStringLiteral("</p>\n");
@@ -208,7 +208,7 @@ QString headerSection(const ReportSource &source)
     long long complete = 0;
     for (const kelvra::ListenerAnalysis &listener : analysis.listeners)
         complete += listener.completeCells;
-    const long long cells = static_cast<long long>(session.nCars) * session.nSubjects;
+    const long long cells = static_cast<long long>(session.nCars()) * session.nSubjects();
     QString html = QStringLiteral("<h1>") + ReportText::tr("Listening test results") +
                    QStringLiteral("</h1>\n<table class=\"fields\" cellspacing=\"0\" "
                                   "cellpadding=\"2\">\n");
@@ -219,8 +219,8 @@ QString headerSection(const ReportSource &source)
     field(ReportText::tr("Site"), source.site);
     field(ReportText::tr("Date"), source.date);
     field(ReportText::tr("Response file"), source.responseFile);
-    field(ReportText::tr("Cars"), count(session.nCars));
-    field(ReportText::tr("Subjects"), count(session.nSubjects));
+    field(ReportText::tr("Cars"), count(session.nCars()));
+    field(ReportText::tr("Subjects"), count(session.nSubjects()));
     field(ReportText::tr("Cells complete"),
           ReportText::tr("%1 of %2 (every criterion answered for a car by a subject)")
               .arg(count(complete), count(cells)));
@@ -280,8 +280,8 @@ QString carsSection(const ReportSource &source, int width)
                 ReportText::tr("Listeners")},
                QStringLiteral("rlrrlr"));
     QStringList criteriaHeading{ReportText::tr("Car")};
-    for (int k = 1; k <= session.nCriteria; ++k)
-        criteriaHeading << translatedCoreText(kelvra::CriterionPhrase(session.criterionName[k]));
+    for (int k = 1; k <= session.nCriteria(); ++k)
+        criteriaHeading << translatedCoreText(kelvra::CriterionPhrase(session.criterionName(k)));
     Table criteria(criteriaHeading, QStringLiteral("l"));
     for (const int car : analysis.ranking) {
         const kelvra::CarAnalysis &row = analysis.cars.at(std::size_t(car - 1));
@@ -290,7 +290,7 @@ QString carsSection(const ReportSource &source, int width)
                   row.noData ? ReportText::tr("no data") : fromUtf8(row.group),
                   count(row.total.listeners)});
         QStringList cells{carName(session, car)};
-        for (int k = 1; k <= session.nCriteria; ++k) {
+        for (int k = 1; k <= session.nCriteria(); ++k) {
             const kelvra::Estimate &estimate = row.scores.at(std::size_t(k - 1));
             cells << score(double(source.scores->carScore(car, k)), sep) + QStringLiteral(" (") +
                          interval(estimate.ci, sep) + QLatin1Char(')');
@@ -400,7 +400,7 @@ QString comparisonsSection(const ReportSource &source, int width)
         return html + QStringLiteral("<p>") +
                ReportText::tr("Fewer than two cars with data: nothing to compare.") +
                QStringLiteral("</p>\n");
-    return html + (source.session->nCars <= kReportListedComparisonsCars
+    return html + (source.session->nCars() <= kReportListedComparisonsCars
                        ? comparisonList(source, width)
                        : comparisonMatrix(source, width));
 }
@@ -443,11 +443,11 @@ QString listenersSection(const ReportSource &source, int width)
                              ? ReportText::tr(", the first %1").arg(count(kReportListedFlagged))
                              : QString()) +
                 QStringLiteral("</p>\n");
-    const bool named = session.nCars <= kNamedCarColumns;
+    const bool named = session.nCars() <= kNamedCarColumns;
     if (!named)
         html += carKey(session);
     QStringList heading{ReportText::tr("Subject"), ReportText::tr("Name")};
-    for (int c = 1; c <= session.nCars; ++c)
+    for (int c = 1; c <= session.nCars(); ++c)
         heading << (named ? carName(session, c) : count(c));
     heading << ReportText::tr("Mean weight") << ReportText::tr("Complete cars")
             << ReportText::tr("Flag");
@@ -481,10 +481,10 @@ QString methodSection(const ReportSource &source)
     const kelvra::Analysis &analysis = *source.analysis;
     const QString &sep = source.decimalSeparator;
     QStringList weights;
-    for (int k = 1; k <= session.nCriteria; ++k)
+    for (int k = 1; k <= session.nCriteria(); ++k)
         weights << QStringLiteral("%1 %2").arg(
-            translatedCoreText(kelvra::CriterionPhrase(session.criterionName[k])),
-            figure(double(session.criterionWeight[k]), "0.00", sep));
+            translatedCoreText(kelvra::CriterionPhrase(session.criterionName(k))),
+            figure(double(session.criterionWeight(k)), "0.00", sep));
     // Holm's family: the pairs compared (a car with no data is in none).
     const auto pairs =
         qsizetype(std::count_if(analysis.comparisons.begin(), analysis.comparisons.end(),
@@ -537,12 +537,12 @@ QString methodSection(const ReportSource &source)
 
 bool reportNeedsLandscape(const ReportSource &source)
 {
-    return source.session->nCars > kUprightCars;
+    return source.session->nCars() > kUprightCars;
 }
 
 QString reportCarName(const kelvra::Session &session, int car)
 {
-    const QString name = fromUtf8(kelvra::WithoutBlanksAround(session.carName[car]));
+    const QString name = fromUtf8(kelvra::WithoutBlanksAround(session.carName(car)));
     return name.isEmpty() ? ReportText::tr("Car %1").arg(count(car)) : name;
 }
 

@@ -207,7 +207,7 @@ Risult::Risult(DialogService &dialogs, QWidget *parent) : QDialog(parent), dialo
 void Risult::FillResults(const kelvra::Session &session, const kelvra::Scores &scores,
                          const QString &decimalSeparator)
 {
-    const int nCars = session.nCars;
+    const int nCars = session.nCars();
     decimalSeparator_ = decimalSeparator.toStdString();
     table_ = kelvra::MakeScoreTable(session, scores);
 
@@ -218,7 +218,7 @@ void Risult::FillResults(const kelvra::Session &session, const kelvra::Scores &s
         Grid1->setCol(c);
         Grid1->setColWidth(c, roundHalfEven(w));
         Grid1->setColAlignment(c, 2);
-        Grid1->setText(QString::fromUtf8(kelvra::WithoutBlanksAround(session.carName[c])));
+        Grid1->setText(QString::fromUtf8(kelvra::WithoutBlanksAround(session.carName(c))));
     }
     for (int c = 1; c <= nCars; ++c) {
         Grid1->setRow(1);
@@ -235,7 +235,7 @@ void Risult::FillResults(const kelvra::Session &session, const kelvra::Scores &s
 
     Graph1->setData(table_);
     for (int c = 1; c <= nCars; ++c)
-        Graph1->setColumnLabel(c, QString::fromStdString(session.carName[c]));
+        Graph1->setColumnLabel(c, QString::fromStdString(session.carName(c)));
 
     // The scores are in; the analysis follows off this thread.
     session_ = &session;

@@ -144,7 +144,7 @@ void RecoveryCopier::snapshotNow()
     }
     snapshotting_ = true;
     sinceSnapshot_.clear();
-    header_ = kelvra::JournalHeader(taken->session.nSubjects, taken->session.nCars, sessionId_);
+    header_ = kelvra::JournalHeader(taken->session.nSubjects(), taken->session.nCars(), sessionId_);
     auto snapshot = std::make_shared<Snapshot>(std::move(*taken));
     worker_.start([this, snapshot, path = copyPath_, id = sessionId_] {
         const kelvra::SaveResult result = kelvra::WriteRecoveryCopy(

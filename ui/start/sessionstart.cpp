@@ -37,76 +37,74 @@ SessionStart::SessionStart(DialogService &dialogs) : dialogs_(dialogs) {}
 
 SessionStart::~SessionStart() = default;
 
-SessionStart::Check SessionStart::prepare(QWidget *window, const kelvra::SessionSetup &typed,
-                                          const QString &title)
+SessionStart::Prepared SessionStart::prepare(QWidget *window, const kelvra::SessionSetup &typed,
+                                             const QString &title)
 {
-    Check check;
-    file_.reset();
-    recovered_ = false;
-    setup_ = typed;
+    Prepared prepared;
+    Check &check = prepared.check;
+    prepared.setup = typed;
     const QString name = QString::fromStdString(typed.fileName);
     if (!HasVisibleBaseName(name)) {
         check.focus = Field::FileName;
         check.nameMissing = true;
-        return check;
+        return prepared;
     }
     if (!countsInRange(window, typed, title, check))
-        return check;
+        return prepared;
     // Before the first session's tables are built (or a file read into
     // them): the largest session takes some 60 MB of blocks of every size.
     kelvra::PrepareLargeHeap(std::size_t(96) << 20);
     check.focus = Field::FileName;
     if (!fileNameUsable(window, name))
-        return check;
+        return prepared;
     // The session saves into the folder it began in, whatever becomes of the
     // working directory meanwhile (removed, or changed by a file dialog).
-    setup_.fileName = QFileInfo(name).absoluteFilePath().toStdString();
+    prepared.setup.fileName = QFileInfo(name).absoluteFilePath().toStdString();
 
     RecoveryOffer recovery = OfferRecovery(window, dialogs_, name, title);
     if (recovery.outcome == RecoveryOffer::Outcome::Refused)
-        return check;
+        return prepared;
     const QFileInfo file(name);
     if (recovery.outcome == RecoveryOffer::Outcome::Recovered) {
         // The session starts from the copy as the copy's own session
         // started: its site, date and counts, read in Overwrite mode with
         // its own counts, which leaves them as they are.
         kelvra::RecoveredSession &copy = recovery.recovered;
-        setup_.site = copy.site;
-        setup_.date = copy.date;
-        setup_.subjects = std::to_string(copy.contents.subjects);
-        setup_.cars = std::to_string(copy.contents.cars);
-        setup_.mode = kelvra::FileMode::Overwrite;
+        prepared.setup.site = copy.site;
+        prepared.setup.date = copy.date;
+        prepared.setup.subjects = std::to_string(copy.contents.subjects);
+        prepared.setup.cars = std::to_string(copy.contents.cars);
+        prepared.setup.mode = kelvra::FileMode::Overwrite;
         const kelvra::MergedCounts counts{copy.contents.subjects, copy.contents.cars};
-        file_ = std::make_unique<kelvra::LoadedResponseFile>(
-            kelvra::LoadedResponseFile{std::move(copy.contents), counts});
-        recovered_ = true;
+        prepared.file = kelvra::LoadedResponseFile{std::move(copy.contents), counts};
+        prepared.recovered = true;
     } else if (file.isFile()) {
         // Read before the question, so that the question can say what the
         // file holds beside what this session will write over it.
-        if (!readExistingFile(window, name, title))
-            return check;
+        if (!readExistingFile(window, name, title, prepared))
+            return prepared;
         const QString question = typed.mode == kelvra::FileMode::Overwrite
                                      ? tr("Overwrite/Modify existing responses ?")
                                      : tr("Add %1 new responses after the end ?")
                                            .arg(QString::fromStdString(typed.subjects));
         const QString prompt = QDir::toNativeSeparators(file.absolutePath() + QLatin1Char('/')) +
                                file.fileName() + tr("\nExisting file\n") + question +
-                               QStringLiteral("\n\n") + existingFileSummary();
+                               QStringLiteral("\n\n") + existingFileSummary(prepared);
         if (dialogs_.askYesNo(window, prompt, savingTitle(), DialogService::Icon::Exclamation,
                               DialogService::Answer::Yes) == DialogService::Answer::No) {
-            file_.reset();
-            return check;
+            prepared.file.reset();
+            return prepared;
         }
     }
-    if (file_)
-        tellOutOfRangeAnswers(window, name, title);
+    if (prepared.file)
+        tellOutOfRangeAnswers(window, name, title, prepared.file->contents);
     lock_ = std::move(recovery.lock);
     // What the file is now, so that a recovery copy this session may leave
     // can later tell whether the file was written after it. A file just read
     // was identified on the way.
     std::optional<kelvra::FileIdentity> identity;
-    if (file_)
-        identity = file_->contents.identity;
+    if (prepared.file)
+        identity = prepared.file->contents.identity;
     if (!identity)
         identity = kelvra::IdentifyFile(lock_.responseFile());
     const std::string originError =
@@ -124,7 +122,7 @@ SessionStart::Check SessionStart::prepare(QWidget *window, const kelvra::Session
                         title, DialogService::Icon::Exclamation);
     check.ok = true;
     check.focus = Field::None;
-    return check;
+    return prepared;
 }
 
 bool SessionStart::countsInRange(QWidget *window, const kelvra::SessionSetup &typed,
@@ -174,9 +172,11 @@ bool SessionStart::fileNameUsable(QWidget *window, const QString &name)
 // The session will start from the file: read it now, while the
 // identification window is still shown, so that a file that cannot serve
 // leaves everything as typed.
-QString SessionStart::existingFileSummary() const
+QString SessionStart::existingFileSummary(const Prepared &prepared) const
 {
-    const kelvra::ResponseFileContents &held = file_->contents;
+    const kelvra::ResponseFileContents &held = prepared.file->contents;
+    const kelvra::SessionSetup &setup = prepared.setup;
+    const kelvra::MergedCounts &counts = prepared.file->counts;
     const long long cells = static_cast<long long>(held.subjects) * held.cars;
     return tr("The file holds: site \"%1\", date \"%2\", %3 x %4 (subjects x cars), %5 of %6 "
               "cells complete.\nThis session writes: site \"%7\", date \"%8\", %9 x %10 "
@@ -186,27 +186,29 @@ QString SessionStart::existingFileSummary() const
         .arg(held.cars)
         .arg(kelvra::CompleteCells(held))
         .arg(cells)
-        .arg(QString::fromStdString(setup_.site), QString::fromStdString(setup_.date))
-        .arg(file_->counts.subjects)
-        .arg(file_->counts.cars);
+        .arg(QString::fromStdString(setup.site), QString::fromStdString(setup.date))
+        .arg(counts.subjects)
+        .arg(counts.cars);
 }
 
-bool SessionStart::readExistingFile(QWidget *window, const QString &name, const QString &title)
+bool SessionStart::readExistingFile(QWidget *window, const QString &name, const QString &title,
+                                    Prepared &prepared)
 {
-    kelvra::PreparedResponseFile prepared =
-        kelvra::PrepareResponseFile(QFile::encodeName(name).toStdString(), setup_.mode,
-                                    static_cast<int>(kelvra::RequestedCount(setup_.subjects)),
-                                    static_cast<int>(kelvra::RequestedCount(setup_.cars)));
-    if (prepared.ok) {
-        file_ = std::make_unique<kelvra::LoadedResponseFile>(std::move(prepared.file));
+    const kelvra::SessionSetup &setup = prepared.setup;
+    kelvra::PreparedResponseFile read =
+        kelvra::PrepareResponseFile(QFile::encodeName(name).toStdString(), setup.mode,
+                                    static_cast<int>(kelvra::RequestedCount(setup.subjects)),
+                                    static_cast<int>(kelvra::RequestedCount(setup.cars)));
+    if (read.ok) {
+        prepared.file = std::move(read.file);
         return true;
     }
     const QString path = QDir::toNativeSeparators(QFileInfo(name).absoluteFilePath());
-    const QString reason = translatedCoreText(kelvra::ReadErrorPhrase(prepared.error));
+    const QString reason = translatedCoreText(kelvra::ReadErrorPhrase(read.error));
     QString text;
-    if (prepared.error.line == 0)
+    if (read.error.line == 0)
         text = tr("The file %1 cannot be opened: %2.").arg(path, reason);
-    else if (!prepared.error.systemReason.empty())
+    else if (!read.error.systemReason.empty())
         text = tr("The file %1 cannot be read.\n%2").arg(path, reason);
     else
         text = tr("The file %1 cannot be used as a response file.\n%2\n"
@@ -218,26 +220,16 @@ bool SessionStart::readExistingFile(QWidget *window, const QString &name, const 
 
 // Answers that only a hand-edited file holds are kept, but never silently:
 // they change the scores and show no choice on screen.
-void SessionStart::tellOutOfRangeAnswers(QWidget *window, const QString &name, const QString &title)
+void SessionStart::tellOutOfRangeAnswers(QWidget *window, const QString &name, const QString &title,
+                                         const kelvra::ResponseFileContents &contents)
 {
-    const kelvra::Phrase notice = kelvra::OutOfRangeNoticePhrase(file_->contents);
+    const kelvra::Phrase notice = kelvra::OutOfRangeNoticePhrase(contents);
     if (notice.Empty())
         return;
     dialogs_.inform(window,
                     QDir::toNativeSeparators(QFileInfo(name).absoluteFilePath()) +
                         QLatin1Char('\n') + translatedCoreText(notice),
                     title, DialogService::Icon::Exclamation);
-}
-
-void SessionStart::begin(kelvra::Session &session)
-{
-    session.Begin(setup_);
-    fileRead_.reset();
-    if (file_) {
-        fileRead_ = FileRead{file_->contents.subjects, file_->contents.cars};
-        kelvra::ApplyResponseFile(session, std::move(file_->contents), file_->counts);
-        file_.reset();
-    }
 }
 
 RecoveryCopier *SessionStart::keepCopies(RecoveryCopier::SnapshotSource snapshots,
@@ -252,4 +244,18 @@ void SessionStart::end()
 {
     copier_.reset();
     lock_ = kelvra::SessionLock();
+}
+
+BegunSession BeginSession(kelvra::Session &session, SessionStart::Prepared &&prepared)
+{
+    BegunSession begun{std::move(prepared.setup), std::nullopt};
+    session.Begin(begun.setup);
+    if (prepared.file) {
+        kelvra::LoadedResponseFile &file = *prepared.file;
+        begun.fileRead = FileRead{file.contents.subjects, file.contents.cars, prepared.recovered,
+                                  begun.setup.fileName};
+        kelvra::ApplyResponseFile(session, std::move(file.contents), file.counts);
+        prepared.file.reset();
+    }
+    return begun;
 }
