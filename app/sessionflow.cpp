@@ -1,6 +1,6 @@
 #include "app/sessionflow.h"
 
-#include "ui/identify/identify.h"
+#include "ui/identify/identificationwindow.h"
 
 #include <QGuiApplication>
 #include <QSessionManager>
@@ -46,11 +46,11 @@ void SessionFlow::showIdentify(const QString &fileName)
         identify_->disconnect(this);
         delete identify_;
     }
-    auto *identify = new Identify(dialogs_, start_);
+    auto *identify = new IdentificationWindow(dialogs_, start_);
     if (!fileName.isEmpty())
         identify->setFileName(fileName);
     identify->setAttribute(Qt::WA_DeleteOnClose);
-    connect(identify, &Identify::beginSession, this, &SessionFlow::beginSession);
+    connect(identify, &IdentificationWindow::beginSession, this, &SessionFlow::beginSession);
     connect(identify, &QObject::destroyed, this, &SessionFlow::windowGone, Qt::QueuedConnection);
     identify_ = identify;
     identify->show();
@@ -63,13 +63,13 @@ void SessionFlow::beginSession(const std::shared_ptr<SessionStart::Prepared> &pr
     delete response_;
     BegunSession begun = BeginSession(session_, std::move(*prepared));
     steps_ = std::make_unique<kelvra::AnswerSteps>(session_);
-    auto *response =
-        new Response(*steps_, session_, begun.setup, std::move(begun.fileRead), dialogs_);
+    auto *response = new QuestionnaireWindow(*steps_, session_, begun.setup,
+                                             std::move(begun.fileRead), dialogs_);
     response->setAttribute(Qt::WA_DeleteOnClose);
-    connect(response, &Response::closed, this, &SessionFlow::responseClosed);
+    connect(response, &QuestionnaireWindow::closed, this, &SessionFlow::responseClosed);
     connect(response, &QObject::destroyed, this, &SessionFlow::windowGone, Qt::QueuedConnection);
     response_ = response;
-    const QPointer<Response> shown(response);
+    const QPointer<QuestionnaireWindow> shown(response);
     response->setRecoveryCopier(
         start_.keepCopies([shown] { return shown ? shown->recoverySnapshot() : std::nullopt; },
                           [shown] { return shown ? shown->recoveryRecord() : std::nullopt; }));
@@ -86,7 +86,7 @@ WindowPlacement SessionFlow::questionnairePlacement()
     return WindowPlacement(QStringLiteral("questionnaire"));
 }
 
-void SessionFlow::responseClosed(Response::Outcome outcome)
+void SessionFlow::responseClosed(QuestionnaireWindow::Outcome outcome)
 {
     if (response_)
         questionnairePlacement().remember(response_);
@@ -96,7 +96,7 @@ void SessionFlow::responseClosed(Response::Outcome outcome)
         identify_->disconnect(this);
         delete identify_;
     }
-    if (outcome == Response::Outcome::NewSession)
+    if (outcome == QuestionnaireWindow::Outcome::NewSession)
         showIdentify();
 }
 

@@ -13,9 +13,9 @@
 
 #include "model/answersteps.h"
 #include "model/session.h"
-#include "ui/identify/identify.h"
+#include "ui/identify/identificationwindow.h"
 #include "ui/kit/windowplacement.h"
-#include "ui/questionnaire/response.h"
+#include "ui/questionnaire/questionnairewindow.h"
 #include "ui/start/sessionstart.h"
 
 #include <QObject>
@@ -35,8 +35,8 @@ public:
     // Shows the identification window, with the file name filled in when
     // one is given.
     void start(const QString &fileName = QString());
-    Identify *identify() const { return identify_; }
-    Response *response() const { return response_; }
+    IdentificationWindow *identify() const { return identify_; }
+    QuestionnaireWindow *response() const { return response_; }
     const kelvra::Session &session() const { return session_; }
 
 signals:
@@ -46,7 +46,7 @@ signals:
 private:
     void showIdentify(const QString &fileName = QString());
     void beginSession(const std::shared_ptr<SessionStart::Prepared> &prepared);
-    void responseClosed(Response::Outcome outcome);
+    void responseClosed(QuestionnaireWindow::Outcome outcome);
     void windowGone();
     // The questionnaire opens at the size it last had, maximised if it was.
     static WindowPlacement questionnairePlacement();
@@ -60,6 +60,6 @@ private:
     // Declared before the windows' pointers and so destroyed after the
     // windows: the questionnaire's copier must outlive nothing it serves.
     SessionStart start_;
-    QPointer<Identify> identify_;
-    QPointer<Response> response_;
+    QPointer<IdentificationWindow> identify_;
+    QPointer<QuestionnaireWindow> response_;
 };

@@ -12,7 +12,7 @@
 #include "responsefile/recoveryjournal.h"
 #include "responsefile/responsereader.h"
 #include "responsefile/responsewriter.h"
-#include "ui/questionnaire/response.h"
+#include "ui/questionnaire/questionnairewindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -59,7 +59,7 @@ int main(int argc, char *argv[])
     setup.fileName = folder.filePath("responses.txt").toStdString();
     session.Begin(setup);
     kelvra::AnswerSteps steps(session);
-    Response window(steps, session, setup, std::nullopt, dialogs);
+    QuestionnaireWindow window(steps, session, setup, std::nullopt, dialogs);
     window.show();
     QApplication::processEvents();
     FillEveryAnswer(session);

@@ -18,8 +18,8 @@
 #include "bench/spawn.h"
 #include "model/session.h"
 #include "responsefile/responsewriter.h"
-#include "ui/identify/identify.h"
-#include "ui/questionnaire/response.h"
+#include "ui/identify/identificationwindow.h"
+#include "ui/questionnaire/questionnairewindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -88,7 +88,7 @@ int BeginOnce(int argc, char *argv[], const QString &fileName)
     {
         SessionFlow flow(dialogs);
         flow.start();
-        Identify *identify = flow.identify();
+        IdentificationWindow *identify = flow.identify();
         QApplication::setActiveWindow(identify);
         if (!QTest::qWaitForWindowExposed(identify))
             return 1;
@@ -104,7 +104,7 @@ int BeginOnce(int argc, char *argv[], const QString &fileName)
         QElapsedTimer timer;
         timer.start();
         QTest::mouseClick(identify->findChild<QPushButton *>("Command1"), Qt::LeftButton);
-        Response *response = flow.response();
+        QuestionnaireWindow *response = flow.response();
         if (response == nullptr) {
             std::fprintf(stderr, "the questionnaire did not open\n");
             return 1;

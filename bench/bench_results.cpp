@@ -14,8 +14,8 @@
 #include "model/session.h"
 #include "tests/support/sessionbuilder.h"
 #include "ui/questionnaire/criterionrow.h"
-#include "ui/questionnaire/response.h"
-#include "ui/results/risult.h"
+#include "ui/questionnaire/questionnairewindow.h"
+#include "ui/results/resultswindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
     kelvra::SessionBuilder build(session);
     build.begin(setup);
     kelvra::AnswerSteps steps(session);
-    Response window(steps, session, setup, std::nullopt, dialogs);
+    QuestionnaireWindow window(steps, session, setup, std::nullopt, dialogs);
     window.show();
     QApplication::processEvents();
 
@@ -61,7 +61,7 @@ int main(int argc, char *argv[])
     QTimer closer;
     closer.setInterval(0);
     QObject::connect(&closer, &QTimer::timeout, [&] {
-        auto *risult = qobject_cast<Risult *>(QApplication::activeModalWidget());
+        auto *risult = qobject_cast<ResultsWindow *>(QApplication::activeModalWidget());
         if (!risult)
             return;
         closer.stop();
@@ -94,7 +94,7 @@ int main(int argc, char *argv[])
         // The results window alone: built, filled, shown and painted.
         timer.start();
         {
-            Risult risult(dialogs);
+            ResultsWindow risult(dialogs);
             risult.FillResults(session, scores, QStringLiteral("."));
             risult.show();
             risult.repaint();

@@ -17,7 +17,7 @@
 #include "ui/grid/cellgrid.h"
 #include "ui/questionnaire/carbutton.h"
 #include "ui/questionnaire/criterionrow.h"
-#include "ui/questionnaire/response.h"
+#include "ui/questionnaire/questionnairewindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -89,7 +89,7 @@ void round(const char *subjects, const char *cars, Figures &f)
     timer.start();
     session.Begin(setup);
     kelvra::AnswerSteps steps(session);
-    Response window(steps, session, setup, std::nullopt, dialogs);
+    QuestionnaireWindow window(steps, session, setup, std::nullopt, dialogs);
     window.show();
     QApplication::processEvents();
     f.load.push_back(msSince(timer));
@@ -139,7 +139,7 @@ void completeRound(const char *subjects, const char *cars, Figures &f)
     QElapsedTimer timer;
     timer.start();
     kelvra::AnswerSteps steps(session);
-    Response window(steps, session, setup, std::nullopt, dialogs);
+    QuestionnaireWindow window(steps, session, setup, std::nullopt, dialogs);
     window.show();
     QApplication::processEvents();
     f.loadComplete.push_back(msSince(timer));

@@ -270,7 +270,7 @@ Probanden: %1</translation>
     </message>
 </context>
 <context>
-    <name>Identify</name>
+    <name>IdentificationWindow</name>
     <message>
         <source>Saving of responses on file</source>
         <translation>Antworten in Datei speichern</translation>
@@ -477,6 +477,229 @@ Probanden: %1</translation>
     <message>
         <source>Kelvra results</source>
         <translation>Kelvra-Ergebnisse</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionnaireWindow</name>
+    <message>
+        <source>Questionnaires</source>
+        <translation>Fragebögen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Job</source>
+        <translation>Beruf</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Alter</translation>
+    </message>
+    <message>
+        <source>Car name</source>
+        <translation>Fzg.-Name</translation>
+    </message>
+    <message>
+        <source>Answered cells, cars by subjects</source>
+        <translation>Beantwortete Zellen, Fahrzeuge nach Probanden</translation>
+    </message>
+    <message>
+        <source>That character cannot be kept in the response file: it holds Western European letters, without double quotes.</source>
+        <translation>Dieses Zeichen kann nicht in der Antwortdatei gespeichert werden: Die Datei nimmt westeuropäische Buchstaben auf, aber keine doppelten Anführungszeichen.</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Proband</translation>
+    </message>
+    <message>
+        <source>Car n.</source>
+        <translation>Fzg.-Nr.</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>Show &amp;results</source>
+        <translation>&amp;Ergebnisse</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Type a subject&apos;s number, and a car&apos;s after it if you like: for example 12 3.</source>
+        <translation>Geben Sie die Nummer eines Probanden ein, auf Wunsch gefolgt von der eines Fahrzeugs: zum Beispiel 12 3.</translation>
+    </message>
+    <message>
+        <source>Subj. N.</source>
+        <translation>Prob.-Nr.</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Fzg.</translation>
+    </message>
+    <message>
+        <source>Saving of responses on file</source>
+        <translation>Antworten in Datei speichern</translation>
+    </message>
+    <message>
+        <source>The responses could not be saved to
+%1
+(%2).
+
+Save them to another file?</source>
+        <translation>Die Antworten konnten nicht in
+%1
+gespeichert werden (%2).
+
+In einer anderen Datei speichern?</translation>
+    </message>
+    <message>
+        <source>TEXT file (*.txt)</source>
+        <translation>TEXT-Datei (*.txt)</translation>
+    </message>
+    <message>
+        <source>The responses cannot be saved under this name: %1.</source>
+        <translation>Die Antworten können nicht unter diesem Namen gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is open in another Kelvra session that is still running.
+Choose another file.</source>
+        <translation>%1 ist in einer anderen, noch laufenden Kelvra-Sitzung geöffnet.
+Wählen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Save the partial response without completing the questionnaire ?</source>
+        <translation>Die unvollständigen Antworten speichern, ohne den Fragebogen abzuschließen?</translation>
+    </message>
+    <message>
+        <source>Attention - uncomplete responses !!!</source>
+        <translation>Achtung - unvollständige Antworten!!!</translation>
+    </message>
+    <message>
+        <source> Exit ?</source>
+        <translation> Beenden?</translation>
+    </message>
+    <message>
+        <source>Attention!</source>
+        <translation>Achtung!</translation>
+    </message>
+    <message>
+        <source>Questionnaire was saved on disk!</source>
+        <translation>Der Fragebogen wurde gespeichert!</translation>
+    </message>
+    <message>
+        <source> Make another session?</source>
+        <translation> Eine weitere Sitzung durchführen?</translation>
+    </message>
+    <message>
+        <source>A heading is not a cell: click a cell under a subject&apos;s number.</source>
+        <translation>Eine Überschrift ist keine Zelle: Klicken Sie auf eine Zelle unter der Nummer eines Probanden.</translation>
+    </message>
+    <message>
+        <source>This is the first cell: there is none before it.</source>
+        <translation>Dies ist die erste Zelle: Davor gibt es keine.</translation>
+    </message>
+    <message>
+        <source>This is the last cell, and every cell is complete.</source>
+        <translation>Dies ist die letzte Zelle, und alle Zellen sind vollständig.</translation>
+    </message>
+    <message>
+        <source>This is the last cell. Cells still incomplete: %1.</source>
+        <translation>Dies ist die letzte Zelle. Noch unvollständige Zellen: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing to undo.</source>
+        <translation>Es gibt nichts rückgängig zu machen.</translation>
+    </message>
+    <message>
+        <source>There is no such cell: subjects 1 to %1, cars 1 to %2.</source>
+        <translation>Diese Zelle gibt es nicht: Probanden 1 bis %1, Fahrzeuge 1 bis %2.</translation>
+    </message>
+    <message>
+        <source>1 subject</source>
+        <translation>1 Proband</translation>
+    </message>
+    <message>
+        <source>%1 subjects</source>
+        <translation>%1 Probanden</translation>
+    </message>
+    <message>
+        <source>1 car</source>
+        <translation>1 Fahrzeug</translation>
+    </message>
+    <message>
+        <source>%1 cars</source>
+        <translation>%1 Fahrzeuge</translation>
+    </message>
+    <message>
+        <source>%1 of %2 answers given</source>
+        <translation>%1 von %2 Antworten gegeben</translation>
+    </message>
+    <message>
+        <source>%1 of %2 cells complete, %3 of %4 answers given</source>
+        <translation>%1 von %2 Zellen vollständig, %3 von %4 Antworten gegeben</translation>
+    </message>
+    <message>
+        <source>Writes %1</source>
+        <translation>Speichert in %1</translation>
+    </message>
+    <message>
+        <source>Recovered %1 x %2 from the copy of %3</source>
+        <translation>%1 x %2 aus der Kopie von %3 wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Read %1 x %2 from %3</source>
+        <translation>%1 x %2 aus %3 gelesen</translation>
+    </message>
+    <message>
+        <source>; the session holds %1 x %2</source>
+        <translation>; die Sitzung umfasst %1 x %2</translation>
+    </message>
+    <message>
+        <source>, Append</source>
+        <translation>, Anfügen</translation>
+    </message>
+    <message>
+        <source>, Overwrite</source>
+        <translation>, Überschreiben</translation>
+    </message>
+    <message>
+        <source>; writes %1</source>
+        <translation>; speichert in %1</translation>
+    </message>
+    <message>
+        <source>The session left without saving could not be kept (%1).</source>
+        <translation>Die ohne Speichern verlassene Sitzung konnte nicht aufbewahrt werden (%1).</translation>
+    </message>
+    <message>
+        <source> - recovery copy not written: </source>
+        <translation> - Wiederherstellungskopie nicht geschrieben: </translation>
+    </message>
+    <message>
+        <source>Show results although the questionnaire is uncompleted ?</source>
+        <translation>Ergebnisse anzeigen, obwohl der Fragebogen unvollständig ist?</translation>
+    </message>
+    <message>
+        <source>Attention - uncomplete questionnaire - the results are unscaled !!!</source>
+        <translation>Achtung - Fragebogen unvollständig - die Ergebnisse sind nicht skaliert!!!</translation>
     </message>
 </context>
 <context>
@@ -1086,229 +1309,6 @@ Die Sitzung startet nicht, damit die Kopie nicht verloren geht.</translation>
     </message>
 </context>
 <context>
-    <name>Response</name>
-    <message>
-        <source>Questionnaires</source>
-        <translation>Fragebögen</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Vorname</translation>
-    </message>
-    <message>
-        <source>Surname</source>
-        <translation>Nachname</translation>
-    </message>
-    <message>
-        <source>Job</source>
-        <translation>Beruf</translation>
-    </message>
-    <message>
-        <source>Age</source>
-        <translation>Alter</translation>
-    </message>
-    <message>
-        <source>Car name</source>
-        <translation>Fzg.-Name</translation>
-    </message>
-    <message>
-        <source>Answered cells, cars by subjects</source>
-        <translation>Beantwortete Zellen, Fahrzeuge nach Probanden</translation>
-    </message>
-    <message>
-        <source>That character cannot be kept in the response file: it holds Western European letters, without double quotes.</source>
-        <translation>Dieses Zeichen kann nicht in der Antwortdatei gespeichert werden: Die Datei nimmt westeuropäische Buchstaben auf, aber keine doppelten Anführungszeichen.</translation>
-    </message>
-    <message>
-        <source>Subject</source>
-        <translation>Proband</translation>
-    </message>
-    <message>
-        <source>Car n.</source>
-        <translation>Fzg.-Nr.</translation>
-    </message>
-    <message>
-        <source>&amp;Previous</source>
-        <translation>&amp;Zurück</translation>
-    </message>
-    <message>
-        <source>&amp;Next</source>
-        <translation>&amp;Weiter</translation>
-    </message>
-    <message>
-        <source>Show &amp;results</source>
-        <translation>&amp;Ergebnisse</translation>
-    </message>
-    <message>
-        <source>&amp;Exit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>Type a subject&apos;s number, and a car&apos;s after it if you like: for example 12 3.</source>
-        <translation>Geben Sie die Nummer eines Probanden ein, auf Wunsch gefolgt von der eines Fahrzeugs: zum Beispiel 12 3.</translation>
-    </message>
-    <message>
-        <source>Subj. N.</source>
-        <translation>Prob.-Nr.</translation>
-    </message>
-    <message>
-        <source>Car</source>
-        <translation>Fzg.</translation>
-    </message>
-    <message>
-        <source>Saving of responses on file</source>
-        <translation>Antworten in Datei speichern</translation>
-    </message>
-    <message>
-        <source>The responses could not be saved to
-%1
-(%2).
-
-Save them to another file?</source>
-        <translation>Die Antworten konnten nicht in
-%1
-gespeichert werden (%2).
-
-In einer anderen Datei speichern?</translation>
-    </message>
-    <message>
-        <source>TEXT file (*.txt)</source>
-        <translation>TEXT-Datei (*.txt)</translation>
-    </message>
-    <message>
-        <source>The responses cannot be saved under this name: %1.</source>
-        <translation>Die Antworten können nicht unter diesem Namen gespeichert werden: %1.</translation>
-    </message>
-    <message>
-        <source>%1 is open in another Kelvra session that is still running.
-Choose another file.</source>
-        <translation>%1 ist in einer anderen, noch laufenden Kelvra-Sitzung geöffnet.
-Wählen Sie eine andere Datei.</translation>
-    </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 existiert bereits.
-Möchten Sie die Datei ersetzen?</translation>
-    </message>
-    <message>
-        <source>Save the partial response without completing the questionnaire ?</source>
-        <translation>Die unvollständigen Antworten speichern, ohne den Fragebogen abzuschließen?</translation>
-    </message>
-    <message>
-        <source>Attention - uncomplete responses !!!</source>
-        <translation>Achtung - unvollständige Antworten!!!</translation>
-    </message>
-    <message>
-        <source> Exit ?</source>
-        <translation> Beenden?</translation>
-    </message>
-    <message>
-        <source>Attention!</source>
-        <translation>Achtung!</translation>
-    </message>
-    <message>
-        <source>Questionnaire was saved on disk!</source>
-        <translation>Der Fragebogen wurde gespeichert!</translation>
-    </message>
-    <message>
-        <source> Make another session?</source>
-        <translation> Eine weitere Sitzung durchführen?</translation>
-    </message>
-    <message>
-        <source>A heading is not a cell: click a cell under a subject&apos;s number.</source>
-        <translation>Eine Überschrift ist keine Zelle: Klicken Sie auf eine Zelle unter der Nummer eines Probanden.</translation>
-    </message>
-    <message>
-        <source>This is the first cell: there is none before it.</source>
-        <translation>Dies ist die erste Zelle: Davor gibt es keine.</translation>
-    </message>
-    <message>
-        <source>This is the last cell, and every cell is complete.</source>
-        <translation>Dies ist die letzte Zelle, und alle Zellen sind vollständig.</translation>
-    </message>
-    <message>
-        <source>This is the last cell. Cells still incomplete: %1.</source>
-        <translation>Dies ist die letzte Zelle. Noch unvollständige Zellen: %1.</translation>
-    </message>
-    <message>
-        <source>Nothing to undo.</source>
-        <translation>Es gibt nichts rückgängig zu machen.</translation>
-    </message>
-    <message>
-        <source>There is no such cell: subjects 1 to %1, cars 1 to %2.</source>
-        <translation>Diese Zelle gibt es nicht: Probanden 1 bis %1, Fahrzeuge 1 bis %2.</translation>
-    </message>
-    <message>
-        <source>1 subject</source>
-        <translation>1 Proband</translation>
-    </message>
-    <message>
-        <source>%1 subjects</source>
-        <translation>%1 Probanden</translation>
-    </message>
-    <message>
-        <source>1 car</source>
-        <translation>1 Fahrzeug</translation>
-    </message>
-    <message>
-        <source>%1 cars</source>
-        <translation>%1 Fahrzeuge</translation>
-    </message>
-    <message>
-        <source>%1 of %2 answers given</source>
-        <translation>%1 von %2 Antworten gegeben</translation>
-    </message>
-    <message>
-        <source>%1 of %2 cells complete, %3 of %4 answers given</source>
-        <translation>%1 von %2 Zellen vollständig, %3 von %4 Antworten gegeben</translation>
-    </message>
-    <message>
-        <source>Writes %1</source>
-        <translation>Speichert in %1</translation>
-    </message>
-    <message>
-        <source>Recovered %1 x %2 from the copy of %3</source>
-        <translation>%1 x %2 aus der Kopie von %3 wiederhergestellt</translation>
-    </message>
-    <message>
-        <source>Read %1 x %2 from %3</source>
-        <translation>%1 x %2 aus %3 gelesen</translation>
-    </message>
-    <message>
-        <source>; the session holds %1 x %2</source>
-        <translation>; die Sitzung umfasst %1 x %2</translation>
-    </message>
-    <message>
-        <source>, Append</source>
-        <translation>, Anfügen</translation>
-    </message>
-    <message>
-        <source>, Overwrite</source>
-        <translation>, Überschreiben</translation>
-    </message>
-    <message>
-        <source>; writes %1</source>
-        <translation>; speichert in %1</translation>
-    </message>
-    <message>
-        <source>The session left without saving could not be kept (%1).</source>
-        <translation>Die ohne Speichern verlassene Sitzung konnte nicht aufbewahrt werden (%1).</translation>
-    </message>
-    <message>
-        <source> - recovery copy not written: </source>
-        <translation> - Wiederherstellungskopie nicht geschrieben: </translation>
-    </message>
-    <message>
-        <source>Show results although the questionnaire is uncompleted ?</source>
-        <translation>Ergebnisse anzeigen, obwohl der Fragebogen unvollständig ist?</translation>
-    </message>
-    <message>
-        <source>Attention - uncomplete questionnaire - the results are unscaled !!!</source>
-        <translation>Achtung - Fragebogen unvollständig - die Ergebnisse sind nicht skaliert!!!</translation>
-    </message>
-</context>
-<context>
     <name>ResultsChart</name>
     <message>
         <source>Score (1 worst, 9 best)</source>
@@ -1348,7 +1348,7 @@ Punktwert: %3</translation>
     </message>
 </context>
 <context>
-    <name>Risult</name>
+    <name>ResultsWindow</name>
     <message>
         <source>Kelvra results</source>
         <translation>Kelvra-Ergebnisse</translation>

@@ -270,7 +270,7 @@ Ascoltatori: %1</translation>
     </message>
 </context>
 <context>
-    <name>Identify</name>
+    <name>IdentificationWindow</name>
     <message>
         <source>Saving of responses on file</source>
         <translation>Salvataggio delle risposte su file</translation>
@@ -477,6 +477,229 @@ Ascoltatori: %1</translation>
     <message>
         <source>Kelvra results</source>
         <translation>Risultati di Kelvra</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionnaireWindow</name>
+    <message>
+        <source>Questionnaires</source>
+        <translation>Questionari</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation>Cognome</translation>
+    </message>
+    <message>
+        <source>Job</source>
+        <translation>Qualifica</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Età</translation>
+    </message>
+    <message>
+        <source>Car name</source>
+        <translation>Nome auto</translation>
+    </message>
+    <message>
+        <source>Answered cells, cars by subjects</source>
+        <translation>Celle con risposte, auto per ascoltatori</translation>
+    </message>
+    <message>
+        <source>That character cannot be kept in the response file: it holds Western European letters, without double quotes.</source>
+        <translation>Questo carattere non può essere conservato nel file delle risposte: contiene lettere dell&apos;Europa occidentale, senza virgolette doppie.</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Ascoltatore</translation>
+    </message>
+    <message>
+        <source>Car n.</source>
+        <translation>Auto n.</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Precedente</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Successivo</translation>
+    </message>
+    <message>
+        <source>Show &amp;results</source>
+        <translation>Mostra &amp;risultati</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Type a subject&apos;s number, and a car&apos;s after it if you like: for example 12 3.</source>
+        <translation>Digitare il numero di un ascoltatore e, se si vuole, dopo quello di un&apos;auto: per esempio 12 3.</translation>
+    </message>
+    <message>
+        <source>Subj. N.</source>
+        <translation>Ascolt. N.</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Saving of responses on file</source>
+        <translation>Salvataggio delle risposte su file</translation>
+    </message>
+    <message>
+        <source>The responses could not be saved to
+%1
+(%2).
+
+Save them to another file?</source>
+        <translation>Non è stato possibile salvare le risposte in
+%1
+(%2).
+
+Salvarle in un altro file?</translation>
+    </message>
+    <message>
+        <source>TEXT file (*.txt)</source>
+        <translation>File di testo (*.txt)</translation>
+    </message>
+    <message>
+        <source>The responses cannot be saved under this name: %1.</source>
+        <translation>Le risposte non possono essere salvate con questo nome: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is open in another Kelvra session that is still running.
+Choose another file.</source>
+        <translation>%1 è aperto in un&apos;altra sessione di Kelvra ancora in corso.
+Scegliere un altro file.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 esiste già.
+Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Save the partial response without completing the questionnaire ?</source>
+        <translation>Salvare le risposte parziali senza completare il questionario?</translation>
+    </message>
+    <message>
+        <source>Attention - uncomplete responses !!!</source>
+        <translation>Attenzione - risposte incomplete !!!</translation>
+    </message>
+    <message>
+        <source> Exit ?</source>
+        <translation> Uscire?</translation>
+    </message>
+    <message>
+        <source>Attention!</source>
+        <translation>Attenzione!</translation>
+    </message>
+    <message>
+        <source>Questionnaire was saved on disk!</source>
+        <translation>Il questionario è stato salvato su disco!</translation>
+    </message>
+    <message>
+        <source> Make another session?</source>
+        <translation> Iniziare un&apos;altra sessione?</translation>
+    </message>
+    <message>
+        <source>A heading is not a cell: click a cell under a subject&apos;s number.</source>
+        <translation>Un&apos;intestazione non è una cella: fare clic su una cella sotto il numero di un ascoltatore.</translation>
+    </message>
+    <message>
+        <source>This is the first cell: there is none before it.</source>
+        <translation>Questa è la prima cella: prima non ce ne sono altre.</translation>
+    </message>
+    <message>
+        <source>This is the last cell, and every cell is complete.</source>
+        <translation>Questa è l&apos;ultima cella, e tutte le celle sono complete.</translation>
+    </message>
+    <message>
+        <source>This is the last cell. Cells still incomplete: %1.</source>
+        <translation>Questa è l&apos;ultima cella. Celle ancora incomplete: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing to undo.</source>
+        <translation>Niente da annullare.</translation>
+    </message>
+    <message>
+        <source>There is no such cell: subjects 1 to %1, cars 1 to %2.</source>
+        <translation>Questa cella non esiste: ascoltatori da 1 a %1, auto da 1 a %2.</translation>
+    </message>
+    <message>
+        <source>1 subject</source>
+        <translation>1 ascoltatore</translation>
+    </message>
+    <message>
+        <source>%1 subjects</source>
+        <translation>%1 ascoltatori</translation>
+    </message>
+    <message>
+        <source>1 car</source>
+        <translation>1 auto</translation>
+    </message>
+    <message>
+        <source>%1 cars</source>
+        <translation>%1 auto</translation>
+    </message>
+    <message>
+        <source>%1 of %2 answers given</source>
+        <translation>%1 risposte date su %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 cells complete, %3 of %4 answers given</source>
+        <translation>%1 celle complete su %2, %3 risposte date su %4</translation>
+    </message>
+    <message>
+        <source>Writes %1</source>
+        <translation>Scrive %1</translation>
+    </message>
+    <message>
+        <source>Recovered %1 x %2 from the copy of %3</source>
+        <translation>Ripristinati %1 x %2 dalla copia di %3</translation>
+    </message>
+    <message>
+        <source>Read %1 x %2 from %3</source>
+        <translation>Letti %1 x %2 da %3</translation>
+    </message>
+    <message>
+        <source>; the session holds %1 x %2</source>
+        <translation>; la sessione contiene %1 x %2</translation>
+    </message>
+    <message>
+        <source>, Append</source>
+        <translation>, Aggiungi in coda</translation>
+    </message>
+    <message>
+        <source>, Overwrite</source>
+        <translation>, Sovrascrivi</translation>
+    </message>
+    <message>
+        <source>; writes %1</source>
+        <translation>; scrive %1</translation>
+    </message>
+    <message>
+        <source>The session left without saving could not be kept (%1).</source>
+        <translation>Non è stato possibile conservare la sessione lasciata senza salvare (%1).</translation>
+    </message>
+    <message>
+        <source> - recovery copy not written: </source>
+        <translation> - copia di ripristino non scritta: </translation>
+    </message>
+    <message>
+        <source>Show results although the questionnaire is uncompleted ?</source>
+        <translation>Mostrare i risultati anche se il questionario è incompleto?</translation>
+    </message>
+    <message>
+        <source>Attention - uncomplete questionnaire - the results are unscaled !!!</source>
+        <translation>Attenzione - questionario incompleto - i risultati non sono scalati !!!</translation>
     </message>
 </context>
 <context>
@@ -1086,229 +1309,6 @@ La sessione non si avvia, perché la copia non vada persa.</translation>
     </message>
 </context>
 <context>
-    <name>Response</name>
-    <message>
-        <source>Questionnaires</source>
-        <translation>Questionari</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Surname</source>
-        <translation>Cognome</translation>
-    </message>
-    <message>
-        <source>Job</source>
-        <translation>Qualifica</translation>
-    </message>
-    <message>
-        <source>Age</source>
-        <translation>Età</translation>
-    </message>
-    <message>
-        <source>Car name</source>
-        <translation>Nome auto</translation>
-    </message>
-    <message>
-        <source>Answered cells, cars by subjects</source>
-        <translation>Celle con risposte, auto per ascoltatori</translation>
-    </message>
-    <message>
-        <source>That character cannot be kept in the response file: it holds Western European letters, without double quotes.</source>
-        <translation>Questo carattere non può essere conservato nel file delle risposte: contiene lettere dell&apos;Europa occidentale, senza virgolette doppie.</translation>
-    </message>
-    <message>
-        <source>Subject</source>
-        <translation>Ascoltatore</translation>
-    </message>
-    <message>
-        <source>Car n.</source>
-        <translation>Auto n.</translation>
-    </message>
-    <message>
-        <source>&amp;Previous</source>
-        <translation>&amp;Precedente</translation>
-    </message>
-    <message>
-        <source>&amp;Next</source>
-        <translation>&amp;Successivo</translation>
-    </message>
-    <message>
-        <source>Show &amp;results</source>
-        <translation>Mostra &amp;risultati</translation>
-    </message>
-    <message>
-        <source>&amp;Exit</source>
-        <translation>&amp;Esci</translation>
-    </message>
-    <message>
-        <source>Type a subject&apos;s number, and a car&apos;s after it if you like: for example 12 3.</source>
-        <translation>Digitare il numero di un ascoltatore e, se si vuole, dopo quello di un&apos;auto: per esempio 12 3.</translation>
-    </message>
-    <message>
-        <source>Subj. N.</source>
-        <translation>Ascolt. N.</translation>
-    </message>
-    <message>
-        <source>Car</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Saving of responses on file</source>
-        <translation>Salvataggio delle risposte su file</translation>
-    </message>
-    <message>
-        <source>The responses could not be saved to
-%1
-(%2).
-
-Save them to another file?</source>
-        <translation>Non è stato possibile salvare le risposte in
-%1
-(%2).
-
-Salvarle in un altro file?</translation>
-    </message>
-    <message>
-        <source>TEXT file (*.txt)</source>
-        <translation>File di testo (*.txt)</translation>
-    </message>
-    <message>
-        <source>The responses cannot be saved under this name: %1.</source>
-        <translation>Le risposte non possono essere salvate con questo nome: %1.</translation>
-    </message>
-    <message>
-        <source>%1 is open in another Kelvra session that is still running.
-Choose another file.</source>
-        <translation>%1 è aperto in un&apos;altra sessione di Kelvra ancora in corso.
-Scegliere un altro file.</translation>
-    </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 esiste già.
-Sostituirlo?</translation>
-    </message>
-    <message>
-        <source>Save the partial response without completing the questionnaire ?</source>
-        <translation>Salvare le risposte parziali senza completare il questionario?</translation>
-    </message>
-    <message>
-        <source>Attention - uncomplete responses !!!</source>
-        <translation>Attenzione - risposte incomplete !!!</translation>
-    </message>
-    <message>
-        <source> Exit ?</source>
-        <translation> Uscire?</translation>
-    </message>
-    <message>
-        <source>Attention!</source>
-        <translation>Attenzione!</translation>
-    </message>
-    <message>
-        <source>Questionnaire was saved on disk!</source>
-        <translation>Il questionario è stato salvato su disco!</translation>
-    </message>
-    <message>
-        <source> Make another session?</source>
-        <translation> Iniziare un&apos;altra sessione?</translation>
-    </message>
-    <message>
-        <source>A heading is not a cell: click a cell under a subject&apos;s number.</source>
-        <translation>Un&apos;intestazione non è una cella: fare clic su una cella sotto il numero di un ascoltatore.</translation>
-    </message>
-    <message>
-        <source>This is the first cell: there is none before it.</source>
-        <translation>Questa è la prima cella: prima non ce ne sono altre.</translation>
-    </message>
-    <message>
-        <source>This is the last cell, and every cell is complete.</source>
-        <translation>Questa è l&apos;ultima cella, e tutte le celle sono complete.</translation>
-    </message>
-    <message>
-        <source>This is the last cell. Cells still incomplete: %1.</source>
-        <translation>Questa è l&apos;ultima cella. Celle ancora incomplete: %1.</translation>
-    </message>
-    <message>
-        <source>Nothing to undo.</source>
-        <translation>Niente da annullare.</translation>
-    </message>
-    <message>
-        <source>There is no such cell: subjects 1 to %1, cars 1 to %2.</source>
-        <translation>Questa cella non esiste: ascoltatori da 1 a %1, auto da 1 a %2.</translation>
-    </message>
-    <message>
-        <source>1 subject</source>
-        <translation>1 ascoltatore</translation>
-    </message>
-    <message>
-        <source>%1 subjects</source>
-        <translation>%1 ascoltatori</translation>
-    </message>
-    <message>
-        <source>1 car</source>
-        <translation>1 auto</translation>
-    </message>
-    <message>
-        <source>%1 cars</source>
-        <translation>%1 auto</translation>
-    </message>
-    <message>
-        <source>%1 of %2 answers given</source>
-        <translation>%1 risposte date su %2</translation>
-    </message>
-    <message>
-        <source>%1 of %2 cells complete, %3 of %4 answers given</source>
-        <translation>%1 celle complete su %2, %3 risposte date su %4</translation>
-    </message>
-    <message>
-        <source>Writes %1</source>
-        <translation>Scrive %1</translation>
-    </message>
-    <message>
-        <source>Recovered %1 x %2 from the copy of %3</source>
-        <translation>Ripristinati %1 x %2 dalla copia di %3</translation>
-    </message>
-    <message>
-        <source>Read %1 x %2 from %3</source>
-        <translation>Letti %1 x %2 da %3</translation>
-    </message>
-    <message>
-        <source>; the session holds %1 x %2</source>
-        <translation>; la sessione contiene %1 x %2</translation>
-    </message>
-    <message>
-        <source>, Append</source>
-        <translation>, Aggiungi in coda</translation>
-    </message>
-    <message>
-        <source>, Overwrite</source>
-        <translation>, Sovrascrivi</translation>
-    </message>
-    <message>
-        <source>; writes %1</source>
-        <translation>; scrive %1</translation>
-    </message>
-    <message>
-        <source>The session left without saving could not be kept (%1).</source>
-        <translation>Non è stato possibile conservare la sessione lasciata senza salvare (%1).</translation>
-    </message>
-    <message>
-        <source> - recovery copy not written: </source>
-        <translation> - copia di ripristino non scritta: </translation>
-    </message>
-    <message>
-        <source>Show results although the questionnaire is uncompleted ?</source>
-        <translation>Mostrare i risultati anche se il questionario è incompleto?</translation>
-    </message>
-    <message>
-        <source>Attention - uncomplete questionnaire - the results are unscaled !!!</source>
-        <translation>Attenzione - questionario incompleto - i risultati non sono scalati !!!</translation>
-    </message>
-</context>
-<context>
     <name>ResultsChart</name>
     <message>
         <source>Score (1 worst, 9 best)</source>
@@ -1348,7 +1348,7 @@ Punteggio: %3</translation>
     </message>
 </context>
 <context>
-    <name>Risult</name>
+    <name>ResultsWindow</name>
     <message>
         <source>Kelvra results</source>
         <translation>Risultati di Kelvra</translation>

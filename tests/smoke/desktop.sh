@@ -30,9 +30,9 @@ esac
 # What the windows call a text in the run's language.
 say() { "$smoke/translated.py" "$ts" "$1" "$2"; }
 
-identify=$(say Identify 'Kelvra Subjective Test program') || exit 1
-questionnaire=$(say Response Questionnaires) || exit 1
-attention=$(say Response 'Attention!') || exit 1
+identify=$(say IdentificationWindow 'Kelvra Subjective Test program') || exit 1
+questionnaire=$(say QuestionnaireWindow Questionnaires) || exit 1
+attention=$(say QuestionnaireWindow 'Attention!') || exit 1
 question=$(say CriterionRow 'Question %1: %2 of 5, %3 – %4') || exit 1
 
 start_program "${environment[@]}"
@@ -51,11 +51,11 @@ case $desktop in
     echo "identification window at 14 points: ${WIDTH}x$HEIGHT"
     ;;
 esac
-type_into "$identify" "$(say Identify 'N. of subjects')" 1 &&
-  type_into "$identify" "$(say Identify 'N. of cars')" 1 &&
-  type_into "$identify" "$(say Identify 'File name')" desktop.txt ||
+type_into "$identify" "$(say IdentificationWindow 'N. of subjects')" 1 &&
+  type_into "$identify" "$(say IdentificationWindow 'N. of cars')" 1 &&
+  type_into "$identify" "$(say IdentificationWindow 'File name')" desktop.txt ||
   fail "the session could not be set up"
-click "$identify" "$(say Identify 'OK - Begin!')"
+click "$identify" "$(say IdentificationWindow 'OK - Begin!')"
 wait_window "$questionnaire" >/dev/null || fail "the questionnaire did not appear"
 # The better pole of each criterion: left, right, left, left, right, left.
 k=0
@@ -66,7 +66,7 @@ for choice in 1 5 1 1 5 1; do
   option="${option%%%3*}*"
   choose "$questionnaire" "$option" || fail "answer $k was not taken ($option)"
 done
-click "$questionnaire" "$(say Response '&Exit')"
+click "$questionnaire" "$(say QuestionnaireWindow '&Exit')"
 # Saved without a question; then the program asks about another session.
 wait_window "$attention" >/dev/null || fail "no question after Exit"
 

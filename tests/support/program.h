@@ -4,9 +4,9 @@
 #include "model/session.h"
 #include "support/controls.h"
 #include "support/scripteddialogs.h"
-#include "ui/identify/identify.h"
+#include "ui/identify/identificationwindow.h"
 #include "ui/questionnaire/criterionrow.h"
-#include "ui/questionnaire/response.h"
+#include "ui/questionnaire/questionnairewindow.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -26,11 +26,12 @@ struct Program
     // Fills the identification window and presses "OK - Begin!". The
     // questionnaire, or nothing when the session did not start. Answers to
     // the questions on the way (an existing file) must be queued first.
-    Response *begin(const QString &subjects, const QString &cars, const QString &fileName,
-                    kelvra::FileMode mode = kelvra::FileMode::Overwrite)
+    QuestionnaireWindow *begin(const QString &subjects, const QString &cars,
+                               const QString &fileName,
+                               kelvra::FileMode mode = kelvra::FileMode::Overwrite)
     {
         flow.start();
-        Identify *identify = flow.identify();
+        IdentificationWindow *identify = flow.identify();
         QApplication::setActiveWindow(identify);
         if (!QTest::qWaitForWindowActive(identify))
             qFatal("the identification window did not become active");
@@ -40,23 +41,23 @@ struct Program
             ->setChecked(true);
         child<QLineEdit>(identify, "filename")->setText(fileName);
         QTest::mouseClick(child<QPushButton>(identify, "Command1"), Qt::LeftButton);
-        Response *response = flow.response();
+        QuestionnaireWindow *response = flow.response();
         if (response)
             QApplication::setActiveWindow(response);
         return response;
     }
 
     // The same, for a session that must start.
-    Response *open(const QString &subjects, const QString &cars, const QString &fileName)
+    QuestionnaireWindow *open(const QString &subjects, const QString &cars, const QString &fileName)
     {
-        Response *response = begin(subjects, cars, fileName);
+        QuestionnaireWindow *response = begin(subjects, cars, fileName);
         if (!response)
             qFatal("the questionnaire did not open");
         return response;
     }
 
     // Answers every cell with the same choices, moving with "Next".
-    void answerAll(Response *response, int choice, int subjects, int cars)
+    void answerAll(QuestionnaireWindow *response, int choice, int subjects, int cars)
     {
         for (int i = 0; i < subjects * cars; ++i) {
             for (int k = 1; k <= 6; ++k)
@@ -67,7 +68,7 @@ struct Program
     }
 
     // A mouse click, so a text box that has the focus loses it first.
-    void exit(Response *response)
+    void exit(QuestionnaireWindow *response)
     {
         QTest::mouseClick(child<QPushButton>(response, "Fine"), Qt::LeftButton);
     }

@@ -7,7 +7,7 @@
 #include "ui/grid/cellgrid.h"
 #include "ui/questionnaire/carbutton.h"
 #include "ui/questionnaire/criterionrow.h"
-#include "ui/questionnaire/response.h"
+#include "ui/questionnaire/questionnairewindow.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -26,13 +26,14 @@ struct Questionnaire
     ScriptedDialogs dialogs;
     kelvra::Session session;
     kelvra::AnswerSteps steps{session};
-    std::unique_ptr<Response> window;
+    std::unique_ptr<QuestionnaireWindow> window;
 
     explicit Questionnaire(const kelvra::SessionSetup &setup,
                            std::optional<FileRead> fileRead = std::nullopt)
     {
         session.Begin(setup);
-        window = std::make_unique<Response>(steps, session, setup, std::move(fileRead), dialogs);
+        window = std::make_unique<QuestionnaireWindow>(steps, session, setup, std::move(fileRead),
+                                                       dialogs);
         window->show();
         QApplication::setActiveWindow(window.get());
         if (!QTest::qWaitForWindowActive(window.get()))

@@ -5,10 +5,10 @@
 #include "support/questionnaire.h"
 #include "support/scripteddialogs.h"
 #include "ui/grid/cellgrid.h"
-#include "ui/identify/identify.h"
+#include "ui/identify/identificationwindow.h"
 #include "ui/questionnaire/carbutton.h"
 #include "ui/questionnaire/criterionrow.h"
-#include "ui/questionnaire/response.h"
+#include "ui/questionnaire/questionnairewindow.h"
 #include "ui/start/sessionstart.h"
 
 #include <QAbstractButton>
@@ -95,7 +95,7 @@ void TestAccessibility::textBoxesAreNamedAfterTheirLabels()
     std::unique_ptr<Questionnaire> questionnaire;
     QWidget *window;
     if (identification) {
-        identify = std::make_unique<Identify>(dialogs, start);
+        identify = std::make_unique<IdentificationWindow>(dialogs, start);
         window = identify.get();
     } else {
         questionnaire = std::make_unique<Questionnaire>("3", "2");

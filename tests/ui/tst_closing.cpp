@@ -5,10 +5,10 @@
 #include "support/scripteddialogs.h"
 #include "support/workingfolder.h"
 #include "ui/grid/cellgrid.h"
-#include "ui/identify/identify.h"
+#include "ui/identify/identificationwindow.h"
 #include "ui/questionnaire/carbutton.h"
 #include "ui/questionnaire/criterionrow.h"
-#include "ui/questionnaire/response.h"
+#include "ui/questionnaire/questionnairewindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -74,7 +74,7 @@ void TestClosing::cleanup()
 void TestClosing::completeSessionSavesThenEnds()
 {
     Program program;
-    Response *response = program.open("1", "2", "done.txt");
+    QuestionnaireWindow *response = program.open("1", "2", "done.txt");
     program.answerAll(response, 2, 1, 2);
     program.dialogs.answers << Answer::No;
     program.exit(response);
@@ -91,7 +91,7 @@ void TestClosing::completeSessionSavesThenEnds()
 void TestClosing::questionsAreAskedAsDesigned()
 {
     Program program;
-    Response *response = program.open("1", "1", "asked.txt");
+    QuestionnaireWindow *response = program.open("1", "1", "asked.txt");
     program.dialogs.answers << Answer::No << Answer::No;
     program.exit(response);
     QCOMPARE(program.dialogs.questions.size(), 2);
@@ -120,7 +120,7 @@ void TestClosing::questionsAreAskedAsDesigned()
 void TestClosing::incompleteSavedWithZeros()
 {
     Program program;
-    Response *response = program.open("2", "1", "partial.txt");
+    QuestionnaireWindow *response = program.open("2", "1", "partial.txt");
     for (int k = 1; k <= 6; ++k)
         response->criterionRow(k)->option(4)->click();
     program.dialogs.answers << Answer::Yes << Answer::No;
@@ -139,7 +139,7 @@ void TestClosing::incompleteSavedWithZeros()
 void TestClosing::incompleteNoNoStaysOnTheFirstGap()
 {
     Program program;
-    Response *response = program.open("3", "2", "gap.txt");
+    QuestionnaireWindow *response = program.open("3", "2", "gap.txt");
     // Every answer but criterion 3 of car 2, subject 3 (the last cell).
     for (int cell = 0; cell < 6; ++cell) {
         for (int k = 1; k <= 6; ++k)
@@ -186,7 +186,7 @@ void TestClosing::exitWithoutSavingLeavesTheFileAlone()
     writeFile("kept.txt", old);
     Program program;
     program.dialogs.answers << Answer::Yes; // use the existing file
-    Response *response = program.open("1", "1", "kept.txt");
+    QuestionnaireWindow *response = program.open("1", "1", "kept.txt");
     program.dialogs.answers << Answer::No << Answer::Yes;
     program.exit(response);
     QCOMPARE(program.prompts().mid(1), (QStringList{kPartial, kExit}));
@@ -197,7 +197,7 @@ void TestClosing::exitWithoutSavingLeavesTheFileAlone()
 void TestClosing::anotherSessionOpensAFreshIdentification()
 {
     Program program;
-    Response *response = program.open("1", "3", "first.txt");
+    QuestionnaireWindow *response = program.open("1", "3", "first.txt");
     auto *carName = child<QLineEdit>(response, "Panel3D2");
     program.answerAll(response, 3, 1, 3);
     carName->setFocus(Qt::TabFocusReason);
@@ -207,7 +207,7 @@ void TestClosing::anotherSessionOpensAFreshIdentification()
     program.exit(response);
 
     QTRY_VERIFY(!program.flow.response());
-    Identify *fresh = program.flow.identify();
+    IdentificationWindow *fresh = program.flow.identify();
     QVERIFY(fresh);
     QVERIFY(fresh->isVisible());
     QVERIFY(child<QLineEdit>(fresh, "filename")->text().isEmpty());
@@ -219,7 +219,7 @@ void TestClosing::anotherSessionOpensAFreshIdentification()
     // The name of car 3 carries over into the next session of the run.
     QCOMPARE(program.flow.session().carName(3), std::string("Roadster"));
 
-    Response *second = program.open("1", "3", "second.txt");
+    QuestionnaireWindow *second = program.open("1", "3", "second.txt");
     QTest::mouseClick(second->carButton(3), Qt::LeftButton);
     QCOMPARE(child<QLineEdit>(second, "Panel3D2")->text(), QStringLiteral("Roadster"));
 }
@@ -227,7 +227,7 @@ void TestClosing::anotherSessionOpensAFreshIdentification()
 void TestClosing::answersOnScreenCountAtTheClose()
 {
     Program program;
-    Response *response = program.open("1", "1", "screen.txt");
+    QuestionnaireWindow *response = program.open("1", "1", "screen.txt");
     for (int k = 1; k <= 6; ++k)
         response->criterionRow(k)->option(k % 5 + 1)->click();
     program.dialogs.answers << Answer::No;
@@ -239,7 +239,7 @@ void TestClosing::answersOnScreenCountAtTheClose()
 void TestClosing::closeBoxKeepsATypedCarName()
 {
     Program program;
-    Response *response = program.open("1", "1", "named.txt");
+    QuestionnaireWindow *response = program.open("1", "1", "named.txt");
     program.answerAll(response, 3, 1, 1);
     auto *carName = child<QLineEdit>(response, "Panel3D2");
     carName->setFocus(Qt::TabFocusReason);
@@ -270,7 +270,7 @@ void TestClosing::failedSaveKeepsEverythingAndCanGoElsewhere()
     // away, a folder takes the file's name, or the file is made read-only.
     QDir().mkdir("missing");
     Program program;
-    Response *response = program.open("1", "1", target);
+    QuestionnaireWindow *response = program.open("1", "1", target);
     // The folder holds the session's lock file by now.
     QVERIFY(QDir("missing").removeRecursively());
     QDir().mkdir("afolder");
@@ -313,7 +313,7 @@ void TestClosing::failedSaveLeavesAnExistingFileUntouched()
     writeFile("gone/run.txt", old);
     Program program;
     program.dialogs.answers << Answer::Yes;
-    Response *response = program.open("1", "2", "gone/run.txt");
+    QuestionnaireWindow *response = program.open("1", "2", "gone/run.txt");
     program.answerAll(response, 1, 1, 2);
     QVERIFY(QDir("gone").removeRecursively());
     program.dialogs.answers << Answer::Yes;
@@ -366,7 +366,7 @@ void TestClosing::closeRequestDuringAQuestion()
         failingTarget ? QStringLiteral("gone/run.txt") : QStringLiteral("run.txt");
     QDir().mkdir("gone");
     Program program;
-    QPointer<Response> response = program.open("1", "1", target);
+    QPointer<QuestionnaireWindow> response = program.open("1", "1", target);
     if (complete)
         program.answerAll(response, 2, 1, 1);
     else
@@ -471,7 +471,7 @@ void TestClosing::anotherFileIsChosenAsInAnySaveDialog()
     QDir().mkdir("gone");
 
     Program program;
-    QPointer<Response> response = program.open("1", "1", "gone/run.txt");
+    QPointer<QuestionnaireWindow> response = program.open("1", "1", "gone/run.txt");
     program.answerAll(response, 3, 1, 1);
     QVERIFY(QDir("gone").removeRecursively());
     program.dialogs.answers << Answer::Yes; // save them to another file

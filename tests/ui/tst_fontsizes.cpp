@@ -4,7 +4,7 @@
 #include "support/questionnaire.h"
 #include "support/scripteddialogs.h"
 #include "translations/translators.h"
-#include "ui/identify/identify.h"
+#include "ui/identify/identificationwindow.h"
 #include "ui/kit/twips.h"
 #include "ui/start/sessionstart.h"
 
@@ -103,7 +103,7 @@ void TestFontSizes::identificationWindowFits()
     QApplication::setFont(font);
     ScriptedDialogs dialogs;
     SessionStart start(dialogs);
-    Identify window(dialogs, start);
+    IdentificationWindow window(dialogs, start);
     window.show();
     const QStringList cut = cutTexts(&window);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));

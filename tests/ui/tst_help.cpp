@@ -1,7 +1,7 @@
 #include "support/scripteddialogs.h"
-#include "ui/identify/identify.h"
+#include "ui/identify/identificationwindow.h"
 #include "ui/kit/helpbrowser.h"
-#include "ui/questionnaire/response.h"
+#include "ui/questionnaire/questionnairewindow.h"
 #include "ui/start/sessionstart.h"
 
 #include <QApplication>
@@ -50,14 +50,14 @@ void TestHelp::everyControlThatTakesTheFocusHasATopic()
 
     ScriptedDialogs dialogs;
     SessionStart start(dialogs);
-    Identify identify(dialogs, start);
+    IdentificationWindow identify(dialogs, start);
     kelvra::Session session;
     kelvra::SessionSetup setup;
     setup.subjects = "2";
     setup.cars = "3";
     session.Begin(setup);
     kelvra::AnswerSteps steps(session);
-    Response response(steps, session, setup, std::nullopt, dialogs);
+    QuestionnaireWindow response(steps, session, setup, std::nullopt, dialogs);
     QStringList missing;
     for (QWidget *window : {static_cast<QWidget *>(&identify), static_cast<QWidget *>(&response)}) {
         QList<QWidget *> controls = window->findChildren<QWidget *>();

@@ -15,7 +15,7 @@
 #include "ui/questionnaire/criterionrow.h"
 #include "ui/questionnaire/focusmark.h"
 #include "ui/questionnaire/gotobox.h"
-#include "ui/questionnaire/response.h"
+#include "ui/questionnaire/questionnairewindow.h"
 #include "ui/questionnaire/statusline.h"
 
 #include <QApplication>
@@ -62,7 +62,7 @@ QList<int> rowsOf(const Questionnaire &q)
 // handled, each routed to a widget only when its turn comes. A key is a
 // digit, a letter, or one of PgDn, PgUp, Return, Space, Alt+X, Ctrl+X; CarN,
 // a click on the button of car N, is posted to the button itself.
-void postKeys(Response *window, const QStringList &keys)
+void postKeys(QuestionnaireWindow *window, const QStringList &keys)
 {
     static const QHash<QString, Qt::Key> named = {{QStringLiteral("PgDn"), Qt::Key_PageDown},
                                                   {QStringLiteral("PgUp"), Qt::Key_PageUp},

@@ -7,9 +7,9 @@
 #include "support/scripteddialogs.h"
 #include "tests/support/sessionbuilder.h"
 #include "ui/grid/cellgrid.h"
-#include "ui/identify/identify.h"
+#include "ui/identify/identificationwindow.h"
 #include "ui/kit/widgetlook.h"
-#include "ui/results/risult.h"
+#include "ui/results/resultswindow.h"
 #include "ui/start/sessionstart.h"
 
 #include <QAbstractButton>
@@ -182,7 +182,7 @@ void TestPalettes::identificationWindowReads()
     QApplication::setPalette(palette);
     ScriptedDialogs dialogs;
     SessionStart start(dialogs);
-    Identify window(dialogs, start);
+    IdentificationWindow window(dialogs, start);
     window.show();
     const QStringList poor = poorTexts(&window);
     QVERIFY2(poor.isEmpty(), qPrintable(poor.join(QLatin1Char('\n'))));
@@ -233,7 +233,7 @@ void TestPalettes::resultsWindowReads()
                 build.answer(s, c, k, s == 8 ? (s + c + k) % 5 + 1 : better);
             }
     ScriptedDialogs dialogs;
-    Risult window(dialogs);
+    ResultsWindow window(dialogs);
     window.FillResults(session, kelvra::ComputeScores(session), QStringLiteral("."));
     window.show();
     // The analysis fills its tables when it is ready.

@@ -10,9 +10,9 @@
 #include "support/scripteddialogs.h"
 #include "support/workingfolder.h"
 #include "tests/support/sessionbuilder.h"
-#include "ui/identify/identify.h"
+#include "ui/identify/identificationwindow.h"
 #include "ui/questionnaire/criterionrow.h"
-#include "ui/questionnaire/response.h"
+#include "ui/questionnaire/questionnairewindow.h"
 #include "ui/start/recoverycopier.h"
 
 #include <QApplication>
@@ -147,7 +147,7 @@ void TestRecovery::whatTheWindowShowsIsCopiedAndANormalEndRemovesIt()
 {
     QFETCH(bool, save);
     Program program;
-    Response *response = program.begin("2", "2", QStringLiteral("run.txt"));
+    QuestionnaireWindow *response = program.begin("2", "2", QStringLiteral("run.txt"));
     QVERIFY(response);
     // The session starts with a snapshot, then a journal follows it.
     QTRY_COMPARE(entries(), (QStringList{kJournal, kLock, kOrigin, kCopy}));
@@ -194,7 +194,7 @@ void TestRecovery::whatTheWindowShowsIsCopiedAndANormalEndRemovesIt()
 void TestRecovery::failedSaveKeepsTheCopy()
 {
     Program program;
-    Response *response = program.begin("1", "1", QStringLiteral("run.txt"));
+    QuestionnaireWindow *response = program.begin("1", "1", QStringLiteral("run.txt"));
     QVERIFY(response);
     response->criterionRow(1)->option(2)->click();
     QTRY_VERIFY(QFile::exists(kCopy));
@@ -216,7 +216,7 @@ void TestRecovery::failingCopiesAreToldOnceInTheTitle()
 {
     QVERIFY(QDir().mkdir("data"));
     Program program;
-    Response *response = program.begin("1", "2", QStringLiteral("data/run.txt"));
+    QuestionnaireWindow *response = program.begin("1", "2", QStringLiteral("data/run.txt"));
     QVERIFY(response);
     RecoveryCopier *copier = response->recovery();
     QVERIFY(copier);
@@ -264,7 +264,7 @@ void TestRecovery::removedFolderIsToldInTheTitle()
 {
     QVERIFY(QDir().mkdir("data"));
     Program program;
-    Response *response = program.begin("1", "2", QStringLiteral("data/run.txt"));
+    QuestionnaireWindow *response = program.begin("1", "2", QStringLiteral("data/run.txt"));
     QVERIFY(response);
     QSignalSpy failures(response->recovery(), &RecoveryCopier::failureChanged);
     QTRY_VERIFY(QFile::exists("data/" + kJournal));
@@ -312,7 +312,7 @@ void TestRecovery::failedJournalLineNeverEndsTheRecovery()
     } restore{unlimited};
 
     Program program;
-    Response *response = program.begin("2", "2", QStringLiteral("run.txt"));
+    QuestionnaireWindow *response = program.begin("2", "2", QStringLiteral("run.txt"));
     QVERIFY(response);
     QSignalSpy failures(response->recovery(), &RecoveryCopier::failureChanged);
     QTRY_VERIFY(QFile::exists(kJournal));
@@ -373,7 +373,7 @@ void TestRecovery::copyLeftBehindIsOffered()
 
     Program program;
     program.dialogs.answers << (recover ? Answer::Yes : Answer::No);
-    Response *response = program.begin("10", "2", QStringLiteral("run.txt"));
+    QuestionnaireWindow *response = program.begin("10", "2", QStringLiteral("run.txt"));
     QVERIFY(response);
     QCOMPARE(program.dialogs.questions.size(), 1);
     const ScriptedDialogs::Question &question = program.dialogs.questions.first();
@@ -425,7 +425,7 @@ void TestRecovery::discardedSessionIsOfferedBack()
     QFETCH(bool, restore);
     {
         Program first;
-        Response *response = first.begin("1", "2", QStringLiteral("run.txt"));
+        QuestionnaireWindow *response = first.begin("1", "2", QStringLiteral("run.txt"));
         QVERIFY(response);
         first.answerAll(response, 2, 1, 1);
         first.dialogs.answers << Answer::No << Answer::Yes; // not saved; " Exit ?"
@@ -436,7 +436,7 @@ void TestRecovery::discardedSessionIsOfferedBack()
 
     Program program;
     program.dialogs.answers << (restore ? Answer::Yes : Answer::No);
-    Response *response = program.begin("10", "2", QStringLiteral("run.txt"));
+    QuestionnaireWindow *response = program.begin("10", "2", QStringLiteral("run.txt"));
     QVERIFY(response);
     QCOMPARE(program.dialogs.questions.size(), 1);
     const ScriptedDialogs::Question offer = program.dialogs.questions.first();
@@ -479,7 +479,7 @@ void TestRecovery::copyOlderThanTheFileNeverReplacesItByDefault()
 
     Program program;
     program.dialogs.answers << answers << Answer::Yes; // then the existing-file question
-    Response *response = program.begin("10", "2", QStringLiteral("run.txt"));
+    QuestionnaireWindow *response = program.begin("10", "2", QStringLiteral("run.txt"));
     QVERIFY(response);
     const ScriptedDialogs::Question offer = program.dialogs.questions.first();
     QCOMPARE(offer.defaultButton, Answer::No);
@@ -571,7 +571,7 @@ void TestRecovery::otherFileOfALiveSessionIsRefusedAtSaving()
              kelvra::SessionLock::Status::Acquired);
 
     Program program;
-    Response *response = program.begin("1", "1", QStringLiteral("locked/run.txt"));
+    QuestionnaireWindow *response = program.begin("1", "1", QStringLiteral("locked/run.txt"));
     QVERIFY(response);
     program.answerAll(response, 3, 1, 1);
     // The session's folder goes away, so its save fails.
@@ -614,7 +614,7 @@ void TestRecovery::unreadableCopyIsReportedAndKept()
 void TestRecovery::journalOfAnotherSnapshotIsNeverReplayed()
 {
     Program program;
-    Response *response = program.begin("1", "2", QStringLiteral("run.txt"));
+    QuestionnaireWindow *response = program.begin("1", "2", QStringLiteral("run.txt"));
     QVERIFY(response);
     QTRY_VERIFY(QFile::exists(kJournal));
 

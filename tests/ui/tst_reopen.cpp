@@ -8,10 +8,10 @@
 #include "support/workingfolder.h"
 #include "tests/support/sessionbuilder.h"
 #include "ui/grid/cellgrid.h"
-#include "ui/identify/identify.h"
+#include "ui/identify/identificationwindow.h"
 #include "ui/questionnaire/carbutton.h"
 #include "ui/questionnaire/criterionrow.h"
-#include "ui/questionnaire/response.h"
+#include "ui/questionnaire/questionnairewindow.h"
 #include "ui/questionnaire/statusline.h"
 
 #include <QApplication>
@@ -88,8 +88,8 @@ public:
 
 // Begins a session on an existing file, answering Yes to the existing-file
 // question. The questionnaire, if it opened.
-Response *beginOnFile(Program &program, FileMode mode, const QString &subjects, const QString &cars,
-                      const QString &fileName)
+QuestionnaireWindow *beginOnFile(Program &program, FileMode mode, const QString &subjects,
+                                 const QString &cars, const QString &fileName)
 {
     program.dialogs.answers << Answer::Yes;
     return program.begin(subjects, cars, fileName, mode);
@@ -162,7 +162,8 @@ void TestReopen::reopensTheExample()
 
     QVERIFY(QFile::copy(kExampleFixture, QStringLiteral("example.txt")));
     Program program;
-    Response *response = beginOnFile(program, mode, subjects, cars, QStringLiteral("example.txt"));
+    QuestionnaireWindow *response =
+        beginOnFile(program, mode, subjects, cars, QStringLiteral("example.txt"));
     QVERIFY(response);
     const kelvra::Session &session = program.flow.session();
     QCOMPARE(int(session.nSubjects()), nSubjects);
@@ -222,7 +223,7 @@ void TestReopen::keepsEverySubjectOfALargerFile()
 {
     writeSessionFile(QStringLiteral("three.txt"), 3, 2);
     Program program;
-    Response *response =
+    QuestionnaireWindow *response =
         beginOnFile(program, FileMode::Overwrite, "2", "2", QStringLiteral("three.txt"));
     QVERIFY(response);
     QCOMPARE(int(program.flow.session().nSubjects()), 3);
@@ -250,8 +251,8 @@ void TestReopen::oddAnswersAreToldBeforeTheQuestionnaire()
             questionnaireBefore = program.flow.response() != nullptr;
         }
     };
-    Response *response = beginOnFile(program, FileMode::Overwrite, QStringLiteral("1"),
-                                     QStringLiteral("2"), QStringLiteral("odd.txt"));
+    QuestionnaireWindow *response = beginOnFile(program, FileMode::Overwrite, QStringLiteral("1"),
+                                                QStringLiteral("2"), QStringLiteral("odd.txt"));
     QVERIFY(response);
     QCOMPARE(program.dialogs.messages.size(), 1);
     const QString text = program.dialogs.messages.first();
@@ -305,7 +306,7 @@ void TestReopen::brokenFileKeepsIdentification()
     Program program;
     QVERIFY(!beginOnFile(program, mode, QStringLiteral("1"), cars, QStringLiteral("run.txt")));
 
-    Identify *identify = program.flow.identify();
+    IdentificationWindow *identify = program.flow.identify();
     QVERIFY(identify->isVisible());
     QCOMPARE(program.dialogs.messages.size(), 1);
     const QString text = program.dialogs.messages.first();
@@ -381,7 +382,8 @@ void TestReopen::changeIsSavedWithTheOldSubjects()
 
     writeSessionFile(QStringLiteral("run.txt"), fileSubjects, 2);
     Program program;
-    Response *response = beginOnFile(program, FileMode::Overwrite, subjects, "2", "run.txt");
+    QuestionnaireWindow *response =
+        beginOnFile(program, FileMode::Overwrite, subjects, "2", "run.txt");
     QVERIFY(response);
     // Subject 1 answered 2 everywhere; choose 5 on criterion 3 of car 1.
     response->criterionRow(3)->option(5)->click();

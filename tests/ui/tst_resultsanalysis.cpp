@@ -16,7 +16,7 @@
 #include "ui/results/analysisviews.h"
 #include "ui/results/carstable.h"
 #include "ui/results/comparisonstable.h"
-#include "ui/results/risult.h"
+#include "ui/results/resultswindow.h"
 
 #include <QAbstractItemView>
 #include <QBarSeries>
@@ -41,12 +41,12 @@ struct Shown
 {
     ScriptedDialogs dialogs;
     kelvra::Scores scores;
-    std::unique_ptr<Risult> window;
+    std::unique_ptr<ResultsWindow> window;
 
     explicit Shown(const Session &session, const QString &separator = QStringLiteral("."))
         : scores(kelvra::ComputeScores(session))
     {
-        window = std::make_unique<Risult>(dialogs);
+        window = std::make_unique<ResultsWindow>(dialogs);
         window->FillResults(session, scores, separator);
         window->show();
     }
@@ -110,7 +110,7 @@ void TestResultsAnalysis::drawnFirstThenFilled()
     QFETCH(bool, intervals);
     const Session session = flaggedPanel(cars, subjects);
     Shown shown(session);
-    Risult &window = *shown.window;
+    ResultsWindow &window = *shown.window;
     // The result comes back as a queued call: nothing is in before the
     // window's thread runs its events.
     QVERIFY(!shown.analysed());
@@ -166,7 +166,7 @@ void TestResultsAnalysis::whatIfLeavesTheHeadlineAlone()
     const Session session = flaggedPanel(3, 8);
     const Session before = session;
     Shown shown(session);
-    Risult &window = *shown.window;
+    ResultsWindow &window = *shown.window;
     QTRY_VERIFY_WITH_TIMEOUT(shown.analysed(), 20000);
     const QStringList table = gridRow(window.grid(), 1);
     const QList<QList<qreal>> chart = chartValues(window.chart());

@@ -3,7 +3,7 @@
 #include "support/controls.h"
 #include "support/program.h"
 #include "tests/support/sessionbuilder.h"
-#include "ui/results/risult.h"
+#include "ui/results/resultswindow.h"
 
 #include <QApplication>
 #include <QImage>
@@ -185,7 +185,7 @@ WindowReport reportFromWindow(const QString &file, const Fixture &fixture, const
 {
     Program program;
     program.flow.start();
-    Identify *identify = program.flow.identify();
+    IdentificationWindow *identify = program.flow.identify();
     QApplication::setActiveWindow(identify);
     if (!QTest::qWaitForWindowActive(identify))
         return {};
@@ -197,7 +197,7 @@ WindowReport reportFromWindow(const QString &file, const Fixture &fixture, const
     child<QLineEdit>(identify, "filename")->setText(file);
     program.dialogs.answers << DialogService::Answer::Yes; // the file exists
     QTest::mouseClick(child<QPushButton>(identify, "Command1"), Qt::LeftButton);
-    Response *response = program.flow.response();
+    QuestionnaireWindow *response = program.flow.response();
     if (!response)
         return {};
     QApplication::setActiveWindow(response);
@@ -208,7 +208,7 @@ WindowReport reportFromWindow(const QString &file, const Fixture &fixture, const
     QTimer closer;
     closer.setInterval(0);
     QObject::connect(&closer, &QTimer::timeout, [&] {
-        auto *risult = qobject_cast<Risult *>(QApplication::activeModalWidget());
+        auto *risult = qobject_cast<ResultsWindow *>(QApplication::activeModalWidget());
         if (!risult)
             return;
         closer.stop();

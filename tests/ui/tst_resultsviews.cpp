@@ -17,7 +17,7 @@
 #include "ui/kit/widgetlook.h"
 #include "ui/results/analysisviews.h"
 #include "ui/results/paintedview.h"
-#include "ui/results/risult.h"
+#include "ui/results/resultswindow.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -75,13 +75,13 @@ struct Shown
 {
     ScriptedDialogs dialogs;
     kelvra::Scores scores;
-    std::unique_ptr<Risult> window;
+    std::unique_ptr<ResultsWindow> window;
 
     explicit Shown(const Session &session, const QString &separator = QStringLiteral("."),
                    QSize size = QSize())
         : scores(kelvra::ComputeScores(session))
     {
-        window = std::make_unique<Risult>(dialogs);
+        window = std::make_unique<ResultsWindow>(dialogs);
         window->FillResults(session, scores, separator);
         if (size.isValid())
             window->resize(size);
@@ -487,7 +487,7 @@ void TestResultsViews::tabOrderAndMnemonics()
 {
     const Session session = panel(3, 6);
     Shown shown(session);
-    Risult *window = shown.window.get();
+    ResultsWindow *window = shown.window.get();
     QTRY_VERIFY_WITH_TIMEOUT(shown.analysed(), 20000);
     window->viewTabs()->setFocus();
     QTRY_VERIFY(window->viewTabs()->hasFocus());

@@ -1,7 +1,7 @@
 #include "app/sessionflow.h"
 #include "support/controls.h"
 #include "support/scripteddialogs.h"
-#include "ui/identify/identify.h"
+#include "ui/identify/identificationwindow.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -84,7 +84,7 @@ void TestSessionFlow::questionnaireReopensAsItWasLeft()
     SessionFlow flow(dialogs);
     flow.start(name);
     QTest::mouseClick(child<QPushButton>(flow.identify(), "Command1"), Qt::LeftButton);
-    QPointer<Response> first = flow.response();
+    QPointer<QuestionnaireWindow> first = flow.response();
     QVERIFY(first);
     const QSize designed = first->size();
     const QSize enlarged = designed + QSize(120, 80);
@@ -99,7 +99,7 @@ void TestSessionFlow::questionnaireReopensAsItWasLeft()
     QVERIFY(flow.identify());
     child<QLineEdit>(flow.identify(), "filename")->setText(name);
     QTest::mouseClick(child<QPushButton>(flow.identify(), "Command1"), Qt::LeftButton);
-    Response *second = flow.response();
+    QuestionnaireWindow *second = flow.response();
     QVERIFY(second);
     QCOMPARE(second->isMaximized(), maximized);
     QCOMPARE(maximized ? second->normalGeometry().size() : second->size(), enlarged);
@@ -122,7 +122,7 @@ void TestSessionFlow::resultsReopenAsTheyWereLeft()
     SessionFlow flow(dialogs);
     flow.start(dir.filePath(QStringLiteral("results.txt")));
     QTest::mouseClick(child<QPushButton>(flow.identify(), "Command1"), Qt::LeftButton);
-    QPointer<Response> response = flow.response();
+    QPointer<QuestionnaireWindow> response = flow.response();
     QVERIFY(response);
     // "Show results" on the empty questionnaire: yes, unscaled; `inside`
     // sees the results window while it is up, then it is closed.

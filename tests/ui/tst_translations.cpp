@@ -12,7 +12,7 @@
 #include "support/scripteddialogs.h"
 #include "translations/language.h"
 #include "translations/translators.h"
-#include "ui/identify/identify.h"
+#include "ui/identify/identificationwindow.h"
 #include "ui/identify/languagemenu.h"
 #include "ui/results/risult.h"
 #include "ui/start/sessionstart.h"
@@ -174,7 +174,7 @@ std::map<QString, QString> textsOfEveryWindow()
     ScriptedDialogs dialogs;
     SessionStart start(dialogs);
     {
-        Identify window(dialogs, start);
+        IdentificationWindow window(dialogs, start);
         window.show();
         take(QStringLiteral("identification"), windowTexts(&window));
         auto *menu = window.findChild<LanguageMenu *>();
@@ -387,7 +387,7 @@ void TestTranslations::menuKeepsTheChoice()
 {
     ScriptedDialogs dialogs;
     SessionStart start(dialogs);
-    Identify window(dialogs, start);
+    IdentificationWindow window(dialogs, start);
     auto *menu = window.findChild<LanguageMenu *>();
     QVERIFY(menu);
     auto *italian = menu->findChild<QAction *>(QStringLiteral("language_it"));

@@ -8,9 +8,9 @@
 #include "support/scripteddialogs.h"
 #include "tests/support/sessionbuilder.h"
 #include "ui/grid/cellgrid.h"
-#include "ui/identify/identify.h"
-#include "ui/questionnaire/response.h"
-#include "ui/results/risult.h"
+#include "ui/identify/identificationwindow.h"
+#include "ui/questionnaire/questionnairewindow.h"
+#include "ui/results/resultswindow.h"
 #include "ui/start/sessionstart.h"
 
 #include <QApplication>
@@ -219,7 +219,7 @@ void TestWholeTexts::identification()
     QFETCH(QString, cars);
     ScriptedDialogs dialogs;
     SessionStart start(dialogs);
-    Identify window(dialogs, start);
+    IdentificationWindow window(dialogs, start);
     window.findChild<QLineEdit *>(QStringLiteral("Nsubjects"))->setText(subjects);
     window.findChild<QLineEdit *>(QStringLiteral("Nauto"))->setText(cars);
     window.show();
@@ -277,7 +277,7 @@ void TestWholeTexts::results()
         for (int k = 1; k <= 6; ++k)
             build.answer(1, c, k, (c + k) % 5 + 1);
     ScriptedDialogs dialogs;
-    Risult window(dialogs);
+    ResultsWindow window(dialogs);
     window.FillResults(session, kelvra::ComputeScores(session), QStringLiteral(","));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -44,7 +44,7 @@ bool writeWidgetPdf(const std::string &fileName, QWidget &widget, QString *error
     {
         QPdfWriter pdf(&file);
         pdf.setCreator(QStringLiteral("Kelvra"));
-        pdf.setTitle(QCoreApplication::translate("Risult", "Kelvra results"));
+        pdf.setTitle(QCoreApplication::translate("ResultsWindow", "Kelvra results"));
         const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
         pdf.setPageSize(QPageSize(letter ? QPageSize::Letter : QPageSize::A4));
         pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
@@ -53,7 +53,7 @@ bool writeWidgetPdf(const std::string &fileName, QWidget &widget, QString *error
     // A failed write shows at the commit, which then leaves nothing behind.
     if (!drawn) {
         *error = file.errorString().isEmpty()
-                     ? QCoreApplication::translate("Risult", "the page could not be drawn")
+                     ? QCoreApplication::translate("ResultsWindow", "the page could not be drawn")
                      : file.errorString();
         return false;
     }

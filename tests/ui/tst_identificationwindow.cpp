@@ -3,7 +3,7 @@
 #include "support/filebytes.h"
 #include "support/scripteddialogs.h"
 #include "translations/translators.h"
-#include "ui/identify/identify.h"
+#include "ui/identify/identificationwindow.h"
 #include "ui/start/sessionstart.h"
 
 #include <QApplication>
@@ -100,7 +100,7 @@ void TestIdentify::opensWithTheDefaults()
 {
     ScriptedDialogs dialogs;
     SessionStart start(dialogs);
-    Identify window(dialogs, start);
+    IdentificationWindow window(dialogs, start);
     activate(&window);
     QCOMPARE(window.windowTitle(), QStringLiteral("Kelvra Subjective Test program"));
     QCOMPARE(child<QLineEdit>(&window, "Luogo")->text(), QStringLiteral("Velmorant"));
@@ -128,7 +128,7 @@ void TestIdentify::keyboardOrder()
 {
     ScriptedDialogs dialogs;
     SessionStart start(dialogs);
-    Identify window(dialogs, start);
+    IdentificationWindow window(dialogs, start);
     activate(&window);
     auto *filename = child<QLineEdit>(&window, "filename");
     typeAndLeave(filename, child<QLineEdit>(&window, "Luogo"), QStringLiteral("order"));
@@ -168,7 +168,7 @@ void TestIdentify::extensionIsCompletedOnLeavingTheBox()
     QFETCH(QString, completed);
     ScriptedDialogs dialogs;
     SessionStart start(dialogs);
-    Identify window(dialogs, start);
+    IdentificationWindow window(dialogs, start);
     activate(&window);
     auto *filename = child<QLineEdit>(&window, "filename");
     typeAndLeave(filename, child<QLineEdit>(&window, "Nauto"), typed);
@@ -180,9 +180,9 @@ void TestIdentify::okCompletesTheNameItIsClickedWith()
 {
     ScriptedDialogs dialogs;
     SessionStart start(dialogs);
-    Identify window(dialogs, start);
+    IdentificationWindow window(dialogs, start);
     activate(&window);
-    QSignalSpy begin(&window, &Identify::beginSession);
+    QSignalSpy begin(&window, &IdentificationWindow::beginSession);
     auto *filename = child<QLineEdit>(&window, "filename");
     filename->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(filename, QStringLiteral("session"));
@@ -216,9 +216,9 @@ void TestIdentify::refusesAnEmptyName()
     QFETCH(QString, name);
     ScriptedDialogs dialogs;
     SessionStart start(dialogs);
-    Identify window(dialogs, start);
+    IdentificationWindow window(dialogs, start);
     activate(&window);
-    QSignalSpy begin(&window, &Identify::beginSession);
+    QSignalSpy begin(&window, &IdentificationWindow::beginSession);
     auto *filename = child<QLineEdit>(&window, "filename");
     typeAndLeave(filename, child<QLineEdit>(&window, "Luogo"), name);
     filename->setText(name);
@@ -236,9 +236,9 @@ void TestIdentify::refusedNameStaysRefusedOnTheNextClick()
 {
     ScriptedDialogs dialogs;
     SessionStart start(dialogs);
-    Identify window(dialogs, start);
+    IdentificationWindow window(dialogs, start);
     activate(&window);
-    QSignalSpy begin(&window, &Identify::beginSession);
+    QSignalSpy begin(&window, &IdentificationWindow::beginSession);
     auto *filename = child<QLineEdit>(&window, "filename");
     filename->setFocus(Qt::TabFocusReason);
     child<QRadioButton>(&window, "Overwrite")->setFocus(Qt::TabFocusReason);
@@ -297,9 +297,9 @@ void TestIdentify::refusesCountsOutOfRange()
     QFETCH(QString, message);
     ScriptedDialogs dialogs;
     SessionStart start(dialogs);
-    Identify window(dialogs, start);
+    IdentificationWindow window(dialogs, start);
     activate(&window);
-    QSignalSpy begin(&window, &Identify::beginSession);
+    QSignalSpy begin(&window, &IdentificationWindow::beginSession);
     child<QLineEdit>(&window, "Nsubjects")->setText(subjects);
     child<QLineEdit>(&window, "Nauto")->setText(cars);
     child<QLineEdit>(&window, "filename")->setText(QStringLiteral("counts.txt"));
@@ -373,9 +373,9 @@ void TestIdentify::refusesNamesItCouldNeverSaveTo()
 
     ScriptedDialogs dialogs;
     SessionStart start(dialogs);
-    Identify window(dialogs, start);
+    IdentificationWindow window(dialogs, start);
     activate(&window);
-    QSignalSpy begin(&window, &Identify::beginSession);
+    QSignalSpy begin(&window, &IdentificationWindow::beginSession);
     auto *filename = child<QLineEdit>(&window, "filename");
     filename->setText(name);
     QTest::mouseClick(child<QPushButton>(&window, "Command1"), Qt::LeftButton);
@@ -403,7 +403,7 @@ void TestIdentify::fileNameRefusesControlCharacters()
 {
     ScriptedDialogs dialogs;
     SessionStart start(dialogs);
-    Identify window(dialogs, start);
+    IdentificationWindow window(dialogs, start);
     activate(&window);
     auto *filename = child<QLineEdit>(&window, "filename");
     filename->setFocus(Qt::TabFocusReason);
@@ -428,9 +428,9 @@ void TestIdentify::existingFileAnsweredNo()
     ScriptedDialogs dialogs;
     dialogs.answers.enqueue(DialogService::Answer::No);
     SessionStart start(dialogs);
-    Identify window(dialogs, start);
+    IdentificationWindow window(dialogs, start);
     activate(&window);
-    QSignalSpy begin(&window, &Identify::beginSession);
+    QSignalSpy begin(&window, &IdentificationWindow::beginSession);
     auto *filename = child<QLineEdit>(&window, "filename");
     filename->setText(QStringLiteral("exist.txt"));
     QTest::mouseClick(child<QPushButton>(&window, "Command1"), Qt::LeftButton);
@@ -468,7 +468,7 @@ void TestIdentify::existingFileInAppendModeAnsweredYesOpensTheQuestionnaire()
     dialogs.answers.enqueue(DialogService::Answer::Yes);
     SessionFlow flow(dialogs);
     flow.start();
-    Identify *window = flow.identify();
+    IdentificationWindow *window = flow.identify();
     activate(window);
     child<QRadioButton>(window, "append")->setChecked(true);
     child<QLineEdit>(window, "Nsubjects")->setText(QStringLiteral("7 more"));
@@ -497,7 +497,7 @@ void TestIdentify::browseCancelledChangesNothing()
     ScriptedDialogs dialogs;
     dialogs.fileChoices.enqueue(std::nullopt);
     SessionStart start(dialogs);
-    Identify window(dialogs, start);
+    IdentificationWindow window(dialogs, start);
     activate(&window);
     QTest::mouseClick(child<QPushButton>(&window, "Command2"), Qt::LeftButton);
     QCOMPARE(dialogs.fileDialogs, 1);
@@ -514,7 +514,7 @@ void TestIdentify::browseKeepsThePathAsChosen()
     ScriptedDialogs dialogs;
     dialogs.fileChoices.enqueue(chosen);
     SessionStart start(dialogs);
-    Identify window(dialogs, start);
+    IdentificationWindow window(dialogs, start);
     activate(&window);
     QTest::mouseClick(child<QPushButton>(&window, "Command2"), Qt::LeftButton);
     QCOMPARE(child<QLineEdit>(&window, "filename")->text(), chosen);
@@ -526,7 +526,7 @@ void TestIdentify::textsTheFileCannotHoldAreRefused()
 {
     ScriptedDialogs dialogs;
     SessionStart start(dialogs);
-    Identify window(dialogs, start);
+    IdentificationWindow window(dialogs, start);
     activate(&window);
     auto *luogo = child<QLineEdit>(&window, "Luogo");
     luogo->setFocus(Qt::TabFocusReason);
@@ -556,7 +556,7 @@ void TestIdentify::helpOpensAtTheFocusedControl()
 {
     ScriptedDialogs dialogs;
     SessionStart start(dialogs);
-    Identify window(dialogs, start);
+    IdentificationWindow window(dialogs, start);
     activate(&window);
     child<QLineEdit>(&window, "Nauto")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(child<QLineEdit>(&window, "Nauto"), Qt::Key_F1);
@@ -584,7 +584,7 @@ void TestIdentify::returnPressesTheFocusedButton()
     ScriptedDialogs dialogs;
     dialogs.fileChoices << std::nullopt; // Browse... cancelled
     SessionStart start(dialogs);
-    Identify window(dialogs, start);
+    IdentificationWindow window(dialogs, start);
     activate(&window);
     child<QLineEdit>(&window, "filename")->setText(QStringLiteral("pressed.txt"));
     auto *target = child<QPushButton>(&window, qPrintable(button));

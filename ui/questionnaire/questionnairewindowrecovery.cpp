@@ -3,7 +3,7 @@
 // the session as the window shows it. A close that ends the session (saved,
 // or left without saving on the operator's word) removes the copy.
 
-#include "ui/questionnaire/response.h"
+#include "ui/questionnaire/questionnairewindow.h"
 
 #include "ui/kit/dialogservice.h"
 #include "ui/questionnaire/yieldguard.h"
@@ -12,14 +12,15 @@
 #include <QLineEdit>
 #include <QLocale>
 
-void Response::setRecoveryCopier(RecoveryCopier *copier)
+void QuestionnaireWindow::setRecoveryCopier(RecoveryCopier *copier)
 {
     recovery_ = copier;
     if (copier)
-        connect(copier, &RecoveryCopier::failureChanged, this, &Response::showRecoveryFailure);
+        connect(copier, &RecoveryCopier::failureChanged, this,
+                &QuestionnaireWindow::showRecoveryFailure);
 }
 
-void Response::endRecovery()
+void QuestionnaireWindow::endRecovery()
 {
     if (recovery_)
         recovery_->finish();
@@ -28,7 +29,7 @@ void Response::endRecovery()
 // Left without saving: whatever it holds is kept as the file's discarded
 // session (the next "OK - Begin!" on the file offers it back), so a
 // mistaken "No" to saving costs nothing.
-void Response::discardRecovery()
+void QuestionnaireWindow::discardRecovery()
 {
     if (!recovery_)
         return;
@@ -52,13 +53,13 @@ void Response::discardRecovery()
                         tr("Questionnaires"), DialogService::Icon::Exclamation);
 }
 
-void Response::sessionChanged()
+void QuestionnaireWindow::sessionChanged()
 {
     if (recovery_)
         recovery_->changed();
 }
 
-std::optional<RecoveryCopier::Snapshot> Response::recoverySnapshot() const
+std::optional<RecoveryCopier::Snapshot> QuestionnaireWindow::recoverySnapshot() const
 {
     // In the middle of a move the captions may already name the next cell
     // while the rows still show the last one.
@@ -70,7 +71,7 @@ std::optional<RecoveryCopier::Snapshot> Response::recoverySnapshot() const
                                     QLocale::system().decimalPoint().toStdString()};
 }
 
-std::optional<kelvra::CellRecord> Response::recoveryRecord() const
+std::optional<kelvra::CellRecord> QuestionnaireWindow::recoveryRecord() const
 {
     if (guard_->busy())
         return std::nullopt;
@@ -91,7 +92,7 @@ std::optional<kelvra::CellRecord> Response::recoveryRecord() const
     return record;
 }
 
-void Response::showRecoveryFailure(const QString &reason)
+void QuestionnaireWindow::showRecoveryFailure(const QString &reason)
 {
     // The title tells it, in sight however the window is scrolled; a message
     // box for every change would stop the operator's work.

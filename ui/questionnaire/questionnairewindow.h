@@ -61,7 +61,7 @@ class StatusLine;
 class UpDown;
 class YieldGuard;
 
-class Response : public QWidget, public kelvra::QuestionnaireScreen
+class QuestionnaireWindow : public QWidget, public kelvra::QuestionnaireScreen
 {
     Q_OBJECT
 public:
@@ -72,10 +72,10 @@ public:
     // only through steps, the session's steps, which it gives itself to as
     // their screen. fileRead, when the session began on a response file (or
     // a recovery copy of one), is what the status line tells of it.
-    Response(kelvra::AnswerSteps &steps, const kelvra::Session &session,
-             const kelvra::SessionSetup &setup, std::optional<FileRead> fileRead,
-             DialogService &dialogs, QWidget *parent = nullptr);
-    ~Response() override;
+    QuestionnaireWindow(kelvra::AnswerSteps &steps, const kelvra::Session &session,
+                        const kelvra::SessionSetup &setup, std::optional<FileRead> fileRead,
+                        DialogService &dialogs, QWidget *parent = nullptr);
+    ~QuestionnaireWindow() override;
 
     const kelvra::SessionSetup &setup() const { return setup_; }
     CellGrid *grid() const { return Grid1; }
@@ -105,7 +105,7 @@ public:
     void NextSubject();
 
     // The copier that keeps the recovery copy of the session, owned by the
-    // session starter (responserecovery.cpp): told of every change, and
+    // session starter (questionnairewindowrecovery.cpp): told of every change, and
     // finished when the session ends normally.
     void setRecoveryCopier(RecoveryCopier *copier);
     RecoveryCopier *recovery() const { return recovery_; }
@@ -133,7 +133,7 @@ public:
 
 signals:
     // The window has closed for good; the application decides what follows.
-    void closed(Response::Outcome outcome);
+    void closed(QuestionnaireWindow::Outcome outcome);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -142,7 +142,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // Building (response.cpp)
+    // Building (questionnairewindow.cpp)
     void buildControls();
     void buildSubjectFrame();
     void placeButtons();
@@ -159,7 +159,7 @@ private:
     void spreadSoon();
     void keepFocusInView();
 
-    // Progress (responseprogress.cpp)
+    // Progress (questionnairewindowprogress.cpp)
     void countProgress();
     void setCellProgress(int c, int s, int given);
     // The current cell's shown answers into the grid's count, and the status
@@ -171,7 +171,7 @@ private:
     QString lastCellNotice() const;
     QString fileStatus() const;
 
-    // Editing and navigation (responsenavigation.cpp)
+    // Editing and navigation (questionnairewindownavigation.cpp)
     void optionClick(int k);
     void carButtonClick(int i);
     void grid1Click();
@@ -193,7 +193,7 @@ private:
     // StoreShownCell, the changes of the texts kept for undo first.
     std::optional<kelvra::Cell> storeShownCell();
 
-    // Closing and saving (responseclosing.cpp)
+    // Closing and saving (questionnairewindowclosing.cpp)
     // The closing's questions and the save; false when the window stays.
     bool maybeFinish();
     bool saveResponses();
@@ -204,7 +204,7 @@ private:
     // The car name, the white cell and the rows, as a move away stores them.
     void leaveCell(int c, int s);
 
-    // Recovery copy (responserecovery.cpp)
+    // Recovery copy (questionnairewindowrecovery.cpp)
     void sessionChanged();
     void endRecovery();
     void discardRecovery();

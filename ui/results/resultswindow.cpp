@@ -1,4 +1,4 @@
-#include "ui/results/risult.h"
+#include "ui/results/resultswindow.h"
 
 #include "analysis/analysis.h"
 #include "analysis/analysistable.h"
@@ -64,9 +64,12 @@ constexpr Place kReport{3605, 4320, 1215, 375};
 
 // The views, the scores' chart first.
 constexpr const char *kViewNames[] = {
-    QT_TRANSLATE_NOOP("Risult", "Chart"),       QT_TRANSLATE_NOOP("Risult", "Overview"),
-    QT_TRANSLATE_NOOP("Risult", "Heat map"),    QT_TRANSLATE_NOOP("Risult", "Cars"),
-    QT_TRANSLATE_NOOP("Risult", "Comparisons"), QT_TRANSLATE_NOOP("Risult", "Listeners"),
+    QT_TRANSLATE_NOOP("ResultsWindow", "Chart"),
+    QT_TRANSLATE_NOOP("ResultsWindow", "Overview"),
+    QT_TRANSLATE_NOOP("ResultsWindow", "Heat map"),
+    QT_TRANSLATE_NOOP("ResultsWindow", "Cars"),
+    QT_TRANSLATE_NOOP("ResultsWindow", "Comparisons"),
+    QT_TRANSLATE_NOOP("ResultsWindow", "Listeners"),
 };
 
 int roundHalfEven(double value)
@@ -76,7 +79,8 @@ int roundHalfEven(double value)
 
 } // namespace
 
-Risult::Risult(DialogService &dialogs, QWidget *parent) : QDialog(parent), dialogs_(dialogs)
+ResultsWindow::ResultsWindow(DialogService &dialogs, QWidget *parent)
+    : QDialog(parent), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("risult"));
     setWindowTitle(caption());
@@ -127,10 +131,10 @@ Risult::Risult(DialogService &dialogs, QWidget *parent) : QDialog(parent), dialo
     // Its buttons press no default of the dialog's on Return; Return on
     // the focused one presses that one, as in every window of the program.
     new ReturnPresses(this, {Copia, printfrm, Esci, report_});
-    connect(Copia, &QPushButton::clicked, this, &Risult::copiaClick);
-    connect(printfrm, &QPushButton::clicked, this, &Risult::printfrmClick);
+    connect(Copia, &QPushButton::clicked, this, &ResultsWindow::copiaClick);
+    connect(printfrm, &QPushButton::clicked, this, &ResultsWindow::printfrmClick);
     connect(Esci, &QPushButton::clicked, this, &QDialog::accept);
-    connect(report_, &QPushButton::clicked, this, &Risult::reportClick);
+    connect(report_, &QPushButton::clicked, this, &ResultsWindow::reportClick);
 
     // The buttons lie over the chart's lower edge; the chart keeps that band
     // clear of its labels and legend.
@@ -152,7 +156,7 @@ Risult::Risult(DialogService &dialogs, QWidget *parent) : QDialog(parent), dialo
     tabs_->setUsesScrollButtons(true);
     for (const char *name : kViewNames)
         tabs_->addTab(tr(name));
-    connect(tabs_, &QTabBar::currentChanged, this, &Risult::showView);
+    connect(tabs_, &QTabBar::currentChanged, this, &ResultsWindow::showView);
     // Ctrl+Tab and Ctrl+Page Down go to the next view, with Shift or Page Up
     // back, from wherever the focus is in the window.
     auto step = [this](int by) {
@@ -178,13 +182,13 @@ Risult::Risult(DialogService &dialogs, QWidget *parent) : QDialog(parent), dialo
     connect(copyNoteTimer_, &QTimer::timeout, copyNote_, &QLabel::clear);
     headlineJob_ = new AnalysisJob(this);
     whatIfJob_ = new AnalysisJob(this);
-    connect(headlineJob_, &AnalysisJob::finished, this, &Risult::headlineReady);
+    connect(headlineJob_, &AnalysisJob::finished, this, &ResultsWindow::headlineReady);
     connect(whatIfJob_, &AnalysisJob::finished, this,
             [this](std::shared_ptr<const kelvra::Analysis> analysis) {
                 if (views_->whatIfBox()->isChecked())
                     views_->showAnalysis(std::move(analysis), table_, decimalSeparator_);
             });
-    connect(views_, &AnalysisViews::whatIfToggled, this, &Risult::whatIfToggled);
+    connect(views_, &AnalysisViews::whatIfToggled, this, &ResultsWindow::whatIfToggled);
     // The table is named for assistive technology, its corner heading too,
     // which the view itself does not report among its cells.
     Grid1->setAccessibleName(tr("Total score of each car"));
@@ -204,8 +208,8 @@ Risult::Risult(DialogService &dialogs, QWidget *parent) : QDialog(parent), dialo
     setMinimumSize(size());
 }
 
-void Risult::FillResults(const kelvra::Session &session, const kelvra::Scores &scores,
-                         const QString &decimalSeparator)
+void ResultsWindow::FillResults(const kelvra::Session &session, const kelvra::Scores &scores,
+                                const QString &decimalSeparator)
 {
     const int nCars = session.nCars();
     decimalSeparator_ = decimalSeparator.toStdString();
@@ -246,7 +250,7 @@ void Risult::FillResults(const kelvra::Session &session, const kelvra::Scores &s
     headlineJob_->start(session, scores, kelvra::AnalysisOptions{});
 }
 
-void Risult::headlineReady(std::shared_ptr<const kelvra::Analysis> analysis)
+void ResultsWindow::headlineReady(std::shared_ptr<const kelvra::Analysis> analysis)
 {
     headline_ = std::move(analysis);
     Graph1->setNote(QString());
@@ -255,7 +259,7 @@ void Risult::headlineReady(std::shared_ptr<const kelvra::Analysis> analysis)
         views_->showAnalysis(headline_, table_, decimalSeparator_);
 }
 
-void Risult::whatIfToggled(bool on)
+void ResultsWindow::whatIfToggled(bool on)
 {
     if (!session_)
         return;
@@ -272,7 +276,7 @@ void Risult::whatIfToggled(bool on)
     whatIfJob_->start(*session_, scores_, options);
 }
 
-void Risult::showView(int tab)
+void ResultsWindow::showView(int tab)
 {
     const bool chart = tab <= 0;
     views_->setVisible(!chart);
@@ -281,23 +285,23 @@ void Risult::showView(int tab)
         views_->setPage(AnalysisViews::Page(tab - 1));
 }
 
-QString Risult::caption()
+QString ResultsWindow::caption()
 {
     return tr("Kelvra results");
 }
 
-QImage Risult::picture()
+QImage ResultsWindow::picture()
 {
     return grab().toImage();
 }
 
-void Risult::resizeEvent(QResizeEvent *event)
+void ResultsWindow::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     layout();
 }
 
-void Risult::layout()
+void ResultsWindow::layout()
 {
     const Twips tw = Twips::of(this);
     const int sw = int(std::lround(tw.twips(width())));
@@ -344,7 +348,7 @@ void Risult::layout()
     }
 }
 
-void Risult::copiaClick()
+void ResultsWindow::copiaClick()
 {
     auto mime = std::make_unique<QMimeData>();
     mime->setImageData(Graph1->picture());
@@ -385,7 +389,7 @@ void Risult::copiaClick()
                                  : tr("Copied: the chart and the total scores"));
 }
 
-void Risult::showCopyNote(const QString &text)
+void ResultsWindow::showCopyNote(const QString &text)
 {
     copyNote_->setText(text);
     copyNoteTimer_->start();
@@ -396,7 +400,7 @@ void Risult::showCopyNote(const QString &text)
 
 // The window is drawn onto the page itself, at the printer's resolution:
 // text and lines stay sharp on paper, as they are on screen.
-void Risult::printfrmClick()
+void ResultsWindow::printfrmClick()
 {
     switch (dialogs_.printPage(
         [this](QPagedPaintDevice &device) { return paintWidgetOnPage(device, *this); })) {
@@ -432,7 +436,8 @@ void Risult::printfrmClick()
                         caption(), DialogService::Icon::Exclamation);
 }
 
-void Risult::describeSession(const QString &site, const QString &date, const QString &responseFile)
+void ResultsWindow::describeSession(const QString &site, const QString &date,
+                                    const QString &responseFile)
 {
     site_ = site;
     date_ = date;
@@ -444,10 +449,10 @@ void Risult::describeSession(const QString &site, const QString &date, const QSt
 // A name that leads to anything but a file of one of the kinds (a pipe, a
 // device, a folder, a response file behind a link) is refused here, before
 // anything is asked or drawn, with the text a failed write would show.
-std::optional<QString> Risult::askForFile(const QString &title, const QString &filter,
-                                          const QString &initialName, const QString &suffix,
-                                          const std::vector<std::string> &kinds,
-                                          const QString &refused)
+std::optional<QString> ResultsWindow::askForFile(const QString &title, const QString &filter,
+                                                 const QString &initialName, const QString &suffix,
+                                                 const std::vector<std::string> &kinds,
+                                                 const QString &refused)
 {
     const auto chosen = dialogs_.saveFileName(this, title, filter, initialName);
     if (!chosen)
@@ -470,7 +475,7 @@ std::optional<QString> Risult::askForFile(const QString &title, const QString &f
     return fileName;
 }
 
-void Risult::reportClick()
+void ResultsWindow::reportClick()
 {
     if (!session_)
         return;

@@ -2,7 +2,7 @@
 // (shown as a bar while it is partly done), the window keeps the totals, and
 // the status line tells them with the file the session came from and writes.
 
-#include "ui/questionnaire/response.h"
+#include "ui/questionnaire/questionnairewindow.h"
 
 #include "ui/grid/cellgrid.h"
 #include "ui/questionnaire/statusline.h"
@@ -19,12 +19,13 @@ namespace {
 
 QString subjects(long long n)
 {
-    return n == 1 ? Response::tr("1 subject") : Response::tr("%1 subjects").arg(n);
+    return n == 1 ? QuestionnaireWindow::tr("1 subject")
+                  : QuestionnaireWindow::tr("%1 subjects").arg(n);
 }
 
 QString cars(long long n)
 {
-    return n == 1 ? Response::tr("1 car") : Response::tr("%1 cars").arg(n);
+    return n == 1 ? QuestionnaireWindow::tr("1 car") : QuestionnaireWindow::tr("%1 cars").arg(n);
 }
 
 } // namespace
@@ -32,7 +33,7 @@ QString cars(long long n)
 // "X" on every complete cell and the count of every partly done one: a
 // session begun on a file starts with what the file holds. The grid is new,
 // so the other cells stay empty.
-void Response::countProgress()
+void QuestionnaireWindow::countProgress()
 {
     Grid1->setProgressOf(session_.nCriteria(), tr("%1 of %2 answers given"));
     const int whole = session_.nCriteria();
@@ -59,7 +60,7 @@ void Response::countProgress()
                               whole, mark);
 }
 
-void Response::setCellProgress(int c, int s, int given)
+void QuestionnaireWindow::setCellProgress(int c, int s, int given)
 {
     selectGridCell(c, s);
     const int before = Grid1->cellProgress();
@@ -71,7 +72,7 @@ void Response::setCellProgress(int c, int s, int given)
     Grid1->setCellProgress(given);
 }
 
-void Response::showProgress()
+void QuestionnaireWindow::showProgress()
 {
     if (guard_->busy())
         return;
@@ -90,7 +91,7 @@ void Response::showProgress()
                             QFileInfo(QString::fromStdString(setup_.fileName)).absoluteFilePath()));
 }
 
-QString Response::fileStatus() const
+QString QuestionnaireWindow::fileStatus() const
 {
     const QString name = QFileInfo(QString::fromStdString(setup_.fileName)).fileName();
     if (!fileRead_)

@@ -2,7 +2,7 @@
 // cell from the captions, stores what it leaves, shows where it goes, and
 // moves the yellow highlight.
 
-#include "ui/questionnaire/response.h"
+#include "ui/questionnaire/questionnairewindow.h"
 
 #include "ui/grid/cellgrid.h"
 #include "ui/kit/dialogservice.h"
@@ -23,7 +23,7 @@ const QColor kYellow(255, 255, 0);
 
 } // namespace
 
-void Response::highlight(int c, int s, const QColor &color)
+void QuestionnaireWindow::highlight(int c, int s, const QColor &color)
 {
     selectGridCell(c, s);
     Grid1->setCellBackColor(color);
@@ -31,7 +31,7 @@ void Response::highlight(int c, int s, const QColor &color)
         Grid1->markCurrent(c, s);
 }
 
-void Response::leaveCell(int c, int s)
+void QuestionnaireWindow::leaveCell(int c, int s)
 {
     storeCarName(c);
     highlight(c, s, kWhite);
@@ -39,7 +39,7 @@ void Response::leaveCell(int c, int s)
     sessionChanged();
 }
 
-void Response::optionClick(int)
+void QuestionnaireWindow::optionClick(int)
 {
     if (guard_->busy())
         return;
@@ -48,7 +48,7 @@ void Response::optionClick(int)
     showProgress();
 }
 
-void Response::carButtonClick(int i)
+void QuestionnaireWindow::carButtonClick(int i)
 {
     if (guard_->busy())
         return;
@@ -62,7 +62,7 @@ void Response::carButtonClick(int i)
     showProgress();
 }
 
-void Response::grid1Click()
+void QuestionnaireWindow::grid1Click()
 {
     if (guard_->busy())
         return;
@@ -75,7 +75,7 @@ void Response::grid1Click()
     goToCell(r, k);
 }
 
-void Response::goToCell(int r, int k)
+void QuestionnaireWindow::goToCell(int r, int k)
 {
     auto [c, s] = steps_.CurrentCell();
     highlight(c, s, kWhite);
@@ -88,7 +88,7 @@ void Response::goToCell(int r, int k)
     showProgress();
 }
 
-void Response::precedenteClick()
+void QuestionnaireWindow::precedenteClick()
 {
     if (guard_->busy())
         return;
@@ -112,7 +112,7 @@ void Response::precedenteClick()
     rows_[1]->focusOption()->setFocus(Qt::OtherFocusReason);
 }
 
-void Response::successivoClick()
+void QuestionnaireWindow::successivoClick()
 {
     if (guard_->busy())
         return;
@@ -141,7 +141,7 @@ void Response::successivoClick()
     rows_[1]->focusOption()->setFocus(Qt::OtherFocusReason);
 }
 
-QString Response::lastCellNotice() const
+QString QuestionnaireWindow::lastCellNotice() const
 {
     const long long cells = static_cast<long long>(session_.nCars()) * session_.nSubjects();
     if (cellsComplete_ >= cells)
@@ -149,23 +149,23 @@ QString Response::lastCellNotice() const
     return tr("This is the last cell. Cells still incomplete: %1.").arg(cells - cellsComplete_);
 }
 
-void Response::refuse(QWidget *where, const QString &reason)
+void QuestionnaireWindow::refuse(QWidget *where, const QString &reason)
 {
     status_->setNotice(reason);
     dialogs_.refuse(where, reason);
 }
 
-void Response::PreviousSubject()
+void QuestionnaireWindow::PreviousSubject()
 {
     moveSubject(-1);
 }
 
-void Response::NextSubject()
+void QuestionnaireWindow::NextSubject()
 {
     moveSubject(+1);
 }
 
-void Response::moveSubject(int step)
+void QuestionnaireWindow::moveSubject(int step)
 {
     if (guard_->busy())
         return;
@@ -184,14 +184,14 @@ void Response::moveSubject(int step)
     showProgress();
 }
 
-void Response::fineClick()
+void QuestionnaireWindow::fineClick()
 {
     if (guard_->busy())
         return;
     close();
 }
 
-void Response::lostFocus(QObject *field)
+void QuestionnaireWindow::lostFocus(QObject *field)
 {
     using D = kelvra::QuestionnaireScreen::Detail;
     const auto [c, s] = steps_.CurrentCell();
@@ -208,7 +208,7 @@ void Response::lostFocus(QObject *field)
     sessionChanged();
 }
 
-void Response::storeDetail(int s, Detail field)
+void QuestionnaireWindow::storeDetail(int s, Detail field)
 {
     const std::string *stored = nullptr;
     switch (field) {
@@ -230,20 +230,20 @@ void Response::storeDetail(int s, Detail field)
     steps_.StoreDetail(s, field);
 }
 
-void Response::storeDetails(int s)
+void QuestionnaireWindow::storeDetails(int s)
 {
     for (const Detail field : {Detail::Name, Detail::Surname, Detail::Job, Detail::Age})
         storeDetail(s, field);
 }
 
-void Response::storeCarName(int c)
+void QuestionnaireWindow::storeCarName(int c)
 {
     if (!undoing_ && session_.carName(c) != carNameText())
         history_.add({EditHistory::Kind::CarName, c, 0, 0, 0, session_.carName(c)});
     steps_.StoreCarName(c);
 }
 
-std::optional<kelvra::Cell> Response::storeShownCell()
+std::optional<kelvra::Cell> QuestionnaireWindow::storeShownCell()
 {
     const auto [c, s] = steps_.CurrentCell();
     if (c >= 1 && c <= session_.nCars() && s >= 1 && s <= session_.nSubjects()) {
@@ -253,7 +253,7 @@ std::optional<kelvra::Cell> Response::storeShownCell()
     return steps_.StoreShownCell();
 }
 
-void Response::choiceChanged(int k, int before)
+void QuestionnaireWindow::choiceChanged(int k, int before)
 {
     if (guard_->busy() || undoing_)
         return;
@@ -261,7 +261,7 @@ void Response::choiceChanged(int k, int before)
     history_.add({EditHistory::Kind::Answer, c, s, k, before, {}});
 }
 
-void Response::clearAnswer(int k)
+void QuestionnaireWindow::clearAnswer(int k)
 {
     if (guard_->busy())
         return;
@@ -275,7 +275,7 @@ void Response::clearAnswer(int k)
     showProgress();
 }
 
-void Response::undo()
+void QuestionnaireWindow::undo()
 {
     if (guard_->busy())
         return;
@@ -316,14 +316,14 @@ void Response::undo()
     showProgress();
 }
 
-void Response::openGoTo()
+void QuestionnaireWindow::openGoTo()
 {
     if (guard_->busy())
         return;
     goTo_->open();
 }
 
-void Response::goToSubject(int subject, int car)
+void QuestionnaireWindow::goToSubject(int subject, int car)
 {
     if (guard_->busy())
         return;

@@ -10,7 +10,7 @@
 #include "ui/questionnaire/focusmark.h"
 #include "ui/questionnaire/growinglayout.h"
 #include "ui/questionnaire/optionbutton.h"
-#include "ui/questionnaire/response.h"
+#include "ui/questionnaire/questionnairewindow.h"
 #include "ui/questionnaire/statusline.h"
 #include "ui/questionnaire/updown.h"
 
@@ -89,7 +89,7 @@ private slots:
 void TestResponse::loadsWithTheDefaults()
 {
     Questionnaire q("10", "2");
-    Response *w = q.window.get();
+    QuestionnaireWindow *w = q.window.get();
     QCOMPARE(w->windowTitle(), QStringLiteral("Questionnaires"));
     QCOMPARE(w->outerHeightTwips(), 7540);
     QCOMPARE(w->frameGeometry().height(), px(7540));
@@ -593,7 +593,7 @@ void TestResponse::carsBeyondFiveScrollAndCoverNothing()
 {
     QFETCH(int, cars);
     Questionnaire q("2", qPrintable(QString::number(cars)));
-    Response *w = q.window.get();
+    QuestionnaireWindow *w = q.window.get();
     CarStrip *strip = w->carStrip();
     auto *nameLabel = q.child<QLabel>("Label1");
     auto *nameBox = q.child<QLineEdit>("Panel3D2");
@@ -661,7 +661,7 @@ void TestResponse::growsIntoTheRoomItIsGiven()
     QFETCH(int, carRowsShown);
     QFETCH(bool, answersGrow);
     Questionnaire q("300", qPrintable(QString::number(cars)));
-    Response *w = q.window.get();
+    QuestionnaireWindow *w = q.window.get();
     QWidget *content = q.child<QPushButton>("Fine")->parentWidget();
     QCoreApplication::processEvents();
     // Every place and font as designed, the rows' insides included.
@@ -774,7 +774,7 @@ void TestResponse::growsIntoTheRoomItIsGiven()
 void TestResponse::maximisedTakesTheScreen()
 {
     Questionnaire q("32767", "20");
-    Response *w = q.window.get();
+    QuestionnaireWindow *w = q.window.get();
     const int gridHeight = q.grid()->height();
     QWidget *content = q.child<QPushButton>("Fine")->parentWidget();
     const int foot = content->height() - w->statusLine()->geometry().bottom();
@@ -799,7 +799,7 @@ void TestResponse::maximisedOnFullHd()
 {
     QFETCH(int, cars);
     Questionnaire q("10", qPrintable(QString::number(cars)));
-    Response *w = q.window.get();
+    QuestionnaireWindow *w = q.window.get();
     if (w->screen()->availableGeometry().width() < 1920)
         QSKIP("needs a full HD screen");
     const QSize designedOption = w->criterionRow(1)->option(1)->size();
@@ -825,7 +825,7 @@ void TestResponse::longStatusIsKeptWhole()
     const kelvra::SessionSetup setup = Questionnaire::setupFor(
         "10", "3", QStringLiteral("listening test of the estate cars, second panel.txt"));
     Questionnaire q(setup, FileRead{6, 3, false, setup.fileName});
-    Response *w = q.window.get();
+    QuestionnaireWindow *w = q.window.get();
     StatusLine *status = w->statusLine();
     const QString file = QStringLiteral("Read 6 subjects x 3 cars from listening test of the "
                                         "estate cars, second panel.txt; the session holds 10 x "
@@ -860,7 +860,7 @@ void TestResponse::smallWindowScrollsToEveryControl()
     QFETCH(int, width);
     QFETCH(int, height);
     Questionnaire q("10", "6");
-    Response *w = q.window.get();
+    QuestionnaireWindow *w = q.window.get();
     const QSize client(width ? width : w->width(), height ? height : w->height());
     w->resize(client);
     QTRY_COMPARE(w->size(), client);
@@ -922,7 +922,7 @@ void TestResponse::opensFittedToTheScreen()
 void TestResponse::opensWholeOnItsScreen()
 {
     Questionnaire q("10", "20");
-    Response *w = q.window.get();
+    QuestionnaireWindow *w = q.window.get();
     const QRect available = w->screen()->availableGeometry();
     QVERIFY(available.contains(w->frameGeometry()));
     const QSize designedFrame(px(8280) + w->frameGeometry().width() - w->width(), px(7540));

@@ -1,4 +1,4 @@
-#include "ui/questionnaire/response.h"
+#include "ui/questionnaire/questionnairewindow.h"
 
 #include "model/criteria.h"
 #include "model/numbers.h"
@@ -66,9 +66,10 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, const QRec
 
 } // namespace
 
-Response::Response(kelvra::AnswerSteps &steps, const Session &session,
-                   const kelvra::SessionSetup &setup, std::optional<FileRead> fileRead,
-                   DialogService &dialogs, QWidget *parent)
+QuestionnaireWindow::QuestionnaireWindow(kelvra::AnswerSteps &steps, const Session &session,
+                                         const kelvra::SessionSetup &setup,
+                                         std::optional<FileRead> fileRead, DialogService &dialogs,
+                                         QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint),
       session_(session), setup_(setup), dialogs_(dialogs), steps_(steps),
@@ -117,14 +118,15 @@ Response::Response(kelvra::AnswerSteps &steps, const Session &session,
     // The grid's rows take their heights from the headings' texts once
     // those are measured; the room they want may change with them.
     for (QHeaderView *header : {Grid1->horizontalHeader(), Grid1->verticalHeader()}) {
-        connect(header, &QHeaderView::sectionResized, this, &Response::spreadSoon);
-        connect(header, &QHeaderView::sectionCountChanged, this, &Response::spreadSoon);
-        connect(header, &QHeaderView::geometriesChanged, this, &Response::spreadSoon);
+        connect(header, &QHeaderView::sectionResized, this, &QuestionnaireWindow::spreadSoon);
+        connect(header, &QHeaderView::sectionCountChanged, this, &QuestionnaireWindow::spreadSoon);
+        connect(header, &QHeaderView::geometriesChanged, this, &QuestionnaireWindow::spreadSoon);
     }
     focusMark_ = new FocusMark(content_);
     // On a screen smaller than the design, the control that takes the focus
     // (by Tab, or by a move that puts it in the first row) is scrolled into view.
-    focusFollow_ = connect(qApp, &QApplication::focusChanged, this, &Response::keepFocusInView);
+    focusFollow_ =
+        connect(qApp, &QApplication::focusChanged, this, &QuestionnaireWindow::keepFocusInView);
     rows_[1]->option(1)->setFocus(Qt::OtherFocusReason);
     InstallHelpKey(this, dialogs_);
     setMinimumSize(1, 1);
@@ -132,25 +134,25 @@ Response::Response(kelvra::AnswerSteps &steps, const Session &session,
     showProgress();
 }
 
-Response::~Response()
+QuestionnaireWindow::~QuestionnaireWindow()
 {
     // The controls going with the window move the focus; by then this is no
-    // longer a Response to tell.
+    // longer a QuestionnaireWindow to tell.
     disconnect(focusFollow_);
 }
 
-CriterionRow *Response::criterionRow(int k) const
+CriterionRow *QuestionnaireWindow::criterionRow(int k) const
 {
     return (k >= 1 && k < static_cast<int>(rows_.size())) ? rows_[k] : nullptr;
 }
 
-CarButton *Response::carButton(int car) const
+CarButton *QuestionnaireWindow::carButton(int car) const
 {
     return (car >= 1 && car < static_cast<int>(carButtons_.size())) ? carButtons_[car] : nullptr;
 }
 
-QLineEdit *Response::textBox(QWidget *parent, const char *name, int left, int top, int width,
-                             int height)
+QLineEdit *QuestionnaireWindow::textBox(QWidget *parent, const char *name, int left, int top,
+                                        int width, int height)
 {
     auto *box = new QLineEdit(parent);
     box->setObjectName(QLatin1String(name));
@@ -163,11 +165,11 @@ QLineEdit *Response::textBox(QWidget *parent, const char *name, int left, int to
         },
         box));
     fieldLeft_->watch(box);
-    connect(box, &QLineEdit::textEdited, this, &Response::sessionChanged);
+    connect(box, &QLineEdit::textEdited, this, &QuestionnaireWindow::sessionChanged);
     return box;
 }
 
-void Response::buildSubjectFrame()
+void QuestionnaireWindow::buildSubjectFrame()
 {
     const Twips tw = Twips::of(this);
     auto *frame2 = new QGroupBox(tr("Subject"), content_);
@@ -183,8 +185,8 @@ void Response::buildSubjectFrame()
     spin1 = new UpDown(frame2);
     spin1->setObjectName(QStringLiteral("spin1"));
     spin1->setGeometry(tw.rect(120, 670, 1245, 240));
-    connect(spin1, &UpDown::previousClicked, this, &Response::PreviousSubject);
-    connect(spin1, &UpDown::nextClicked, this, &Response::NextSubject);
+    connect(spin1, &UpDown::previousClicked, this, &QuestionnaireWindow::PreviousSubject);
+    connect(spin1, &UpDown::nextClicked, this, &QuestionnaireWindow::NextSubject);
 
     label(frame2, "Label4", tr("Name"), tw.rect(1440, 240, 975, 375), 7.8);
     Nome = textBox(frame2, "Nome", 2400, 240, 2295, 285);
@@ -196,7 +198,7 @@ void Response::buildSubjectFrame()
     eta = textBox(frame2, "eta", 5640, 600, 2295, 285);
 }
 
-void Response::buildControls()
+void QuestionnaireWindow::buildControls()
 {
     const Twips tw = Twips::of(this);
     buildSubjectFrame();
@@ -215,7 +217,7 @@ void Response::buildControls()
     carButtons_[1] = new CarButton(1, carStrip_->row());
     carButtons_[1]->setGeometry(tw.rect(0, 0, 375, 375));
     carButtons_[1]->setFont(pointFont(font(), 12));
-    connect(carButtons_[1], &CarButton::clicked, this, &Response::carButtonClick);
+    connect(carButtons_[1], &CarButton::clicked, this, &QuestionnaireWindow::carButtonClick);
 
     QLabel *label1 = label(content_, "Label1", tr("Car name"), tw.rect(4800, 1080, 615, 375), 7.8);
     growLeftToFit(label1);
@@ -227,16 +229,16 @@ void Response::buildControls()
     Grid1 = new CellGrid(content_);
     Grid1->setObjectName(QStringLiteral("Grid1"));
     Grid1->setGeometry(tw.rect(120, 1560, 8055, 1215));
-    connect(Grid1, &CellGrid::clicked, this, &Response::grid1Click);
+    connect(Grid1, &CellGrid::clicked, this, &QuestionnaireWindow::grid1Click);
 
     rows_.assign(kelvra::kCriteria.size() + 1, nullptr);
     for (std::size_t k = 1; k < rows_.size(); ++k) {
         auto *row = new CriterionRow(static_cast<int>(k), content_);
         row->setGeometry(tw.rect(60, 2880 + 600 * (static_cast<int>(k) - 1), 8150, 645));
         row->hide();
-        connect(row, &CriterionRow::choiceClicked, this, &Response::optionClick);
-        connect(row, &CriterionRow::choiceChanged, this, &Response::choiceChanged);
-        connect(row, &CriterionRow::clearRequested, this, &Response::clearAnswer);
+        connect(row, &CriterionRow::choiceClicked, this, &QuestionnaireWindow::optionClick);
+        connect(row, &CriterionRow::choiceChanged, this, &QuestionnaireWindow::choiceChanged);
+        connect(row, &CriterionRow::clearRequested, this, &QuestionnaireWindow::clearAnswer);
         rows_[k] = row;
     }
 
@@ -253,10 +255,10 @@ void Response::buildControls()
     Risultati = button("Risultati", tr("Show &results"), 4320);
     Fine = button("Fine", tr("&Exit"), 6360);
     buttonFont_ = Fine->font();
-    connect(Precedente, &QPushButton::clicked, this, &Response::precedenteClick);
-    connect(Successivo, &QPushButton::clicked, this, &Response::successivoClick);
-    connect(Risultati, &QPushButton::clicked, this, &Response::risultatiClick);
-    connect(Fine, &QPushButton::clicked, this, &Response::fineClick);
+    connect(Precedente, &QPushButton::clicked, this, &QuestionnaireWindow::precedenteClick);
+    connect(Successivo, &QPushButton::clicked, this, &QuestionnaireWindow::successivoClick);
+    connect(Risultati, &QPushButton::clicked, this, &QuestionnaireWindow::risultatiClick);
+    connect(Fine, &QPushButton::clicked, this, &QuestionnaireWindow::fineClick);
 
     // Keyboard order: row 1, the details, the spinner, the four buttons,
     // rows 2 to 6, the grid, the car name.
@@ -277,7 +279,7 @@ void Response::buildControls()
                       {Precedente, Successivo, Risultati, Fine});
 }
 
-void Response::setOuterHeight(int twips)
+void QuestionnaireWindow::setOuterHeight(int twips)
 {
     outerHeightTwips_ = twips;
     const int frameExtra = frameGeometry().height() - geometry().height();
@@ -292,7 +294,7 @@ void Response::setOuterHeight(int twips)
     resize(designedClient_);
 }
 
-void Response::buildStatusLine()
+void QuestionnaireWindow::buildStatusLine()
 {
     const Twips tw = Twips::of(this);
     status_ = new StatusLine(content_);
@@ -302,7 +304,7 @@ void Response::buildStatusLine()
     goTo_ = new GoToBox(content_);
     goTo_->setFont(status_->font());
     goTo_->setGeometry(status_->geometry().adjusted(0, -2, 0, 2));
-    connect(goTo_, &GoToBox::goTo, this, &Response::goToSubject);
+    connect(goTo_, &GoToBox::goTo, this, &QuestionnaireWindow::goToSubject);
     connect(goTo_, &GoToBox::refused, this, [this] {
         refuse(goTo_, tr("Type a subject's number, and a car's after it if you like: "
                          "for example 12 3."));
@@ -310,10 +312,10 @@ void Response::buildStatusLine()
 
     auto *undoKey = new QShortcut(QKeySequence::Undo, this);
     undoKey->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(undoKey, &QShortcut::activated, this, &Response::undo);
+    connect(undoKey, &QShortcut::activated, this, &QuestionnaireWindow::undo);
     auto *goToKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
     goToKey->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(goToKey, &QShortcut::activated, this, &Response::openGoTo);
+    connect(goToKey, &QShortcut::activated, this, &QuestionnaireWindow::openGoTo);
     // A text box takes Ctrl+Z for its own typing; with nothing of its own to
     // take back it leaves the key to the window.
     for (QLineEdit *box : {Nome, Cognome, qualifica, eta, Panel3D2})
@@ -326,7 +328,7 @@ void Response::buildStatusLine()
 // answers under it (the criterion rows and the buttons) grow with what is
 // left; what lies right of the car strip moves with its end; the rest keeps
 // its designed place.
-void Response::recordLayout()
+void QuestionnaireWindow::recordLayout()
 {
     using Share = GrowingLayout::Share;
     for (QWidget *child : content_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
@@ -349,7 +351,7 @@ void Response::recordLayout()
 // Tab, by a move that puts it in the first row, or as the window shrinks) is
 // kept in view whole, its mark included: the scroll area's own keeping in
 // view would show only a text box's cursor.
-void Response::keepFocusInView()
+void QuestionnaireWindow::keepFocusInView()
 {
     QWidget *now = QApplication::focusWidget();
     if (!now || !content_->isAncestorOf(now))
@@ -360,13 +362,13 @@ void Response::keepFocusInView()
                            now->height() / 2 + margin);
 }
 
-void Response::resizeEvent(QResizeEvent *event)
+void QuestionnaireWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     keepFocusInView();
 }
 
-void Response::spreadContent()
+void QuestionnaireWindow::spreadContent()
 {
     const int spareWidth = content_->width() - designedClient_.width();
     const int spareHeight = content_->height() - designedClient_.height();
@@ -386,7 +388,7 @@ void Response::spreadContent()
         focusMark_->refresh();
 }
 
-void Response::spreadSoon()
+void QuestionnaireWindow::spreadSoon()
 {
     if (std::exchange(spreadQueued_, true))
         return;
@@ -399,7 +401,7 @@ void Response::spreadSoon()
         Qt::QueuedConnection);
 }
 
-bool Response::eventFilter(QObject *watched, QEvent *event)
+bool QuestionnaireWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == content_ && event->type() == QEvent::Resize) {
         spreadContent();
@@ -412,7 +414,7 @@ bool Response::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void Response::placeButtons()
+void QuestionnaireWindow::placeButtons()
 {
     const Twips tw = Twips::of(this);
     const int fineTop = 630 * session_.nCriteria() + 2860;
@@ -421,7 +423,7 @@ void Response::placeButtons()
         b->move(b->x(), Fine->y());
 }
 
-void Response::load()
+void QuestionnaireWindow::load()
 {
     for (std::size_t i = 0; i < kelvra::kCriteria.size(); ++i) {
         const int k = static_cast<int>(i) + 1;
@@ -445,7 +447,7 @@ void Response::load()
     steps_.ShowDetails(1);
 }
 
-void Response::SetupGrid()
+void QuestionnaireWindow::SetupGrid()
 {
     const int nCars = session_.nCars();
     const int nSubjects = session_.nSubjects();
@@ -485,7 +487,7 @@ void Response::SetupGrid()
     Grid1->markCurrent(1, 1);
 }
 
-void Response::createCarButtons()
+void QuestionnaireWindow::createCarButtons()
 {
     const Twips tw = Twips::of(this);
     const QRect first = carButtons_[1]->geometry();
@@ -495,7 +497,7 @@ void Response::createCarButtons()
         if (!button) {
             button = new CarButton(c, carStrip_->row());
             button->setFont(carButtons_[1]->font());
-            connect(button, &CarButton::clicked, this, &Response::carButtonClick);
+            connect(button, &CarButton::clicked, this, &QuestionnaireWindow::carButtonClick);
             carButtons_[c] = button;
         }
         button->setGeometry(tw.px(kCarButtonLeft + kCarButtonStep * (c - 1)) - carStrip_->x(),
@@ -507,7 +509,7 @@ void Response::createCarButtons()
     carStrip_->fitRow();
 }
 
-void Response::setKeptSize(const QSize &size)
+void QuestionnaireWindow::setKeptSize(const QSize &size)
 {
     keptSize_ = size;
     // Also the size a maximised window returns to.
@@ -515,7 +517,7 @@ void Response::setKeptSize(const QSize &size)
         resize(size.expandedTo(designedClient_));
 }
 
-void Response::showEvent(QShowEvent *event)
+void QuestionnaireWindow::showEvent(QShowEvent *event)
 {
     // The frame is known only once the window system has the window; the
     // window opens at its design unless the screen is smaller than that.
@@ -541,48 +543,48 @@ void Response::showEvent(QShowEvent *event)
 
 // QuestionnaireScreen
 
-bool Response::isOptionSelected(int k, int choice) const
+bool QuestionnaireWindow::isOptionSelected(int k, int choice) const
 {
     return rows_[k]->isOptionSelected(choice);
 }
 
-void Response::setRowChoice(int k, int choice)
+void QuestionnaireWindow::setRowChoice(int k, int choice)
 {
     rows_[k]->setChoice(choice);
 }
 
-std::string Response::carCaption() const
+std::string QuestionnaireWindow::carCaption() const
 {
     return WaveNumber->text().toStdString();
 }
 
-void Response::setCarCaption(const std::string &caption)
+void QuestionnaireWindow::setCarCaption(const std::string &caption)
 {
     WaveNumber->setText(QString::fromStdString(caption));
 }
 
-std::string Response::subjectCaption() const
+std::string QuestionnaireWindow::subjectCaption() const
 {
     return subjnumber->text().toStdString();
 }
 
-void Response::setSubjectCaption(const std::string &caption)
+void QuestionnaireWindow::setSubjectCaption(const std::string &caption)
 {
     subjnumber->setText(QString::fromStdString(caption));
 }
 
-void Response::selectGridCell(int row, int col)
+void QuestionnaireWindow::selectGridCell(int row, int col)
 {
     Grid1->setRow(row);
     Grid1->setCol(col);
 }
 
-void Response::setGridText(const std::string &text)
+void QuestionnaireWindow::setGridText(const std::string &text)
 {
     Grid1->setText(QString::fromStdString(text));
 }
 
-std::string Response::detailText(Detail field) const
+std::string QuestionnaireWindow::detailText(Detail field) const
 {
     switch (field) {
     case Detail::Name:
@@ -597,7 +599,7 @@ std::string Response::detailText(Detail field) const
     return {};
 }
 
-void Response::setDetailText(Detail field, const std::string &text)
+void QuestionnaireWindow::setDetailText(Detail field, const std::string &text)
 {
     const QString value = QString::fromStdString(text);
     switch (field) {
@@ -616,17 +618,17 @@ void Response::setDetailText(Detail field, const std::string &text)
     }
 }
 
-std::string Response::carNameText() const
+std::string QuestionnaireWindow::carNameText() const
 {
     return Panel3D2->text().toStdString();
 }
 
-void Response::setCarNameText(const std::string &text)
+void QuestionnaireWindow::setCarNameText(const std::string &text)
 {
     Panel3D2->setText(QString::fromStdString(text));
 }
 
-void Response::setCarButtonCurrent(int car, bool current)
+void QuestionnaireWindow::setCarButtonCurrent(int car, bool current)
 {
     carButtons_[car]->setCurrent(current);
     if (current)

@@ -49,11 +49,11 @@ class QTabBar;
 class QTimer;
 class ResultsChart;
 
-class Risult : public QDialog
+class ResultsWindow : public QDialog
 {
     Q_OBJECT
 public:
-    explicit Risult(DialogService &dialogs, QWidget *parent = nullptr);
+    explicit ResultsWindow(DialogService &dialogs, QWidget *parent = nullptr);
 
     // Fills the table and the chart with the session's car names and the
     // scores; totals in the table use the given decimal separator.

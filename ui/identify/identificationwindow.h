@@ -22,11 +22,11 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class Identify : public QWidget
+class IdentificationWindow : public QWidget
 {
     Q_OBJECT
 public:
-    Identify(DialogService &dialogs, SessionStart &start, QWidget *parent = nullptr);
+    IdentificationWindow(DialogService &dialogs, SessionStart &start, QWidget *parent = nullptr);
 
     kelvra::SessionSetup setup() const;
     // Fills in the file name, as typing it would ("OK - Begin!" enabled).

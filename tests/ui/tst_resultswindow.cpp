@@ -10,8 +10,8 @@
 #include "ui/kit/qtdialogservice.h"
 #include "ui/kit/twips.h"
 #include "ui/questionnaire/criterionrow.h"
-#include "ui/questionnaire/response.h"
-#include "ui/results/risult.h"
+#include "ui/questionnaire/questionnairewindow.h"
+#include "ui/results/resultswindow.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>
@@ -66,7 +66,7 @@ QStringList gridRow(CellGrid *grid, int row)
 struct Shown
 {
     ScriptedDialogs dialogs;
-    std::unique_ptr<Risult> window;
+    std::unique_ptr<ResultsWindow> window;
 
     explicit Shown(const Session &session, const QString &separator = QStringLiteral("."))
         : Shown(session, kelvra::ComputeScores(session), separator)
@@ -74,7 +74,7 @@ struct Shown
     }
     Shown(const Session &session, const kelvra::Scores &scores, const QString &separator)
     {
-        window = std::make_unique<Risult>(dialogs);
+        window = std::make_unique<ResultsWindow>(dialogs);
         window->FillResults(session, scores, separator);
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
@@ -92,19 +92,19 @@ struct Shown
 
 // Presses "Show results"; a results window that opens is looked at by
 // inspect while it is up and then closed. False when none opened.
-bool showResults(Questionnaire &q, const std::function<void(Risult &)> &inspect)
+bool showResults(Questionnaire &q, const std::function<void(ResultsWindow &)> &inspect)
 {
     bool opened = false;
     QTimer closer;
     closer.setInterval(0);
     QObject::connect(&closer, &QTimer::timeout, [&] {
-        auto *risult = qobject_cast<Risult *>(QApplication::activeModalWidget());
-        if (!risult)
+        auto *resultsWindow = qobject_cast<ResultsWindow *>(QApplication::activeModalWidget());
+        if (!resultsWindow)
             return;
         closer.stop();
         opened = true;
-        inspect(*risult);
-        QTest::mouseClick(::child<QPushButton>(risult, "Esci"), Qt::LeftButton);
+        inspect(*resultsWindow);
+        QTest::mouseClick(::child<QPushButton>(resultsWindow, "Esci"), Qt::LeftButton);
     });
     closer.start();
     q.click("Risultati");
@@ -113,7 +113,7 @@ bool showResults(Questionnaire &q, const std::function<void(Risult &)> &inspect)
 
 } // namespace
 
-class TestRisult : public QObject
+class TestResultsWindow : public QObject
 {
     Q_OBJECT
 private slots:
@@ -135,7 +135,7 @@ private slots:
     void printWithoutPrinterSavesOnePagePdf();
 };
 
-void TestRisult::showResultsHandler_data()
+void TestResultsWindow::showResultsHandler_data()
 {
     QTest::addColumn<bool>("leaveGap");
     QTest::addColumn<QString>("answer");
@@ -147,7 +147,7 @@ void TestRisult::showResultsHandler_data()
     QTest::newRow("incomplete, Yes") << true << QStringLiteral("Yes") << true;
 }
 
-void TestRisult::showResultsHandler()
+void TestResultsWindow::showResultsHandler()
 {
     QFETCH(bool, leaveGap);
     QFETCH(QString, answer);
@@ -168,9 +168,9 @@ void TestRisult::showResultsHandler()
 
     QStringList totals;
     QString caption;
-    const bool opened = showResults(q, [&](Risult &risult) {
-        caption = risult.windowTitle();
-        totals = gridRow(risult.grid(), 1);
+    const bool opened = showResults(q, [&](ResultsWindow &resultsWindow) {
+        caption = resultsWindow.windowTitle();
+        totals = gridRow(resultsWindow.grid(), 1);
     });
 
     QCOMPARE(opened, opens);
@@ -212,7 +212,7 @@ void TestRisult::showResultsHandler()
     }
 }
 
-void TestRisult::workedExample()
+void TestResultsWindow::workedExample()
 {
     // Car 3 has no answer that counts.
     const Session session = scoredSession(3);
@@ -250,7 +250,7 @@ void TestRisult::workedExample()
 // Answers above 5, which only a hand-edited file holds, count as the value 0
 // and give scores below 0: the axis goes down to them instead of hiding
 // their bars.
-void TestRisult::valueAxisReachesScoresBelowTheScale()
+void TestResultsWindow::valueAxisReachesScoresBelowTheScale()
 {
     Session session = scoredSession(2);
     for (int s = 1; s <= 2; ++s)
@@ -268,7 +268,7 @@ void TestRisult::valueAxisReachesScoresBelowTheScale()
             QVERIFY(set->at(row) >= axis->min() && set->at(row) <= axis->max());
 }
 
-void TestRisult::tableTexts_data()
+void TestResultsWindow::tableTexts_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<float>("total");
@@ -301,7 +301,7 @@ void TestRisult::tableTexts_data()
                                       << "7,8";
 }
 
-void TestRisult::tableTexts()
+void TestResultsWindow::tableTexts()
 {
     QFETCH(QString, name);
     QFETCH(float, total);
@@ -323,11 +323,11 @@ void TestRisult::tableTexts()
     QCOMPARE(sets.first()->at(6), double(total));
 }
 
-void TestRisult::layoutAtFirstSizeAndWider()
+void TestResultsWindow::layoutAtFirstSizeAndWider()
 {
     const Session session = scoredSession(2);
     Shown shown(session);
-    Risult *window = shown.window.get();
+    ResultsWindow *window = shown.window.get();
     const Twips tw = Twips::of(window);
     CellGrid *grid = window->grid();
     auto *picture = shown.child<QFrame>("Picture1");
@@ -375,13 +375,13 @@ void TestRisult::layoutAtFirstSizeAndWider()
     QCOMPARE(grid->colWidth(2), widened);
 }
 
-void TestRisult::twentyCarsStayReadable()
+void TestResultsWindow::twentyCarsStayReadable()
 {
     Session session = scoredSession(20);
     for (int c = 3; c <= 20; ++c)
         kelvra::SessionBuilder(session).carName(c, "Test car " + std::to_string(c));
     Shown shown(session);
-    Risult *window = shown.window.get();
+    ResultsWindow *window = shown.window.get();
     CellGrid *grid = window->grid();
     ResultsChart *chart = window->chart();
 
@@ -409,7 +409,7 @@ void TestRisult::twentyCarsStayReadable()
     QCOMPARE(chart->series()->barSets().at(19)->label(), QStringLiteral("Test car 20"));
 }
 
-void TestRisult::smallerThanTheFirstSizeIsRefused()
+void TestResultsWindow::smallerThanTheFirstSizeIsRefused()
 {
     const Session session = scoredSession(2);
     Shown shown(session);
@@ -421,7 +421,7 @@ void TestRisult::smallerThanTheFirstSizeIsRefused()
                  qPrintable(w->objectName()));
 }
 
-void TestRisult::copyPutsPictureAndTable()
+void TestResultsWindow::copyPutsPictureAndTable()
 {
     const Session session = scoredSession(2);
     Shown shown(session, QStringLiteral(","));
@@ -446,7 +446,7 @@ void TestRisult::copyPutsPictureAndTable()
     QVERIFY(shown.dialogs.messages.isEmpty());
 }
 
-void TestRisult::copyFailureIsReported()
+void TestResultsWindow::copyFailureIsReported()
 {
     const Session session = scoredSession(2);
     Shown shown(session);
@@ -457,11 +457,11 @@ void TestRisult::copyFailureIsReported()
     QVERIFY(shown.window->isVisible());
 }
 
-void TestRisult::copyReachesTheSystemClipboard()
+void TestResultsWindow::copyReachesTheSystemClipboard()
 {
     const Session session = scoredSession(2);
     QtDialogService service;
-    Risult window(service);
+    ResultsWindow window(service);
     window.FillResults(session, kelvra::ComputeScores(session), QStringLiteral("."));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -473,7 +473,7 @@ void TestRisult::copyReachesTheSystemClipboard()
     QVERIFY(data->text().endsWith(QStringLiteral("Total score\t7.96\t5.00\r\n")));
 }
 
-void TestRisult::printOutcomes_data()
+void TestResultsWindow::printOutcomes_data()
 {
     QTest::addColumn<DialogService::PrintOutcome>("outcome");
     QTest::addColumn<int>("questions");
@@ -486,7 +486,7 @@ void TestRisult::printOutcomes_data()
     QTest::newRow("no printer, no PDF") << DialogService::PrintOutcome::NoPrinter << 1 << 0 << 0;
 }
 
-void TestRisult::printOutcomes()
+void TestResultsWindow::printOutcomes()
 {
     QFETCH(DialogService::PrintOutcome, outcome);
     QFETCH(int, questions);
@@ -510,7 +510,7 @@ void TestRisult::printOutcomes()
     QVERIFY(shown.window->isVisible());
 }
 
-void TestRisult::printWithoutPrinterSavesOnePagePdf_data()
+void TestResultsWindow::printWithoutPrinterSavesOnePagePdf_data()
 {
     QTest::addColumn<QString>("chosen");  // in a fresh folder
     QTest::addColumn<QString>("written"); // the file that must hold the page, if any
@@ -530,7 +530,7 @@ void TestRisult::printWithoutPrinterSavesOnePagePdf_data()
         << "" << false << 0 << QStringLiteral("The results could not be saved to\n");
 }
 
-void TestRisult::printWithoutPrinterSavesOnePagePdf()
+void TestResultsWindow::printWithoutPrinterSavesOnePagePdf()
 {
     QFETCH(QString, chosen);
     QFETCH(QString, written);
@@ -591,5 +591,5 @@ void TestRisult::printWithoutPrinterSavesOnePagePdf()
     QCOMPARE(landscape, shown.window->width() > shown.window->height());
 }
 
-QTEST_MAIN(TestRisult)
-#include "tst_risult.moc"
+QTEST_MAIN(TestResultsWindow)
+#include "tst_resultswindow.moc"

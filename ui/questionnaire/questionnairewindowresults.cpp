@@ -2,18 +2,18 @@
 // answers (or go to the first one), compute the scores and show them in the
 // results window until the operator closes it.
 
-#include "ui/questionnaire/response.h"
+#include "ui/questionnaire/questionnairewindow.h"
 
 #include "model/scoring.h"
 #include "ui/kit/dialogservice.h"
 #include "ui/kit/windowplacement.h"
 #include "ui/questionnaire/yieldguard.h"
-#include "ui/results/risult.h"
+#include "ui/results/resultswindow.h"
 
 #include <QLocale>
 #include <QScreen>
 
-void Response::risultatiClick()
+void QuestionnaireWindow::risultatiClick()
 {
     if (guard_->busy())
         return;
@@ -32,22 +32,23 @@ void Response::risultatiClick()
     const kelvra::Scores scores = kelvra::ComputeScores(session_);
     // No owner: the results window is modal to the whole program, and goes
     // when it closes.
-    Risult risult(dialogs_);
-    risult.FillResults(session_, scores, QLocale::system().decimalPoint());
-    risult.describeSession(QString::fromStdString(setup_.site), QString::fromStdString(setup_.date),
-                           QString::fromStdString(setup_.fileName));
+    ResultsWindow resultsWindow(dialogs_);
+    resultsWindow.FillResults(session_, scores, QLocale::system().decimalPoint());
+    resultsWindow.describeSession(QString::fromStdString(setup_.site),
+                                  QString::fromStdString(setup_.date),
+                                  QString::fromStdString(setup_.fileName));
     // It opens as large as the operator last left it, maximised too.
     const WindowPlacement placement(QStringLiteral("results"));
-    risult.setWindowFlag(Qt::WindowMaximizeButtonHint);
+    resultsWindow.setWindowFlag(Qt::WindowMaximizeButtonHint);
     const WindowPlacement::Kept kept = placement.kept();
     if (kept.size.isValid()) {
-        QSize size = kept.size.expandedTo(risult.minimumSize());
+        QSize size = kept.size.expandedTo(resultsWindow.minimumSize());
         if (const QScreen *shown = screen())
             size = size.boundedTo(shown->availableGeometry().size());
-        risult.resize(size);
+        resultsWindow.resize(size);
     }
     if (kept.maximized)
-        risult.setWindowState(risult.windowState() | Qt::WindowMaximized);
-    risult.exec();
-    placement.remember(&risult);
+        resultsWindow.setWindowState(resultsWindow.windowState() | Qt::WindowMaximized);
+    resultsWindow.exec();
+    placement.remember(&resultsWindow);
 }

@@ -1,4 +1,4 @@
-#include "ui/identify/identify.h"
+#include "ui/identify/identificationwindow.h"
 
 #include "ui/identify/languagemenu.h"
 #include "ui/kit/accessiblenames.h"
@@ -25,12 +25,13 @@ namespace {
 
 QString savingTitle()
 {
-    return Identify::tr("Saving of responses on file");
+    return IdentificationWindow::tr("Saving of responses on file");
 }
 
 } // namespace
 
-Identify::Identify(DialogService &dialogs, SessionStart &start, QWidget *parent)
+IdentificationWindow::IdentificationWindow(DialogService &dialogs, SessionStart &start,
+                                           QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       dialogs_(dialogs), start_(start)
@@ -58,7 +59,7 @@ Identify::Identify(DialogService &dialogs, SessionStart &start, QWidget *parent)
             [this, languageMenu](const QPoint &at) { languageMenu->popup(mapToGlobal(at)); });
 }
 
-void Identify::buildControls()
+void IdentificationWindow::buildControls()
 {
     const Twips tw = Twips::of(this);
     const auto refusesUnstorable = [this](QLineEdit *box) {
@@ -126,7 +127,7 @@ void Identify::buildControls()
     filename->setValidator(new StorableTextValidator(
         [this] { dialogs_.refuse(filename, tr("A file name cannot hold control characters.")); },
         filename, StorableTextValidator::allowedInFileName));
-    connect(filename, &QLineEdit::textChanged, this, &Identify::filenameChange);
+    connect(filename, &QLineEdit::textChanged, this, &IdentificationWindow::filenameChange);
     Command2 = new QPushButton(tr("Browse..."), frame3);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(tw.rect(4560, 240, 975, 405));
@@ -141,9 +142,9 @@ void Identify::buildControls()
     for (QPushButton *b : {Command1, Command2, Command3})
         b->setAutoDefault(false);
     new ReturnPresses(this, {Command1, Command2, Command3});
-    connect(Command1, &QPushButton::clicked, this, &Identify::command1Click);
-    connect(Command2, &QPushButton::clicked, this, &Identify::command2Click);
-    connect(Command3, &QPushButton::clicked, this, &Identify::command3Click);
+    connect(Command1, &QPushButton::clicked, this, &IdentificationWindow::command1Click);
+    connect(Command2, &QPushButton::clicked, this, &IdentificationWindow::command2Click);
+    connect(Command3, &QPushButton::clicked, this, &IdentificationWindow::command3Click);
 
     const QList<QWidget *> order{Command1, Datario,   Luogo,  Nsubjects, Command2,
                                  filename, Overwrite, append, Nauto,     Command3};
@@ -151,7 +152,7 @@ void Identify::buildControls()
         setTabOrder(order[i - 1], order[i]);
 }
 
-kelvra::SessionSetup Identify::setup() const
+kelvra::SessionSetup IdentificationWindow::setup() const
 {
     kelvra::SessionSetup s;
     s.site = Luogo->text().toStdString();
@@ -163,17 +164,17 @@ kelvra::SessionSetup Identify::setup() const
     return s;
 }
 
-void Identify::setFileName(const QString &name)
+void IdentificationWindow::setFileName(const QString &name)
 {
     filename->setText(name);
 }
 
-void Identify::filenameChange()
+void IdentificationWindow::filenameChange()
 {
     Command1->setEnabled(true);
 }
 
-void Identify::filenameLostFocus()
+void IdentificationWindow::filenameLostFocus()
 {
     const QString text = filename->text();
     const int p = text.indexOf(QLatin1Char('.')) + 1;
@@ -181,7 +182,7 @@ void Identify::filenameLostFocus()
         filename->setText(text + QStringLiteral(".txt"));
 }
 
-void Identify::command2Click()
+void IdentificationWindow::command2Click()
 {
     const auto chosen = dialogs_.saveFileName(this, savingTitle(), tr("TEXT file (*.txt)"),
                                               QStringLiteral("*.TXT"));
@@ -194,12 +195,12 @@ void Identify::command2Click()
     Command1->setEnabled(true);
 }
 
-void Identify::command3Click()
+void IdentificationWindow::command3Click()
 {
     ShowHelpForFocus(this, dialogs_);
 }
 
-void Identify::command1Click()
+void IdentificationWindow::command1Click()
 {
     auto prepared =
         std::make_shared<SessionStart::Prepared>(start_.prepare(this, setup(), windowTitle()));

@@ -3,7 +3,7 @@
 // another session. A save that fails keeps the window open with everything
 // the operator entered.
 
-#include "ui/questionnaire/response.h"
+#include "ui/questionnaire/questionnairewindow.h"
 
 #include "responsefile/companions.h"
 #include "responsefile/responsewriter.h"
@@ -23,12 +23,12 @@ namespace {
 
 QString savingTitle()
 {
-    return Response::tr("Saving of responses on file");
+    return QuestionnaireWindow::tr("Saving of responses on file");
 }
 
 } // namespace
 
-bool Response::askYes(const QString &prompt, const QString &title, bool yesIsDefault)
+bool QuestionnaireWindow::askYes(const QString &prompt, const QString &title, bool yesIsDefault)
 {
     return dialogs_.askYesNo(this, prompt, title, DialogService::Icon::Question,
                              yesIsDefault
@@ -36,7 +36,7 @@ bool Response::askYes(const QString &prompt, const QString &title, bool yesIsDef
                                  : DialogService::Answer::No) == DialogService::Answer::Yes;
 }
 
-bool Response::saveResponses()
+bool QuestionnaireWindow::saveResponses()
 {
     const std::string separator = QLocale::system().decimalPoint().toStdString();
     for (;;) {
@@ -63,7 +63,7 @@ bool Response::saveResponses()
 // that cannot take the file is refused with the reason, and an existing file
 // is replaced only after a Yes; either way the dialog comes back. Nothing
 // when the operator cancels it.
-std::optional<std::string> Response::chooseOtherFile()
+std::optional<std::string> QuestionnaireWindow::chooseOtherFile()
 {
     for (;;) {
         const auto chosen = dialogs_.saveFileName(this, savingTitle(), tr("TEXT file (*.txt)"),
@@ -107,7 +107,7 @@ std::optional<std::string> Response::chooseOtherFile()
 
 // Every way out ("Exit", the close box, the desktop's logout) comes here
 // through closeEvent, so none can skip the closing's questions.
-void Response::closeEvent(QCloseEvent *event)
+void QuestionnaireWindow::closeEvent(QCloseEvent *event)
 {
     if (maybeFinish())
         event->accept();
@@ -115,7 +115,7 @@ void Response::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
-bool Response::maybeFinish()
+bool QuestionnaireWindow::maybeFinish()
 {
     // No close in the middle of a move, and none while this one asks.
     if (guard_->busy() || closing_->active())
