@@ -94,10 +94,10 @@ int main(int argc, char *argv[])
         // The results window alone: built, filled, shown and painted.
         timer.start();
         {
-            ResultsWindow risult(dialogs);
-            risult.FillResults(session, scores, QStringLiteral("."));
-            risult.show();
-            risult.repaint();
+            ResultsWindow resultsWindow(dialogs);
+            resultsWindow.fillResults(session, scores, QStringLiteral("."));
+            resultsWindow.show();
+            resultsWindow.repaint();
             alone.push_back(timer.nsecsElapsed() / 1e6);
         }
         QApplication::processEvents();

@@ -1,7 +1,9 @@
 # Rooms the compiler holds apart. A room's target lends its users one include
 # path: a tree under build/rooms/ that holds links to the room's folders (or
 # to single headers of another room's) and nothing else, never the source
-# root. A target thus reaches the headers of the rooms it links, directly or
+# root, but for links to the .clang-tidy files of the folders above them: a
+# header is checked under the configuration of the folders it was found in,
+# and ui/'s naming rules must hold for its headers as for its sources. A target thus reaches the headers of the rooms it links, directly or
 # through a room's public headers, and no others: an include of a room it
 # may not call fails to compile ("No such file or directory") instead of
 # waiting for a reviewer.
@@ -19,6 +21,14 @@ function(kelvra_room target)
     get_filename_component(parent ${tree}/${path} DIRECTORY)
     file(MAKE_DIRECTORY ${parent})
     file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${path} ${tree}/${path} SYMBOLIC)
+    get_filename_component(folder ${path} DIRECTORY)
+    while(folder AND NOT IS_ABSOLUTE "${folder}")
+      if(EXISTS ${PROJECT_SOURCE_DIR}/${folder}/.clang-tidy AND NOT EXISTS ${tree}/${folder}/.clang-tidy)
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder}/.clang-tidy ${tree}/${folder}/.clang-tidy
+             SYMBOLIC)
+      endif()
+      get_filename_component(folder ${folder} DIRECTORY)
+    endwhile()
   endforeach()
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "INTERFACE_LIBRARY")

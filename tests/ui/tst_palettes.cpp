@@ -234,7 +234,7 @@ void TestPalettes::resultsWindowReads()
             }
     ScriptedDialogs dialogs;
     ResultsWindow window(dialogs);
-    window.FillResults(session, kelvra::ComputeScores(session), QStringLiteral("."));
+    window.fillResults(session, kelvra::ComputeScores(session), QStringLiteral("."));
     window.show();
     // The analysis fills its tables when it is ready.
     auto *comparisons = window.findChild<QAbstractItemView *>(QStringLiteral("comparisonsTable"));

@@ -47,7 +47,7 @@ struct Shown
         : scores(kelvra::ComputeScores(session))
     {
         window = std::make_unique<ResultsWindow>(dialogs);
-        window->FillResults(session, scores, separator);
+        window->fillResults(session, scores, separator);
         window->show();
     }
     bool analysed() const { return window->analysis() != nullptr; }

@@ -82,7 +82,7 @@ struct Shown
         : scores(kelvra::ComputeScores(session))
     {
         window = std::make_unique<ResultsWindow>(dialogs);
-        window->FillResults(session, scores, separator);
+        window->fillResults(session, scores, separator);
         if (size.isValid())
             window->resize(size);
         window->show();

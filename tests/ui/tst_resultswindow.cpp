@@ -75,7 +75,7 @@ struct Shown
     Shown(const Session &session, const kelvra::Scores &scores, const QString &separator)
     {
         window = std::make_unique<ResultsWindow>(dialogs);
-        window->FillResults(session, scores, separator);
+        window->fillResults(session, scores, separator);
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             qFatal("results window not shown");
@@ -462,7 +462,7 @@ void TestResultsWindow::copyReachesTheSystemClipboard()
     const Session session = scoredSession(2);
     QtDialogService service;
     ResultsWindow window(service);
-    window.FillResults(session, kelvra::ComputeScores(session), QStringLiteral("."));
+    window.fillResults(session, kelvra::ComputeScores(session), QStringLiteral("."));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QApplication::clipboard()->clear();

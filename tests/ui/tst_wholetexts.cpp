@@ -278,7 +278,7 @@ void TestWholeTexts::results()
             build.answer(1, c, k, (c + k) % 5 + 1);
     ScriptedDialogs dialogs;
     ResultsWindow window(dialogs);
-    window.FillResults(session, kelvra::ComputeScores(session), QStringLiteral(","));
+    window.fillResults(session, kelvra::ComputeScores(session), QStringLiteral(","));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCoreApplication::processEvents();

@@ -35,7 +35,7 @@ public:
         QStyleOptionViewItem plain(option);
         plain.state &= ~QStyle::State_Selected;
         QStyledItemDelegate::paint(painter, plain, index);
-        const QVariant part = index.data(CellGridModel::PartDoneRole);
+        const QVariant part = index.data(CellGridModel::kPartDoneRole);
         if (!part.isValid())
             return;
         const QRect cell = option.rect.adjusted(1, 0, -1, -1);

@@ -10,7 +10,7 @@
 #include <new>
 
 namespace {
-constexpr QRgb white = 0xffffffff;
+constexpr QRgb kWhite = 0xffffffff;
 }
 
 CellGridModel::CellGridModel(QObject *parent) : QAbstractTableModel(parent)
@@ -204,7 +204,7 @@ void CellGridModel::setProgressOf(int whole, const QString &toolTipFormat)
 
 QRgb CellGridModel::backColor(int row, int col) const
 {
-    return contains(row, col) ? slot(row, col).colorXorWhite ^ white : white;
+    return contains(row, col) ? slot(row, col).colorXorWhite ^ kWhite : kWhite;
 }
 
 void CellGridModel::setBackColor(int row, int col, QRgb color)
@@ -212,9 +212,9 @@ void CellGridModel::setBackColor(int row, int col, QRgb color)
     if (!contains(row, col))
         return;
     QRgb &cell = slot(row, col).colorXorWhite;
-    if ((cell ^ white) == color)
+    if ((cell ^ kWhite) == color)
         return;
-    cell = color ^ white;
+    cell = color ^ kWhite;
     touch(row, col);
 }
 
@@ -272,7 +272,7 @@ QVariant CellGridModel::data(const QModelIndex &index, int role) const
         return QBrush(textOn(QColor::fromRgb(backColor(row, col))));
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(alignmentForCode(alignments_.at(col)));
-    case PartDoneRole: {
+    case kPartDoneRole: {
         const int done = progress(row, col);
         if (done <= 0 || done >= progressOf_)
             return QVariant();

@@ -51,7 +51,7 @@ public:
     static Qt::Alignment alignmentForCode(int code);
     // The share of a partly done cell (above 0, below 1) for the delegate;
     // nothing for an empty or whole one.
-    static constexpr int PartDoneRole = Qt::UserRole;
+    static constexpr int kPartDoneRole = Qt::UserRole;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;

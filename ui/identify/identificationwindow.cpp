@@ -1,5 +1,6 @@
 #include "ui/identify/identificationwindow.h"
 
+#include "ui/identify/identificationnames.h"
 #include "ui/identify/languagemenu.h"
 #include "ui/kit/accessiblenames.h"
 #include "ui/kit/dialogservice.h"
@@ -23,6 +24,8 @@
 
 namespace {
 
+namespace Names = IdentificationNames;
+
 QString savingTitle()
 {
     return IdentificationWindow::tr("Saving of responses on file");
@@ -36,21 +39,21 @@ IdentificationWindow::IdentificationWindow(DialogService &dialogs, SessionStart 
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       dialogs_(dialogs), start_(start)
 {
-    setObjectName(QStringLiteral("Identify"));
+    setObjectName(QLatin1String(Names::kWindow));
     setWindowTitle(tr("Kelvra Subjective Test program"));
     setWindowIcon(programIcon());
     const Twips tw = Twips::of(this);
     setGeometry(tw.rect(2688, 1452, 5892, 4644));
     setFixedSize(size());
     buildControls();
-    setAccessibleNames(this, {{"Luogo", tr("Site")},
-                              {"Datario", tr("Date")},
-                              {"Nsubjects", tr("N. of subjects")},
-                              {"Nauto", tr("N. of cars")},
-                              {"filename", tr("File name")}});
-    Datario->setText(QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")));
-    Datario->setFocus(Qt::OtherFocusReason);
-    InstallHelpKey(this, dialogs_);
+    setAccessibleNames(this, {{Names::kSite, tr("Site")},
+                              {Names::kDate, tr("Date")},
+                              {Names::kSubjectCount, tr("N. of subjects")},
+                              {Names::kCarCount, tr("N. of cars")},
+                              {Names::kFileName, tr("File name")}});
+    dateEdit_->setText(QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")));
+    dateEdit_->setFocus(Qt::OtherFocusReason);
+    installHelpKey(this, dialogs_);
     // The Language menu is the window's context menu, on every control
     // that has none of its own.
     auto *languageMenu = new LanguageMenu(dialogs_, this);
@@ -84,70 +87,78 @@ void IdentificationWindow::buildControls()
         return l;
     };
 
-    QLabel *banner = label(this, "Label4", QString(), tw.rect(75, 120, 5745, 495));
+    QLabel *banner = label(this, Names::kBanner, QString(), tw.rect(75, 120, 5745, 495));
     banner->setFrameShape(QFrame::Box);
     setBackground(banner, QColor(255, 255, 0));
-    QLabel *heading = label(this, "Label5", tr("Subjective test session identification"),
+    QLabel *heading = label(this, Names::kHeading, tr("Subjective test session identification"),
                             tw.rect(240, 240, 5415, 255));
     heading->setAlignment(Qt::AlignCenter);
     heading->setFont(pointFont(font(), 9.6));
     setBackground(heading, QColor(255, 255, 0));
 
-    auto *frame1 = new QGroupBox(tr("Localization"), this);
-    frame1->setObjectName(QStringLiteral("Frame1"));
-    frame1->setGeometry(tw.rect(120, 720, 5655, 1335));
-    label(frame1, "Label1", tr("Site"), tw.rect(240, 360, 975, 375));
-    Luogo = textBox(frame1, "Luogo", QStringLiteral("Velmorant"), tw.rect(1320, 360, 4215, 285));
-    label(frame1, "Label2", tr("Date"), tw.rect(240, 840, 975, 375));
-    Datario = textBox(frame1, "Datario", QString(), tw.rect(1320, 840, 4215, 285));
-    for (QLineEdit *box : {Luogo, Datario})
+    auto *localizationFrame = new QGroupBox(tr("Localization"), this);
+    localizationFrame->setObjectName(QLatin1String(Names::kLocalizationFrame));
+    localizationFrame->setGeometry(tw.rect(120, 720, 5655, 1335));
+    label(localizationFrame, Names::kSiteLabel, tr("Site"), tw.rect(240, 360, 975, 375));
+    siteEdit_ = textBox(localizationFrame, Names::kSite, QStringLiteral("Velmorant"),
+                        tw.rect(1320, 360, 4215, 285));
+    label(localizationFrame, Names::kDateLabel, tr("Date"), tw.rect(240, 840, 975, 375));
+    dateEdit_ = textBox(localizationFrame, Names::kDate, QString(), tw.rect(1320, 840, 4215, 285));
+    for (QLineEdit *box : {siteEdit_, dateEdit_})
         refusesUnstorable(box);
 
-    auto *frame2 = new QGroupBox(tr("Test data"), this);
-    frame2->setObjectName(QStringLiteral("Frame2"));
-    frame2->setGeometry(tw.rect(120, 2160, 5655, 975));
-    label(frame2, "Label8", tr("N. of subjects"), tw.rect(240, 240, 1575, 375));
-    Nsubjects = textBox(frame2, "Nsubjects", QStringLiteral("10"), tw.rect(1800, 240, 855, 285));
-    label(frame2, "Label3", tr("N. of cars"), tw.rect(240, 600, 1575, 255));
-    Nauto = textBox(frame2, "Nauto", QStringLiteral("2"), tw.rect(1800, 600, 855, 285));
-    Overwrite = new QRadioButton(tr("Modify / Overwrite"), frame2);
-    Overwrite->setObjectName(QStringLiteral("Overwrite"));
-    Overwrite->setGeometry(tw.rect(3000, 240, 2415, 255));
-    Overwrite->setChecked(true);
-    append = new QRadioButton(tr("Append to the end"), frame2);
-    append->setObjectName(QStringLiteral("append"));
-    append->setGeometry(tw.rect(3000, 600, 2415, 255));
+    auto *testDataFrame = new QGroupBox(tr("Test data"), this);
+    testDataFrame->setObjectName(QLatin1String(Names::kTestDataFrame));
+    testDataFrame->setGeometry(tw.rect(120, 2160, 5655, 975));
+    label(testDataFrame, Names::kSubjectCountLabel, tr("N. of subjects"),
+          tw.rect(240, 240, 1575, 375));
+    subjectCountEdit_ = textBox(testDataFrame, Names::kSubjectCount, QStringLiteral("10"),
+                                tw.rect(1800, 240, 855, 285));
+    label(testDataFrame, Names::kCarCountLabel, tr("N. of cars"), tw.rect(240, 600, 1575, 255));
+    carCountEdit_ =
+        textBox(testDataFrame, Names::kCarCount, QStringLiteral("2"), tw.rect(1800, 600, 855, 285));
+    overwriteButton_ = new QRadioButton(tr("Modify / Overwrite"), testDataFrame);
+    overwriteButton_->setObjectName(QLatin1String(Names::kOverwrite));
+    overwriteButton_->setGeometry(tw.rect(3000, 240, 2415, 255));
+    overwriteButton_->setChecked(true);
+    appendButton_ = new QRadioButton(tr("Append to the end"), testDataFrame);
+    appendButton_->setObjectName(QLatin1String(Names::kAppend));
+    appendButton_->setGeometry(tw.rect(3000, 600, 2415, 255));
 
-    auto *frame3 = new QGroupBox(tr("File name"), this);
-    frame3->setObjectName(QStringLiteral("Frame3"));
-    frame3->setGeometry(tw.rect(120, 3240, 5655, 735));
-    filename = textBox(frame3, "filename", QString(), tw.rect(120, 240, 4455, 405));
-    auto *left = new FieldLeftFilter([this](QObject *) { filenameLostFocus(); }, this);
-    left->watch(filename);
-    filename->setValidator(new StorableTextValidator(
-        [this] { dialogs_.refuse(filename, tr("A file name cannot hold control characters.")); },
-        filename, StorableTextValidator::allowedInFileName));
-    connect(filename, &QLineEdit::textChanged, this, &IdentificationWindow::filenameChange);
-    Command2 = new QPushButton(tr("Browse..."), frame3);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(tw.rect(4560, 240, 975, 405));
+    auto *fileNameFrame = new QGroupBox(tr("File name"), this);
+    fileNameFrame->setObjectName(QLatin1String(Names::kFileNameFrame));
+    fileNameFrame->setGeometry(tw.rect(120, 3240, 5655, 735));
+    fileNameEdit_ =
+        textBox(fileNameFrame, Names::kFileName, QString(), tw.rect(120, 240, 4455, 405));
+    auto *left = new FieldLeftFilter([this](QObject *) { fileNameLeft(); }, this);
+    left->watch(fileNameEdit_);
+    fileNameEdit_->setValidator(new StorableTextValidator(
+        [this] {
+            dialogs_.refuse(fileNameEdit_, tr("A file name cannot hold control characters."));
+        },
+        fileNameEdit_, StorableTextValidator::allowedInFileName));
+    connect(fileNameEdit_, &QLineEdit::textChanged, this, &IdentificationWindow::fileNameChanged);
+    browseButton_ = new QPushButton(tr("Browse..."), fileNameFrame);
+    browseButton_->setObjectName(QLatin1String(Names::kBrowse));
+    browseButton_->setGeometry(tw.rect(4560, 240, 975, 405));
 
-    Command3 = new QPushButton(tr("Help"), this);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setGeometry(tw.rect(840, 4080, 1215, 495));
-    Command1 = new QPushButton(tr("OK - Begin!"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(tw.rect(3840, 4080, 1215, 495));
-    Command1->setEnabled(false);
-    for (QPushButton *b : {Command1, Command2, Command3})
+    helpButton_ = new QPushButton(tr("Help"), this);
+    helpButton_->setObjectName(QLatin1String(Names::kHelp));
+    helpButton_->setGeometry(tw.rect(840, 4080, 1215, 495));
+    okButton_ = new QPushButton(tr("OK - Begin!"), this);
+    okButton_->setObjectName(QLatin1String(Names::kOk));
+    okButton_->setGeometry(tw.rect(3840, 4080, 1215, 495));
+    okButton_->setEnabled(false);
+    for (QPushButton *b : {okButton_, browseButton_, helpButton_})
         b->setAutoDefault(false);
-    new ReturnPresses(this, {Command1, Command2, Command3});
-    connect(Command1, &QPushButton::clicked, this, &IdentificationWindow::command1Click);
-    connect(Command2, &QPushButton::clicked, this, &IdentificationWindow::command2Click);
-    connect(Command3, &QPushButton::clicked, this, &IdentificationWindow::command3Click);
+    new ReturnPresses(this, {okButton_, browseButton_, helpButton_});
+    connect(okButton_, &QPushButton::clicked, this, &IdentificationWindow::okClicked);
+    connect(browseButton_, &QPushButton::clicked, this, &IdentificationWindow::browseClicked);
+    connect(helpButton_, &QPushButton::clicked, this, &IdentificationWindow::helpClicked);
 
-    const QList<QWidget *> order{Command1, Datario,   Luogo,  Nsubjects, Command2,
-                                 filename, Overwrite, append, Nauto,     Command3};
+    const QList<QWidget *> order{okButton_,     dateEdit_,     siteEdit_,        subjectCountEdit_,
+                                 browseButton_, fileNameEdit_, overwriteButton_, appendButton_,
+                                 carCountEdit_, helpButton_};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -155,34 +166,34 @@ void IdentificationWindow::buildControls()
 kelvra::SessionSetup IdentificationWindow::setup() const
 {
     kelvra::SessionSetup s;
-    s.site = Luogo->text().toStdString();
-    s.date = Datario->text().toStdString();
-    s.subjects = Nsubjects->text().toStdString();
-    s.cars = Nauto->text().toStdString();
-    s.mode = Overwrite->isChecked() ? kelvra::FileMode::Overwrite : kelvra::FileMode::Append;
-    s.fileName = filename->text().toStdString();
+    s.site = siteEdit_->text().toStdString();
+    s.date = dateEdit_->text().toStdString();
+    s.subjects = subjectCountEdit_->text().toStdString();
+    s.cars = carCountEdit_->text().toStdString();
+    s.mode = overwriteButton_->isChecked() ? kelvra::FileMode::Overwrite : kelvra::FileMode::Append;
+    s.fileName = fileNameEdit_->text().toStdString();
     return s;
 }
 
 void IdentificationWindow::setFileName(const QString &name)
 {
-    filename->setText(name);
+    fileNameEdit_->setText(name);
 }
 
-void IdentificationWindow::filenameChange()
+void IdentificationWindow::fileNameChanged()
 {
-    Command1->setEnabled(true);
+    okButton_->setEnabled(true);
 }
 
-void IdentificationWindow::filenameLostFocus()
+void IdentificationWindow::fileNameLeft()
 {
-    const QString text = filename->text();
+    const QString text = fileNameEdit_->text();
     const int p = text.indexOf(QLatin1Char('.')) + 1;
     if (p < 2)
-        filename->setText(text + QStringLiteral(".txt"));
+        fileNameEdit_->setText(text + QStringLiteral(".txt"));
 }
 
-void IdentificationWindow::command2Click()
+void IdentificationWindow::browseClicked()
 {
     const auto chosen = dialogs_.saveFileName(this, savingTitle(), tr("TEXT file (*.txt)"),
                                               QStringLiteral("*.TXT"));
@@ -190,17 +201,17 @@ void IdentificationWindow::command2Click()
         return;
     // The path is kept exactly as chosen: on a case-sensitive file system
     // another spelling names another file.
-    filename->setText(*chosen);
+    fileNameEdit_->setText(*chosen);
     QDir::setCurrent(QFileInfo(*chosen).absolutePath());
-    Command1->setEnabled(true);
+    okButton_->setEnabled(true);
 }
 
-void IdentificationWindow::command3Click()
+void IdentificationWindow::helpClicked()
 {
-    ShowHelpForFocus(this, dialogs_);
+    showHelpForFocus(this, dialogs_);
 }
 
-void IdentificationWindow::command1Click()
+void IdentificationWindow::okClicked()
 {
     auto prepared =
         std::make_shared<SessionStart::Prepared>(start_.prepare(this, setup(), windowTitle()));
@@ -208,30 +219,30 @@ void IdentificationWindow::command1Click()
     if (!check.ok) {
         switch (check.focus) {
         case SessionStart::Field::Subjects:
-            Nsubjects->setFocus(Qt::OtherFocusReason);
+            subjectCountEdit_->setFocus(Qt::OtherFocusReason);
             break;
         case SessionStart::Field::Cars:
-            Nauto->setFocus(Qt::OtherFocusReason);
+            carCountEdit_->setFocus(Qt::OtherFocusReason);
             break;
         case SessionStart::Field::FileName:
-            filename->setFocus(Qt::OtherFocusReason);
+            fileNameEdit_->setFocus(Qt::OtherFocusReason);
             break;
         case SessionStart::Field::None:
             break;
         }
         if (check.nameMissing)
-            dialogs_.refuse(filename, tr("Type a name for the response file: it cannot be "
-                                         "empty or begin with a dot."));
+            dialogs_.refuse(fileNameEdit_, tr("Type a name for the response file: it cannot be "
+                                              "empty or begin with a dot."));
         return;
     }
     if (prepared->recovered) {
         // The fields show what the session begins with: the copy's own.
         const kelvra::SessionSetup &begun = prepared->setup;
-        Luogo->setText(QString::fromStdString(begun.site));
-        Datario->setText(QString::fromStdString(begun.date));
-        Nsubjects->setText(QString::fromStdString(begun.subjects));
-        Nauto->setText(QString::fromStdString(begun.cars));
-        Overwrite->setChecked(true);
+        siteEdit_->setText(QString::fromStdString(begun.site));
+        dateEdit_->setText(QString::fromStdString(begun.date));
+        subjectCountEdit_->setText(QString::fromStdString(begun.subjects));
+        carCountEdit_->setText(QString::fromStdString(begun.cars));
+        overwriteButton_->setChecked(true);
     }
     hide();
     emit beginSession(prepared);

@@ -40,22 +40,22 @@ signals:
 
 private:
     void buildControls();
-    void filenameChange();
-    void filenameLostFocus();
-    void command2Click(); // "Browse..."
-    void command3Click(); // "Help"
-    void command1Click(); // "OK - Begin!"
+    void fileNameChanged();
+    void fileNameLeft();
+    void browseClicked(); // "Browse..."
+    void helpClicked();   // "Help"
+    void okClicked();     // "OK - Begin!"
 
     DialogService &dialogs_;
     SessionStart &start_;
-    QLineEdit *Luogo = nullptr;
-    QLineEdit *Datario = nullptr;
-    QLineEdit *Nsubjects = nullptr;
-    QLineEdit *Nauto = nullptr;
-    QRadioButton *Overwrite = nullptr;
-    QRadioButton *append = nullptr;
-    QLineEdit *filename = nullptr;
-    QPushButton *Command1 = nullptr;
-    QPushButton *Command2 = nullptr;
-    QPushButton *Command3 = nullptr;
+    QLineEdit *siteEdit_ = nullptr;
+    QLineEdit *dateEdit_ = nullptr;
+    QLineEdit *subjectCountEdit_ = nullptr;
+    QLineEdit *carCountEdit_ = nullptr;
+    QRadioButton *overwriteButton_ = nullptr;
+    QRadioButton *appendButton_ = nullptr;
+    QLineEdit *fileNameEdit_ = nullptr;
+    QPushButton *okButton_ = nullptr;
+    QPushButton *browseButton_ = nullptr;
+    QPushButton *helpButton_ = nullptr;
 };

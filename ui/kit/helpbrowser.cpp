@@ -28,9 +28,9 @@ HelpBrowser::HelpBrowser(QWidget *parent) : QTextBrowser(parent)
 
 QString HelpBrowser::anchorFor(const QString &controlName)
 {
-    static const QRegularExpression arraySuffix(QStringLiteral("_\\d+$"));
+    static const QRegularExpression kArraySuffix(QStringLiteral("_\\d+$"));
     QString anchor = controlName;
-    anchor.remove(arraySuffix);
+    anchor.remove(kArraySuffix);
     // The five options of a row share the row's topic.
     if (anchor.startsWith(QLatin1String("Option")) && anchor.size() == 7)
         anchor = QStringLiteral("Option");

@@ -6,16 +6,16 @@
 #include <QShortcut>
 #include <QWidget>
 
-void ShowHelpForFocus(QWidget *window, DialogService &dialogs)
+void showHelpForFocus(QWidget *window, DialogService &dialogs)
 {
     QWidget *focus = window->focusWidget();
     dialogs.showHelp(window, focus ? focus->objectName() : window->objectName());
 }
 
-void InstallHelpKey(QWidget *window, DialogService &dialogs)
+void installHelpKey(QWidget *window, DialogService &dialogs)
 {
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), window);
     help->setContext(Qt::WidgetWithChildrenShortcut);
     QObject::connect(help, &QShortcut::activated, window,
-                     [window, &dialogs] { ShowHelpForFocus(window, dialogs); });
+                     [window, &dialogs] { showHelpForFocus(window, dialogs); });
 }

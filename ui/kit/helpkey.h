@@ -7,7 +7,7 @@ class QWidget;
 
 // Opens the help at the topic of the control that has the focus (its object
 // name), or at the window's own topic when none has it.
-void ShowHelpForFocus(QWidget *window, DialogService &dialogs);
+void showHelpForFocus(QWidget *window, DialogService &dialogs);
 
 // F1 anywhere in the window does the same.
-void InstallHelpKey(QWidget *window, DialogService &dialogs);
+void installHelpKey(QWidget *window, DialogService &dialogs);

@@ -13,9 +13,9 @@ CarButton::CarButton(int car, QWidget *parent) : QLabel(QString::number(car), pa
     setAlignment(Qt::AlignCenter);
     setFocusPolicy(Qt::NoFocus);
     setCurrent(false);
-    static const bool accessible =
+    static const bool kAccessibleInstalled =
         (QAccessible::installFactory(CarButtonAccessible::factory), true);
-    Q_UNUSED(accessible);
+    Q_UNUSED(kAccessibleInstalled);
 }
 
 void CarButton::setCurrent(bool current)

@@ -45,9 +45,9 @@ void GoToBox::close()
 
 void GoToBox::submit()
 {
-    static const QRegularExpression numbers(
+    static const QRegularExpression kSubjectAndCar(
         QStringLiteral("^\\s*(\\d{1,6})(?:\\s*[\\s,/;]\\s*(\\d{1,3}))?\\s*$"));
-    const QRegularExpressionMatch match = numbers.match(field_->text());
+    const QRegularExpressionMatch match = kSubjectAndCar.match(field_->text());
     if (!match.hasMatch()) {
         emit refused();
         return;

@@ -21,6 +21,7 @@
 #include "ui/questionnaire/focusmark.h"
 #include "ui/questionnaire/gotobox.h"
 #include "ui/questionnaire/keyboardentry.h"
+#include "ui/questionnaire/questionnairenames.h"
 #include "ui/questionnaire/statusline.h"
 #include "ui/questionnaire/updown.h"
 #include "ui/questionnaire/yieldguard.h"
@@ -45,6 +46,8 @@
 using kelvra::Session;
 
 namespace {
+
+namespace Names = QuestionnaireNames;
 
 // The window's design, in twips.
 constexpr int kClientLeft = 480;
@@ -74,12 +77,12 @@ QuestionnaireWindow::QuestionnaireWindow(kelvra::AnswerSteps &steps, const Sessi
                           Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint),
       session_(session), setup_(setup), dialogs_(dialogs), steps_(steps),
       guard_(new YieldGuard(this)), closing_(new ClosingGuard(this)),
-      fieldLeft_(new FieldLeftFilter([this](QObject *field) { lostFocus(field); }, this)),
+      fieldLeft_(new FieldLeftFilter([this](QObject *field) { storeLeftField(field); }, this)),
       fileRead_(std::move(fileRead))
 {
     steps_.SetScreen(*this);
     ownFile_ = kelvra::CanonicalName(setup.fileName);
-    setObjectName(QStringLiteral("response"));
+    setObjectName(QLatin1String(Names::kWindow));
     setWindowTitle(tr("Questionnaires"));
     setWindowIcon(programIcon());
     setFont(pointFont(font(), 9.6, true));
@@ -91,12 +94,12 @@ QuestionnaireWindow::QuestionnaireWindow(kelvra::AnswerSteps &steps, const Sessi
     // area shows it whole at the designed size and beyond, and scrolls only
     // when the screen leaves the window less room than its design.
     scroll_ = new QScrollArea(this);
-    scroll_->setObjectName(QStringLiteral("scrollArea"));
+    scroll_->setObjectName(QLatin1String(Names::kScrollArea));
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidgetResizable(true);
     content_ = new QWidget;
-    content_->setObjectName(QStringLiteral("content"));
+    content_->setObjectName(QLatin1String(Names::kContent));
     content_->setMinimumSize(designedClient_);
     content_->resize(designedClient_);
     scroll_->setWidget(content_);
@@ -106,18 +109,18 @@ QuestionnaireWindow::QuestionnaireWindow(kelvra::AnswerSteps &steps, const Sessi
     content_->installEventFilter(this);
 
     buildControls();
-    setAccessibleNames(this, {{"Nome", tr("Name")},
-                              {"Cognome", tr("Surname")},
-                              {"qualifica", tr("Job")},
-                              {"eta", tr("Age")},
-                              {"Panel3D2", tr("Car name")},
-                              {"Grid1", tr("Answered cells, cars by subjects")}});
+    setAccessibleNames(this, {{Names::kName, tr("Name")},
+                              {Names::kSurname, tr("Surname")},
+                              {Names::kJob, tr("Job")},
+                              {Names::kAge, tr("Age")},
+                              {Names::kCarName, tr("Car name")},
+                              {Names::kGrid, tr("Answered cells, cars by subjects")}});
     load();
     buildStatusLine();
     recordLayout();
     // The grid's rows take their heights from the headings' texts once
     // those are measured; the room they want may change with them.
-    for (QHeaderView *header : {Grid1->horizontalHeader(), Grid1->verticalHeader()}) {
+    for (QHeaderView *header : {grid_->horizontalHeader(), grid_->verticalHeader()}) {
         connect(header, &QHeaderView::sectionResized, this, &QuestionnaireWindow::spreadSoon);
         connect(header, &QHeaderView::sectionCountChanged, this, &QuestionnaireWindow::spreadSoon);
         connect(header, &QHeaderView::geometriesChanged, this, &QuestionnaireWindow::spreadSoon);
@@ -128,7 +131,7 @@ QuestionnaireWindow::QuestionnaireWindow(kelvra::AnswerSteps &steps, const Sessi
     focusFollow_ =
         connect(qApp, &QApplication::focusChanged, this, &QuestionnaireWindow::keepFocusInView);
     rows_[1]->option(1)->setFocus(Qt::OtherFocusReason);
-    InstallHelpKey(this, dialogs_);
+    installHelpKey(this, dialogs_);
     setMinimumSize(1, 1);
     resize(designedClient_);
     showProgress();
@@ -172,30 +175,31 @@ QLineEdit *QuestionnaireWindow::textBox(QWidget *parent, const char *name, int l
 void QuestionnaireWindow::buildSubjectFrame()
 {
     const Twips tw = Twips::of(this);
-    auto *frame2 = new QGroupBox(tr("Subject"), content_);
-    frame2->setObjectName(QStringLiteral("Frame2"));
-    frame2->setGeometry(tw.rect(120, 0, 8055, 975));
-    frame2->setFont(pointFont(font(), 7.8));
+    auto *subjectFrame = new QGroupBox(tr("Subject"), content_);
+    subjectFrame->setObjectName(QLatin1String(Names::kSubjectFrame));
+    subjectFrame->setGeometry(tw.rect(120, 0, 8055, 975));
+    subjectFrame->setFont(pointFont(font(), 7.8));
 
-    subjnumber = label(frame2, "subjnumber", QString(), tw.rect(120, 255, 1215, 480), 13.8);
-    subjnumber->setFrameShape(QFrame::Box);
-    subjnumber->setAlignment(Qt::AlignCenter);
-    setBackground(subjnumber, palette().color(QPalette::Light));
+    subjectNumberLabel_ =
+        label(subjectFrame, Names::kSubjectNumber, QString(), tw.rect(120, 255, 1215, 480), 13.8);
+    subjectNumberLabel_->setFrameShape(QFrame::Box);
+    subjectNumberLabel_->setAlignment(Qt::AlignCenter);
+    setBackground(subjectNumberLabel_, palette().color(QPalette::Light));
 
-    spin1 = new UpDown(frame2);
-    spin1->setObjectName(QStringLiteral("spin1"));
-    spin1->setGeometry(tw.rect(120, 670, 1245, 240));
-    connect(spin1, &UpDown::previousClicked, this, &QuestionnaireWindow::PreviousSubject);
-    connect(spin1, &UpDown::nextClicked, this, &QuestionnaireWindow::NextSubject);
+    subjectSpinner_ = new UpDown(subjectFrame);
+    subjectSpinner_->setObjectName(QLatin1String(Names::kSubjectSpinner));
+    subjectSpinner_->setGeometry(tw.rect(120, 670, 1245, 240));
+    connect(subjectSpinner_, &UpDown::previousClicked, this, &QuestionnaireWindow::previousSubject);
+    connect(subjectSpinner_, &UpDown::nextClicked, this, &QuestionnaireWindow::nextSubject);
 
-    label(frame2, "Label4", tr("Name"), tw.rect(1440, 240, 975, 375), 7.8);
-    Nome = textBox(frame2, "Nome", 2400, 240, 2295, 285);
-    label(frame2, "Label5", tr("Surname"), tw.rect(1440, 600, 855, 255), 7.8);
-    Cognome = textBox(frame2, "Cognome", 2400, 600, 2295, 285);
-    label(frame2, "Label6", tr("Job"), tw.rect(4800, 240, 975, 255), 7.8);
-    qualifica = textBox(frame2, "qualifica", 5640, 240, 2295, 285);
-    label(frame2, "Label7", tr("Age"), tw.rect(4800, 600, 975, 255), 7.8);
-    eta = textBox(frame2, "eta", 5640, 600, 2295, 285);
+    label(subjectFrame, Names::kNameLabel, tr("Name"), tw.rect(1440, 240, 975, 375), 7.8);
+    nameEdit_ = textBox(subjectFrame, Names::kName, 2400, 240, 2295, 285);
+    label(subjectFrame, Names::kSurnameLabel, tr("Surname"), tw.rect(1440, 600, 855, 255), 7.8);
+    surnameEdit_ = textBox(subjectFrame, Names::kSurname, 2400, 600, 2295, 285);
+    label(subjectFrame, Names::kJobLabel, tr("Job"), tw.rect(4800, 240, 975, 255), 7.8);
+    jobEdit_ = textBox(subjectFrame, Names::kJob, 5640, 240, 2295, 285);
+    label(subjectFrame, Names::kAgeLabel, tr("Age"), tw.rect(4800, 600, 975, 255), 7.8);
+    ageEdit_ = textBox(subjectFrame, Names::kAge, 5640, 600, 2295, 285);
 }
 
 void QuestionnaireWindow::buildControls()
@@ -203,40 +207,43 @@ void QuestionnaireWindow::buildControls()
     const Twips tw = Twips::of(this);
     buildSubjectFrame();
 
-    QLabel *panel3D1 = label(content_, "Panel3D1", tr("Car n."), tw.rect(120, 1080, 1215, 375), 12);
-    panel3D1->setFrameShape(QFrame::Box);
-    panel3D1->setAlignment(Qt::AlignCenter);
-    setBackground(panel3D1, QColor(255, 255, 0));
+    QLabel *carNumberTitle =
+        label(content_, Names::kCarNumberLabel, tr("Car n."), tw.rect(120, 1080, 1215, 375), 12);
+    carNumberTitle->setFrameShape(QFrame::Box);
+    carNumberTitle->setAlignment(Qt::AlignCenter);
+    setBackground(carNumberTitle, QColor(255, 255, 0));
 
-    WaveNumber = label(content_, "WaveNumber", QString(), tw.rect(1440, 1080, 735, 375), 12);
-    WaveNumber->setFrameShape(QFrame::Box);
-    setBackground(WaveNumber, palette().color(QPalette::HighlightedText));
+    carNumberLabel_ =
+        label(content_, Names::kCarNumber, QString(), tw.rect(1440, 1080, 735, 375), 12);
+    carNumberLabel_->setFrameShape(QFrame::Box);
+    setBackground(carNumberLabel_, palette().color(QPalette::HighlightedText));
 
     carStrip_ = new CarStrip(content_);
     carButtons_.assign(2, nullptr);
     carButtons_[1] = new CarButton(1, carStrip_->row());
     carButtons_[1]->setGeometry(tw.rect(0, 0, 375, 375));
     carButtons_[1]->setFont(pointFont(font(), 12));
-    connect(carButtons_[1], &CarButton::clicked, this, &QuestionnaireWindow::carButtonClick);
+    connect(carButtons_[1], &CarButton::clicked, this, &QuestionnaireWindow::carButtonClicked);
 
-    QLabel *label1 = label(content_, "Label1", tr("Car name"), tw.rect(4800, 1080, 615, 375), 7.8);
-    growLeftToFit(label1);
-    Panel3D2 = textBox(content_, "Panel3D2", 5400, 1080, 2775, 375);
+    QLabel *carNameLabel =
+        label(content_, Names::kCarNameLabel, tr("Car name"), tw.rect(4800, 1080, 615, 375), 7.8);
+    growLeftToFit(carNameLabel);
+    carNameEdit_ = textBox(content_, Names::kCarName, 5400, 1080, 2775, 375);
     // The car buttons have the room from their first place up to the label.
     const QRect strip = tw.rect(kCarButtonLeft, 1080, 375, 375);
-    carStrip_->setGeometry(strip.x(), strip.y(), label1->x() - 1 - strip.x(), strip.height());
+    carStrip_->setGeometry(strip.x(), strip.y(), carNameLabel->x() - 1 - strip.x(), strip.height());
 
-    Grid1 = new CellGrid(content_);
-    Grid1->setObjectName(QStringLiteral("Grid1"));
-    Grid1->setGeometry(tw.rect(120, 1560, 8055, 1215));
-    connect(Grid1, &CellGrid::clicked, this, &QuestionnaireWindow::grid1Click);
+    grid_ = new CellGrid(content_);
+    grid_->setObjectName(QLatin1String(Names::kGrid));
+    grid_->setGeometry(tw.rect(120, 1560, 8055, 1215));
+    connect(grid_, &CellGrid::clicked, this, &QuestionnaireWindow::gridClicked);
 
     rows_.assign(kelvra::kCriteria.size() + 1, nullptr);
     for (std::size_t k = 1; k < rows_.size(); ++k) {
         auto *row = new CriterionRow(static_cast<int>(k), content_);
         row->setGeometry(tw.rect(60, 2880 + 600 * (static_cast<int>(k) - 1), 8150, 645));
         row->hide();
-        connect(row, &CriterionRow::choiceClicked, this, &QuestionnaireWindow::optionClick);
+        connect(row, &CriterionRow::choiceClicked, this, &QuestionnaireWindow::optionClicked);
         connect(row, &CriterionRow::choiceChanged, this, &QuestionnaireWindow::choiceChanged);
         connect(row, &CriterionRow::clearRequested, this, &QuestionnaireWindow::clearAnswer);
         rows_[k] = row;
@@ -250,15 +257,15 @@ void QuestionnaireWindow::buildControls()
         b->setAutoDefault(false);
         return b;
     };
-    Precedente = button("Precedente", tr("&Previous"), 120);
-    Successivo = button("Successivo", tr("&Next"), 2160);
-    Risultati = button("Risultati", tr("Show &results"), 4320);
-    Fine = button("Fine", tr("&Exit"), 6360);
-    buttonFont_ = Fine->font();
-    connect(Precedente, &QPushButton::clicked, this, &QuestionnaireWindow::precedenteClick);
-    connect(Successivo, &QPushButton::clicked, this, &QuestionnaireWindow::successivoClick);
-    connect(Risultati, &QPushButton::clicked, this, &QuestionnaireWindow::risultatiClick);
-    connect(Fine, &QPushButton::clicked, this, &QuestionnaireWindow::fineClick);
+    previousButton_ = button(Names::kPrevious, tr("&Previous"), 120);
+    nextButton_ = button(Names::kNext, tr("&Next"), 2160);
+    resultsButton_ = button(Names::kResults, tr("Show &results"), 4320);
+    exitButton_ = button(Names::kExit, tr("&Exit"), 6360);
+    buttonFont_ = exitButton_->font();
+    connect(previousButton_, &QPushButton::clicked, this, &QuestionnaireWindow::previousClicked);
+    connect(nextButton_, &QPushButton::clicked, this, &QuestionnaireWindow::nextClicked);
+    connect(resultsButton_, &QPushButton::clicked, this, &QuestionnaireWindow::resultsClicked);
+    connect(exitButton_, &QPushButton::clicked, this, &QuestionnaireWindow::exitClicked);
 
     // Keyboard order: row 1, the details, the spinner, the four buttons,
     // rows 2 to 6, the grid, the car name.
@@ -268,15 +275,15 @@ void QuestionnaireWindow::buildControls()
             order << row->option(choice);
     };
     addRow(rows_[1]);
-    order << Nome << Cognome << qualifica << eta << spin1 << Precedente << Successivo << Risultati
-          << Fine;
+    order << nameEdit_ << surnameEdit_ << jobEdit_ << ageEdit_ << subjectSpinner_ << previousButton_
+          << nextButton_ << resultsButton_ << exitButton_;
     for (std::size_t k = 2; k < rows_.size(); ++k)
         addRow(rows_[k]);
-    order << Grid1 << Panel3D2;
+    order << grid_ << carNameEdit_;
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
-    new KeyboardEntry(this, rows_, Precedente, Successivo,
-                      {Precedente, Successivo, Risultati, Fine});
+    new KeyboardEntry(this, rows_, previousButton_, nextButton_,
+                      {previousButton_, nextButton_, resultsButton_, exitButton_});
 }
 
 void QuestionnaireWindow::setOuterHeight(int twips)
@@ -299,7 +306,7 @@ void QuestionnaireWindow::buildStatusLine()
     const Twips tw = Twips::of(this);
     status_ = new StatusLine(content_);
     status_->setFont(pointFont(font(), 7.8));
-    const int top = Fine->geometry().bottom() + 2;
+    const int top = exitButton_->geometry().bottom() + 2;
     status_->setGeometry(tw.px(120), top, tw.px(8055), status_->sizeHint().height());
     goTo_ = new GoToBox(content_);
     goTo_->setFont(status_->font());
@@ -318,7 +325,7 @@ void QuestionnaireWindow::buildStatusLine()
     connect(goToKey, &QShortcut::activated, this, &QuestionnaireWindow::openGoTo);
     // A text box takes Ctrl+Z for its own typing; with nothing of its own to
     // take back it leaves the key to the window.
-    for (QLineEdit *box : {Nome, Cognome, qualifica, eta, Panel3D2})
+    for (QLineEdit *box : {nameEdit_, surnameEdit_, jobEdit_, ageEdit_, carNameEdit_})
         box->installEventFilter(this);
     if (outerHeightTwips_ > 0)
         setOuterHeight(outerHeightTwips_);
@@ -333,13 +340,13 @@ void QuestionnaireWindow::recordLayout()
     using Share = GrowingLayout::Share;
     for (QWidget *child : content_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         Share share = Share::Stay;
-        if (child == Grid1)
+        if (child == grid_)
             share = Share::Grow;
         else if (child == status_ || child == goTo_)
             share = Share::MoveDownGrowAcross;
         else if (child == carStrip_)
             share = Share::GrowAcross;
-        else if (child->y() > Grid1->geometry().bottom())
+        else if (child->y() > grid_->geometry().bottom())
             share = Share::Scale;
         else if (child->y() == carStrip_->y() && child->x() > carStrip_->geometry().right())
             share = Share::MoveAcross;
@@ -374,7 +381,7 @@ void QuestionnaireWindow::spreadContent()
     const int spareHeight = content_->height() - designedClient_.height();
     GrowingLayout::Wants wants;
     wants.gridHeight =
-        Grid1->heightForEveryRow(layout_.designedPlace(Grid1).width() + std::max(spareWidth, 0));
+        grid_->heightForEveryRow(layout_.designedPlace(grid_).width() + std::max(spareWidth, 0));
     wants.stripWidth = carStrip_->wholeWidth();
     const double scale = layout_.spread(spareWidth, spareHeight, wants);
     for (std::size_t k = 1; k < rows_.size(); ++k)
@@ -382,7 +389,7 @@ void QuestionnaireWindow::spreadContent()
     QFont buttonFont = buttonFont_;
     if (scale != 1.0)
         buttonFont.setPointSizeF(buttonFont_.pointSizeF() * scale);
-    for (QPushButton *b : {Precedente, Successivo, Risultati, Fine})
+    for (QPushButton *b : {previousButton_, nextButton_, resultsButton_, exitButton_})
         b->setFont(buttonFont);
     if (focusMark_)
         focusMark_->refresh();
@@ -417,10 +424,10 @@ bool QuestionnaireWindow::eventFilter(QObject *watched, QEvent *event)
 void QuestionnaireWindow::placeButtons()
 {
     const Twips tw = Twips::of(this);
-    const int fineTop = 630 * session_.nCriteria() + 2860;
-    Fine->move(Fine->x(), tw.px(fineTop));
-    for (QPushButton *b : {Precedente, Successivo, Risultati})
-        b->move(b->x(), Fine->y());
+    const int exitTop = 630 * session_.nCriteria() + 2860;
+    exitButton_->move(exitButton_->x(), tw.px(exitTop));
+    for (QPushButton *b : {previousButton_, nextButton_, resultsButton_})
+        b->move(b->x(), exitButton_->y());
 }
 
 void QuestionnaireWindow::load()
@@ -433,58 +440,58 @@ void QuestionnaireWindow::load()
     }
     setOuterHeight(630 * session_.nCriteria() + 3760);
     placeButtons();
-    SetupGrid();
+    setupGrid();
     createCarButtons();
     countProgress();
     // The position captions show whole up to the largest numbers.
-    shrinkFontToFit(WaveNumber, QString::fromStdString(
-                                    kelvra::PositionCaption(session_.nCars(), session_.nCars())));
-    shrinkFontToFit(subjnumber, QString::fromStdString(kelvra::PositionCaption(
-                                    session_.nSubjects(), session_.nSubjects())));
+    shrinkFontToFit(carNumberLabel_, QString::fromStdString(kelvra::PositionCaption(
+                                         session_.nCars(), session_.nCars())));
+    shrinkFontToFit(subjectNumberLabel_, QString::fromStdString(kelvra::PositionCaption(
+                                             session_.nSubjects(), session_.nSubjects())));
     steps_.ShowCar(1);
     steps_.ShowSubjectCaption(1);
     steps_.ShowAnswers(1, 1);
     steps_.ShowDetails(1);
 }
 
-void QuestionnaireWindow::SetupGrid()
+void QuestionnaireWindow::setupGrid()
 {
     const int nCars = session_.nCars();
     const int nSubjects = session_.nSubjects();
-    Grid1->setCols(nSubjects + 1);
-    Grid1->setRows(nCars + 1);
+    grid_->setCols(nSubjects + 1);
+    grid_->setRows(nCars + 1);
 
-    Grid1->setCol(0);
-    Grid1->setColAlignment(0, 3);
-    Grid1->setColWidth(0, 1000);
+    grid_->setCol(0);
+    grid_->setColAlignment(0, 3);
+    grid_->setColWidth(0, 1000);
 
-    const double h = static_cast<double>(Grid1->heightTwips()) / (nCars + 1) - (40 - 4 * nCars);
+    const double h = static_cast<double>(grid_->heightTwips()) / (nCars + 1) - (40 - 4 * nCars);
     const int rowHeight = static_cast<int>(kelvra::RoundHalfEven(h));
-    Grid1->setRow(0);
-    Grid1->setRowHeight(0, rowHeight);
-    Grid1->setText(tr("Subj. N."));
+    grid_->setRow(0);
+    grid_->setRowHeight(0, rowHeight);
+    grid_->setText(tr("Subj. N."));
 
     // Every subject column has the same width: set it once for all.
-    const double w = (static_cast<double>(Grid1->widthTwips()) - 1150 + 2 * nSubjects) / nSubjects;
-    Grid1->setColWidths(1, nSubjects, static_cast<int>(kelvra::RoundHalfEven(w)));
-    Grid1->setRow(0);
+    const double w = (static_cast<double>(grid_->widthTwips()) - 1150 + 2 * nSubjects) / nSubjects;
+    grid_->setColWidths(1, nSubjects, static_cast<int>(kelvra::RoundHalfEven(w)));
+    grid_->setRow(0);
     for (int j = 1; j <= nSubjects; ++j) {
-        Grid1->setCol(j);
-        Grid1->setColAlignment(j, 3);
-        Grid1->setText(QString::fromStdString(kelvra::FormatPicture(j, "###", ".")));
+        grid_->setCol(j);
+        grid_->setColAlignment(j, 3);
+        grid_->setText(QString::fromStdString(kelvra::FormatPicture(j, "###", ".")));
     }
 
-    Grid1->setCol(0);
+    grid_->setCol(0);
     for (int c = 1; c <= nCars; ++c) {
-        Grid1->setRow(c);
-        Grid1->setRowHeight(c, rowHeight);
-        Grid1->setText(tr("Car") + QString::fromStdString(kelvra::SignBlankNumber(c)));
+        grid_->setRow(c);
+        grid_->setRowHeight(c, rowHeight);
+        grid_->setText(tr("Car") + QString::fromStdString(kelvra::SignBlankNumber(c)));
     }
 
-    Grid1->setRow(1);
-    Grid1->setCol(1);
-    Grid1->setCellBackColor(QColor(255, 255, 0));
-    Grid1->markCurrent(1, 1);
+    grid_->setRow(1);
+    grid_->setCol(1);
+    grid_->setCellBackColor(QColor(255, 255, 0));
+    grid_->markCurrent(1, 1);
 }
 
 void QuestionnaireWindow::createCarButtons()
@@ -497,7 +504,7 @@ void QuestionnaireWindow::createCarButtons()
         if (!button) {
             button = new CarButton(c, carStrip_->row());
             button->setFont(carButtons_[1]->font());
-            connect(button, &CarButton::clicked, this, &QuestionnaireWindow::carButtonClick);
+            connect(button, &CarButton::clicked, this, &QuestionnaireWindow::carButtonClicked);
             carButtons_[c] = button;
         }
         button->setGeometry(tw.px(kCarButtonLeft + kCarButtonStep * (c - 1)) - carStrip_->x(),
@@ -555,46 +562,46 @@ void QuestionnaireWindow::setRowChoice(int k, int choice)
 
 std::string QuestionnaireWindow::carCaption() const
 {
-    return WaveNumber->text().toStdString();
+    return carNumberLabel_->text().toStdString();
 }
 
 void QuestionnaireWindow::setCarCaption(const std::string &caption)
 {
-    WaveNumber->setText(QString::fromStdString(caption));
+    carNumberLabel_->setText(QString::fromStdString(caption));
 }
 
 std::string QuestionnaireWindow::subjectCaption() const
 {
-    return subjnumber->text().toStdString();
+    return subjectNumberLabel_->text().toStdString();
 }
 
 void QuestionnaireWindow::setSubjectCaption(const std::string &caption)
 {
-    subjnumber->setText(QString::fromStdString(caption));
+    subjectNumberLabel_->setText(QString::fromStdString(caption));
 }
 
 void QuestionnaireWindow::selectGridCell(int row, int col)
 {
-    Grid1->setRow(row);
-    Grid1->setCol(col);
+    grid_->setRow(row);
+    grid_->setCol(col);
 }
 
 void QuestionnaireWindow::setGridText(const std::string &text)
 {
-    Grid1->setText(QString::fromStdString(text));
+    grid_->setText(QString::fromStdString(text));
 }
 
 std::string QuestionnaireWindow::detailText(Detail field) const
 {
     switch (field) {
     case Detail::Name:
-        return Nome->text().toStdString();
+        return nameEdit_->text().toStdString();
     case Detail::Surname:
-        return Cognome->text().toStdString();
+        return surnameEdit_->text().toStdString();
     case Detail::Job:
-        return qualifica->text().toStdString();
+        return jobEdit_->text().toStdString();
     case Detail::Age:
-        return eta->text().toStdString();
+        return ageEdit_->text().toStdString();
     }
     return {};
 }
@@ -604,28 +611,28 @@ void QuestionnaireWindow::setDetailText(Detail field, const std::string &text)
     const QString value = QString::fromStdString(text);
     switch (field) {
     case Detail::Name:
-        Nome->setText(value);
+        nameEdit_->setText(value);
         break;
     case Detail::Surname:
-        Cognome->setText(value);
+        surnameEdit_->setText(value);
         break;
     case Detail::Job:
-        qualifica->setText(value);
+        jobEdit_->setText(value);
         break;
     case Detail::Age:
-        eta->setText(value);
+        ageEdit_->setText(value);
         break;
     }
 }
 
 std::string QuestionnaireWindow::carNameText() const
 {
-    return Panel3D2->text().toStdString();
+    return carNameEdit_->text().toStdString();
 }
 
 void QuestionnaireWindow::setCarNameText(const std::string &text)
 {
-    Panel3D2->setText(QString::fromStdString(text));
+    carNameEdit_->setText(QString::fromStdString(text));
 }
 
 void QuestionnaireWindow::setCarButtonCurrent(int car, bool current)

@@ -6,7 +6,7 @@
 // the application keeps for the whole run, holding it const, and changes it
 // through the answer steps it is given; what the operator entered in the
 // identification window, and what the session began on, come as values. The current cell (a car and
-// a subject) is held only by the captions of WaveNumber and subjnumber; every
+// a subject) is held only by the captions of carNumberLabel_ and subjectNumberLabel_; every
 // handler reads it back from them. The answers of the current cell live in
 // the six criterion rows until a handler stores them; the steps that move
 // answers and details between screen and session are AnswerSteps, written
@@ -78,7 +78,7 @@ public:
     ~QuestionnaireWindow() override;
 
     const kelvra::SessionSetup &setup() const { return setup_; }
-    CellGrid *grid() const { return Grid1; }
+    CellGrid *grid() const { return grid_; }
     CriterionRow *criterionRow(int k) const;
     CarButton *carButton(int car) const;
     CarStrip *carStrip() const { return carStrip_; }
@@ -101,8 +101,8 @@ public:
     void openGoTo();
 
     // The spinner's two arrows.
-    void PreviousSubject();
-    void NextSubject();
+    void previousSubject();
+    void nextSubject();
 
     // The copier that keeps the recovery copy of the session, owned by the
     // session starter (questionnairewindowrecovery.cpp): told of every change, and
@@ -148,7 +148,7 @@ private:
     void placeButtons();
     void setOuterHeight(int twips);
     void load();
-    void SetupGrid();
+    void setupGrid();
     void createCarButtons();
     QLineEdit *textBox(QWidget *parent, const char *name, int left, int top, int width, int height);
     void buildStatusLine();
@@ -172,14 +172,14 @@ private:
     QString fileStatus() const;
 
     // Editing and navigation (questionnairewindownavigation.cpp)
-    void optionClick(int k);
-    void carButtonClick(int i);
-    void grid1Click();
-    void precedenteClick();
-    void successivoClick();
-    void risultatiClick();
-    void fineClick();
-    void lostFocus(QObject *field);
+    void optionClicked(int k);
+    void carButtonClicked(int i);
+    void gridClicked();
+    void previousClicked();
+    void nextClicked();
+    void resultsClicked();
+    void exitClicked();
+    void storeLeftField(QObject *field);
     // Moves to cell (c, s) as a click on its grid cell does.
     void goToCell(int c, int s);
     void goToSubject(int subject, int car);
@@ -222,20 +222,20 @@ private:
     std::string ownFile_;               // the session's file, as its lock names it
     kelvra::SessionLock otherFileLock_; // another file chosen at a failed save
 
-    QLabel *subjnumber = nullptr;
-    UpDown *spin1 = nullptr;
-    QLineEdit *Nome = nullptr;
-    QLineEdit *Cognome = nullptr;
-    QLineEdit *qualifica = nullptr;
-    QLineEdit *eta = nullptr;
-    QLabel *WaveNumber = nullptr;
-    QLineEdit *Panel3D2 = nullptr;
+    QLabel *subjectNumberLabel_ = nullptr;
+    UpDown *subjectSpinner_ = nullptr;
+    QLineEdit *nameEdit_ = nullptr;
+    QLineEdit *surnameEdit_ = nullptr;
+    QLineEdit *jobEdit_ = nullptr;
+    QLineEdit *ageEdit_ = nullptr;
+    QLabel *carNumberLabel_ = nullptr;
+    QLineEdit *carNameEdit_ = nullptr;
     CarStrip *carStrip_ = nullptr;
-    CellGrid *Grid1 = nullptr;
-    QPushButton *Precedente = nullptr;
-    QPushButton *Successivo = nullptr;
-    QPushButton *Risultati = nullptr;
-    QPushButton *Fine = nullptr;
+    CellGrid *grid_ = nullptr;
+    QPushButton *previousButton_ = nullptr;
+    QPushButton *nextButton_ = nullptr;
+    QPushButton *resultsButton_ = nullptr;
+    QPushButton *exitButton_ = nullptr;
     QMetaObject::Connection focusFollow_;
     QScrollArea *scroll_ = nullptr;
     QWidget *content_ = nullptr; // the controls' parent

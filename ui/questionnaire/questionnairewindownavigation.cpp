@@ -26,9 +26,9 @@ const QColor kYellow(255, 255, 0);
 void QuestionnaireWindow::highlight(int c, int s, const QColor &color)
 {
     selectGridCell(c, s);
-    Grid1->setCellBackColor(color);
+    grid_->setCellBackColor(color);
     if (color == kYellow)
-        Grid1->markCurrent(c, s);
+        grid_->markCurrent(c, s);
 }
 
 void QuestionnaireWindow::leaveCell(int c, int s)
@@ -39,7 +39,7 @@ void QuestionnaireWindow::leaveCell(int c, int s)
     sessionChanged();
 }
 
-void QuestionnaireWindow::optionClick(int)
+void QuestionnaireWindow::optionClicked(int)
 {
     if (guard_->busy())
         return;
@@ -48,7 +48,7 @@ void QuestionnaireWindow::optionClick(int)
     showProgress();
 }
 
-void QuestionnaireWindow::carButtonClick(int i)
+void QuestionnaireWindow::carButtonClicked(int i)
 {
     if (guard_->busy())
         return;
@@ -62,14 +62,14 @@ void QuestionnaireWindow::carButtonClick(int i)
     showProgress();
 }
 
-void QuestionnaireWindow::grid1Click()
+void QuestionnaireWindow::gridClicked()
 {
     if (guard_->busy())
         return;
-    const int r = Grid1->mouseRow();
-    const int k = Grid1->mouseCol();
+    const int r = grid_->mouseRow();
+    const int k = grid_->mouseCol();
     if (r < 1 || k < 1) {
-        refuse(Grid1, tr("A heading is not a cell: click a cell under a subject's number."));
+        refuse(grid_, tr("A heading is not a cell: click a cell under a subject's number."));
         return;
     }
     goToCell(r, k);
@@ -88,7 +88,7 @@ void QuestionnaireWindow::goToCell(int r, int k)
     showProgress();
 }
 
-void QuestionnaireWindow::precedenteClick()
+void QuestionnaireWindow::previousClicked()
 {
     if (guard_->busy())
         return;
@@ -103,7 +103,7 @@ void QuestionnaireWindow::precedenteClick()
         --s;
         steps_.ShowCell(c, s);
     } else {
-        refuse(Precedente, tr("This is the first cell: there is none before it."));
+        refuse(previousButton_, tr("This is the first cell: there is none before it."));
     }
     highlight(c, s, kYellow);
     showProgress();
@@ -112,7 +112,7 @@ void QuestionnaireWindow::precedenteClick()
     rows_[1]->focusOption()->setFocus(Qt::OtherFocusReason);
 }
 
-void QuestionnaireWindow::successivoClick()
+void QuestionnaireWindow::nextClicked()
 {
     if (guard_->busy())
         return;
@@ -132,8 +132,8 @@ void QuestionnaireWindow::successivoClick()
         showProgress();
         // Nowhere further to go: the focus leaves the answers, where a stray
         // number would change one, for the way out.
-        Fine->setFocus(Qt::OtherFocusReason);
-        refuse(Fine, lastCellNotice());
+        exitButton_->setFocus(Qt::OtherFocusReason);
+        refuse(exitButton_, lastCellNotice());
         return;
     }
     highlight(c, s, kYellow);
@@ -155,12 +155,12 @@ void QuestionnaireWindow::refuse(QWidget *where, const QString &reason)
     dialogs_.refuse(where, reason);
 }
 
-void QuestionnaireWindow::PreviousSubject()
+void QuestionnaireWindow::previousSubject()
 {
     moveSubject(-1);
 }
 
-void QuestionnaireWindow::NextSubject()
+void QuestionnaireWindow::nextSubject()
 {
     moveSubject(+1);
 }
@@ -184,26 +184,26 @@ void QuestionnaireWindow::moveSubject(int step)
     showProgress();
 }
 
-void QuestionnaireWindow::fineClick()
+void QuestionnaireWindow::exitClicked()
 {
     if (guard_->busy())
         return;
     close();
 }
 
-void QuestionnaireWindow::lostFocus(QObject *field)
+void QuestionnaireWindow::storeLeftField(QObject *field)
 {
     using D = kelvra::QuestionnaireScreen::Detail;
     const auto [c, s] = steps_.CurrentCell();
-    if (field == Nome)
+    if (field == nameEdit_)
         storeDetail(s, D::Name);
-    else if (field == Cognome)
+    else if (field == surnameEdit_)
         storeDetail(s, D::Surname);
-    else if (field == qualifica)
+    else if (field == jobEdit_)
         storeDetail(s, D::Job);
-    else if (field == eta)
+    else if (field == ageEdit_)
         storeDetail(s, D::Age);
-    else if (field == Panel3D2)
+    else if (field == carNameEdit_)
         storeCarName(c);
     sessionChanged();
 }

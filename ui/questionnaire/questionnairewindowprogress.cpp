@@ -35,7 +35,7 @@ QString cars(long long n)
 // so the other cells stay empty.
 void QuestionnaireWindow::countProgress()
 {
-    Grid1->setProgressOf(session_.nCriteria(), tr("%1 of %2 answers given"));
+    grid_->setProgressOf(session_.nCriteria(), tr("%1 of %2 answers given"));
     const int whole = session_.nCriteria();
     const int cars = session_.nCars();
     const int subjects = session_.nSubjects();
@@ -54,7 +54,7 @@ void QuestionnaireWindow::countProgress()
     }
     const QString mark = QStringLiteral("X");
     for (int c = 1; c <= cars; ++c)
-        Grid1->setRowProgress(c, 1,
+        grid_->setRowProgress(c, 1,
                               std::span<const quint8>(given).subspan(std::size_t(c - 1) * subjects,
                                                                      std::size_t(subjects)),
                               whole, mark);
@@ -63,13 +63,13 @@ void QuestionnaireWindow::countProgress()
 void QuestionnaireWindow::setCellProgress(int c, int s, int given)
 {
     selectGridCell(c, s);
-    const int before = Grid1->cellProgress();
+    const int before = grid_->cellProgress();
     if (before == given)
         return;
     const int whole = session_.nCriteria();
     answersGiven_ += given - before;
     cellsComplete_ += (given == whole ? 1 : 0) - (before == whole ? 1 : 0);
-    Grid1->setCellProgress(given);
+    grid_->setCellProgress(given);
 }
 
 void QuestionnaireWindow::showProgress()

@@ -13,7 +13,7 @@
 #include <QLocale>
 #include <QScreen>
 
-void QuestionnaireWindow::risultatiClick()
+void QuestionnaireWindow::resultsClicked()
 {
     if (guard_->busy())
         return;
@@ -33,7 +33,7 @@ void QuestionnaireWindow::risultatiClick()
     // No owner: the results window is modal to the whole program, and goes
     // when it closes.
     ResultsWindow resultsWindow(dialogs_);
-    resultsWindow.FillResults(session_, scores, QLocale::system().decimalPoint());
+    resultsWindow.fillResults(session_, scores, QLocale::system().decimalPoint());
     resultsWindow.describeSession(QString::fromStdString(setup_.site),
                                   QString::fromStdString(setup_.date),
                                   QString::fromStdString(setup_.fileName));

@@ -12,21 +12,21 @@
 
 namespace {
 
-QString Number(double value, const std::string &separator)
+QString number(double value, const std::string &separator)
 {
     return QString::fromStdString(kelvra::FormatPicture(value, "##0.00", separator));
 }
 
-QString WithInterval(const kelvra::Estimate &estimate, const std::string &separator)
+QString withInterval(const kelvra::Estimate &estimate, const std::string &separator)
 {
-    QString text = Number(estimate.value, separator);
+    QString text = number(estimate.value, separator);
     if (estimate.ci.known())
         text += QCoreApplication::translate("CarsTable", " (%1 to %2)")
-                    .arg(Number(estimate.ci.low, separator), Number(estimate.ci.high, separator));
+                    .arg(number(estimate.ci.low, separator), number(estimate.ci.high, separator));
     return text;
 }
 
-QTableWidgetItem *Item(const QString &text, Qt::Alignment alignment = Qt::AlignCenter)
+QTableWidgetItem *cellItem(const QString &text, Qt::Alignment alignment = Qt::AlignCenter)
 {
     auto *item = new QTableWidgetItem(text);
     item->setTextAlignment(alignment | Qt::AlignVCenter);
@@ -60,16 +60,17 @@ void CarsTable::fill(const kelvra::ScoreTable &table, const kelvra::Analysis &an
         const int c = analysis.ranking[std::size_t(row)];
         const kelvra::CarAnalysis &car = analysis.cars[std::size_t(c - 1)];
         int col = 0;
-        setItem(row, col++, Item(QString::number(car.rank)));
-        setItem(row, col++, Item(car.noData ? tr("no data") : QString::fromStdString(car.group)));
-        setItem(
-            row, col++,
-            Item(QString::fromUtf8(kelvra::WithoutBlanksAround(table.carNames[std::size_t(c - 1)])),
-                 Qt::AlignLeft));
-        setItem(row, col++, Item(WithInterval(car.total, decimalSeparator)));
+        setItem(row, col++, cellItem(QString::number(car.rank)));
+        setItem(row, col++,
+                cellItem(car.noData ? tr("no data") : QString::fromStdString(car.group)));
+        setItem(row, col++,
+                cellItem(QString::fromUtf8(
+                             kelvra::WithoutBlanksAround(table.carNames[std::size_t(c - 1)])),
+                         Qt::AlignLeft));
+        setItem(row, col++, cellItem(withInterval(car.total, decimalSeparator)));
         for (const kelvra::Estimate &score : car.scores)
-            setItem(row, col++, Item(WithInterval(score, decimalSeparator)));
-        setItem(row, col++, Item(QString::number(car.total.listeners)));
+            setItem(row, col++, cellItem(withInterval(score, decimalSeparator)));
+        setItem(row, col++, cellItem(QString::number(car.total.listeners)));
     }
     resizeColumnsToContents();
 }

@@ -10,12 +10,12 @@
 
 namespace {
 
-QString Number(double value, const std::string &separator)
+QString number(double value, const std::string &separator)
 {
     return QString::fromStdString(kelvra::FormatPicture(value, "##0.00", separator));
 }
 
-QString Probability(double p, const std::string &separator)
+QString probability(double p, const std::string &separator)
 {
     QString text = QString::number(p, 'g', 3);
     text.replace(QLatin1Char('.'), QString::fromStdString(separator));
@@ -61,7 +61,7 @@ void ComparisonsTable::fill(const kelvra::ScoreTable &table, const kelvra::Analy
                 const double difference = sign * pair->difference;
                 const bool holds = pair->decision != kelvra::Decision::NoClearDifference;
                 // The mark is in the text, not in a colour alone.
-                item->setText(Number(difference, decimalSeparator) +
+                item->setText(number(difference, decimalSeparator) +
                               (holds ? (difference > 0 ? QStringLiteral(" \u25B2")
                                                        : QStringLiteral(" \u25BC"))
                                      : QString()));
@@ -77,17 +77,17 @@ void ComparisonsTable::fill(const kelvra::ScoreTable &table, const kelvra::Analy
                 }
                 QString tip =
                     tr("%1 minus %2: %3")
-                        .arg(names[row - 1], names[col - 1], Number(difference, decimalSeparator));
+                        .arg(names[row - 1], names[col - 1], number(difference, decimalSeparator));
                 if (pair->ci.known()) {
                     const double low = sign > 0 ? pair->ci.low : -pair->ci.high;
                     const double high = sign > 0 ? pair->ci.high : -pair->ci.low;
                     tip += tr("\n95 % interval (this pair alone): %1 to %2")
-                               .arg(Number(low, decimalSeparator), Number(high, decimalSeparator));
+                               .arg(number(low, decimalSeparator), number(high, decimalSeparator));
                 }
                 tip +=
                     tr("\np = %1, after Holm's correction %2 (%3)\n%4")
-                        .arg(Probability(pair->p, decimalSeparator),
-                             Probability(pair->pHolm, decimalSeparator),
+                        .arg(probability(pair->p, decimalSeparator),
+                             probability(pair->pHolm, decimalSeparator),
                              pair->survivesHolm ? tr("survives Holm") : tr("does not survive Holm"),
                              holds ? tr("%1 better")
                                          .arg(difference > 0 ? names[row - 1] : names[col - 1])

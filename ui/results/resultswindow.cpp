@@ -20,6 +20,7 @@
 #include "ui/report/report.h"
 #include "ui/results/analysisjob.h"
 #include "ui/results/analysisviews.h"
+#include "ui/results/resultsnames.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -41,6 +42,8 @@
 
 namespace {
 
+namespace Names = ResultsNames;
+
 // How long the note after "Copy" stays: long enough to be read.
 constexpr int kCopyNoteMs = 6000;
 
@@ -53,14 +56,14 @@ struct Place
 {
     int left, top, width, height;
 };
-constexpr Place kPicture1{120, 120, 8655, 4695};
-constexpr Place kGrid1{120, 4920, 8655, 735};
-constexpr Place kCopia{4920, 4320, 1215, 375};
-constexpr Place kPrintfrm{6240, 4320, 1215, 375};
-constexpr Place kEsci{7560, 4320, 1215, 375};
+constexpr Place kPicturePlace{120, 120, 8655, 4695};
+constexpr Place kGridPlace{120, 4920, 8655, 735};
+constexpr Place kCopyPlace{4920, 4320, 1215, 375};
+constexpr Place kPrintPlace{6240, 4320, 1215, 375};
+constexpr Place kReturnPlace{7560, 4320, 1215, 375};
 // The report's button comes before "Copy", as far from it as the three are
 // from each other, so that theirs stay where they were designed.
-constexpr Place kReport{3605, 4320, 1215, 375};
+constexpr Place kReportPlace{3605, 4320, 1215, 375};
 
 // The views, the scores' chart first.
 constexpr const char *kViewNames[] = {
@@ -82,7 +85,7 @@ int roundHalfEven(double value)
 ResultsWindow::ResultsWindow(DialogService &dialogs, QWidget *parent)
     : QDialog(parent), dialogs_(dialogs)
 {
-    setObjectName(QStringLiteral("risult"));
+    setObjectName(QLatin1String(Names::kWindow));
     setWindowTitle(caption());
     setWindowIcon(programIcon());
     setFont(pointFont(font(), 7.8, true));
@@ -93,25 +96,25 @@ ResultsWindow::ResultsWindow(DialogService &dialogs, QWidget *parent)
         widget->setGeometry(tw.rect(p.left, p.top, p.width, p.height));
     };
 
-    Picture1 = new QFrame(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setFrameShape(QFrame::Box);
-    setBackground(Picture1, Qt::white);
-    place(Picture1, kPicture1);
+    pictureFrame_ = new QFrame(this);
+    pictureFrame_->setObjectName(QLatin1String(Names::kPictureFrame));
+    pictureFrame_->setFrameShape(QFrame::Box);
+    setBackground(pictureFrame_, Qt::white);
+    place(pictureFrame_, kPicturePlace);
 
-    Graph1 = new ResultsChart(Picture1);
-    Graph1->setObjectName(QStringLiteral("Graph1"));
-    Graph1->setGeometry(Picture1->contentsRect());
+    chart_ = new ResultsChart(pictureFrame_);
+    chart_->setObjectName(QLatin1String(Names::kChart));
+    chart_->setGeometry(pictureFrame_->contentsRect());
 
-    Grid1 = new CellGrid(this);
-    Grid1->setObjectName(QStringLiteral("Grid1"));
-    place(Grid1, kGrid1);
+    grid_ = new CellGrid(this);
+    grid_->setObjectName(QLatin1String(Names::kTotalsGrid));
+    place(grid_, kGridPlace);
     // Two rows of the font's height, with room under them for a scroll bar
     // when the names do not fit side by side.
     const int rowHeight =
-        std::max(kRowHeight, int(std::ceil(tw.twips(Grid1->fontMetrics().height() + 4))));
-    Grid1->setRowHeight(0, rowHeight);
-    Grid1->setRowHeight(1, rowHeight);
+        std::max(kRowHeight, int(std::ceil(tw.twips(grid_->fontMetrics().height() + 4))));
+    grid_->setRowHeight(0, rowHeight);
+    grid_->setRowHeight(1, rowHeight);
 
     auto button = [&](const char *name, const QString &caption, const Place &p) {
         auto *b = new QPushButton(caption, this);
@@ -123,30 +126,31 @@ ResultsWindow::ResultsWindow(DialogService &dialogs, QWidget *parent)
     };
     // The mnemonics are the underlined letters alone; the captions read as
     // they always have.
-    Copia = button("Copia", tr("&Copy"), kCopia);
-    printfrm = button("printfrm", tr("&Print"), kPrintfrm);
-    Esci = button("Esci", tr("&Return"), kEsci);
-    report_ = button("reportButton", tr("R&eport…"), kReport);
-    report_->setToolTip(tr("Write a report of the results as PDF or HTML"));
+    copyButton_ = button(Names::kCopy, tr("&Copy"), kCopyPlace);
+    printButton_ = button(Names::kPrint, tr("&Print"), kPrintPlace);
+    returnButton_ = button(Names::kReturn, tr("&Return"), kReturnPlace);
+    reportButton_ = button(Names::kReport, tr("R&eport…"), kReportPlace);
+    reportButton_->setToolTip(tr("Write a report of the results as PDF or HTML"));
     // Its buttons press no default of the dialog's on Return; Return on
     // the focused one presses that one, as in every window of the program.
-    new ReturnPresses(this, {Copia, printfrm, Esci, report_});
-    connect(Copia, &QPushButton::clicked, this, &ResultsWindow::copiaClick);
-    connect(printfrm, &QPushButton::clicked, this, &ResultsWindow::printfrmClick);
-    connect(Esci, &QPushButton::clicked, this, &QDialog::accept);
-    connect(report_, &QPushButton::clicked, this, &ResultsWindow::reportClick);
+    new ReturnPresses(this, {copyButton_, printButton_, returnButton_, reportButton_});
+    connect(copyButton_, &QPushButton::clicked, this, &ResultsWindow::copyClicked);
+    connect(printButton_, &QPushButton::clicked, this, &ResultsWindow::printClicked);
+    connect(returnButton_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(reportButton_, &QPushButton::clicked, this, &ResultsWindow::reportClicked);
 
     // The buttons lie over the chart's lower edge; the chart keeps that band
     // clear of its labels and legend.
-    Graph1->setBottomBand(Picture1->geometry().bottom() - Copia->geometry().top() + tw.px(60));
+    chart_->setBottomBand(pictureFrame_->geometry().bottom() - copyButton_->geometry().top() +
+                          tw.px(60));
 
     // The added views take the chart's place when their tab is chosen. The
     // tabs run along the picture's top, where all of them fit, the chart
     // keeping that band clear.
-    views_ = new AnalysisViews(Picture1);
+    views_ = new AnalysisViews(pictureFrame_);
     views_->hide();
-    tabs_ = new QTabBar(Picture1);
-    tabs_->setObjectName(QStringLiteral("viewTabs"));
+    tabs_ = new QTabBar(pictureFrame_);
+    tabs_->setObjectName(QLatin1String(Names::kViewTabs));
     tabs_->setAccessibleName(tr("Views"));
     QFont tabFont = font();
     tabFont.setBold(false);
@@ -171,8 +175,8 @@ ResultsWindow::ResultsWindow(DialogService &dialogs, QWidget *parent)
         connect(new QShortcut(keys, this), &QShortcut::activated, this, [step] { step(-1); });
     // What the last "Copy" put on the clipboard, beside the buttons for a
     // while, on the picture's white.
-    copyNote_ = new QLabel(Picture1);
-    copyNote_->setObjectName(QStringLiteral("copyNote"));
+    copyNote_ = new QLabel(pictureFrame_);
+    copyNote_->setObjectName(QLatin1String(Names::kCopyNote));
     copyNote_->setTextFormat(Qt::PlainText);
     copyNote_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     copyNote_->setFont(tabFont);
@@ -191,61 +195,61 @@ ResultsWindow::ResultsWindow(DialogService &dialogs, QWidget *parent)
     connect(views_, &AnalysisViews::whatIfToggled, this, &ResultsWindow::whatIfToggled);
     // The table is named for assistive technology, its corner heading too,
     // which the view itself does not report among its cells.
-    Grid1->setAccessibleName(tr("Total score of each car"));
-    Grid1->setAccessibleDescription(tr("Row headings: Car, Total score. One column per car."));
+    grid_->setAccessibleName(tr("Total score of each car"));
+    grid_->setAccessibleDescription(tr("Row headings: Car, Total score. One column per car."));
 
     // The Tab key from the views' tabs through what they show to the table
     // and the buttons in their order on screen.
-    setTabOrder(tabs_, Graph1);
-    setTabOrder(Graph1, views_);
-    setTabOrder(views_, Grid1);
-    setTabOrder(Grid1, report_);
-    setTabOrder(report_, Copia);
-    setTabOrder(Copia, printfrm);
-    setTabOrder(printfrm, Esci);
+    setTabOrder(tabs_, chart_);
+    setTabOrder(chart_, views_);
+    setTabOrder(views_, grid_);
+    setTabOrder(grid_, reportButton_);
+    setTabOrder(reportButton_, copyButton_);
+    setTabOrder(copyButton_, printButton_);
+    setTabOrder(printButton_, returnButton_);
 
     resize(tw.px(kInnerWidth), tw.px(kInnerHeight));
     setMinimumSize(size());
 }
 
-void ResultsWindow::FillResults(const kelvra::Session &session, const kelvra::Scores &scores,
+void ResultsWindow::fillResults(const kelvra::Session &session, const kelvra::Scores &scores,
                                 const QString &decimalSeparator)
 {
     const int nCars = session.nCars();
     decimalSeparator_ = decimalSeparator.toStdString();
     table_ = kelvra::MakeScoreTable(session, scores);
 
-    Grid1->setCols(nCars + 1);
-    const double w = static_cast<double>(Grid1->widthTwips()) / (nCars + 1) - 30;
+    grid_->setCols(nCars + 1);
+    const double w = static_cast<double>(grid_->widthTwips()) / (nCars + 1) - 30;
     for (int c = 1; c <= nCars; ++c) {
-        Grid1->setRow(0);
-        Grid1->setCol(c);
-        Grid1->setColWidth(c, roundHalfEven(w));
-        Grid1->setColAlignment(c, 2);
-        Grid1->setText(QString::fromUtf8(kelvra::WithoutBlanksAround(session.carName(c))));
+        grid_->setRow(0);
+        grid_->setCol(c);
+        grid_->setColWidth(c, roundHalfEven(w));
+        grid_->setColAlignment(c, 2);
+        grid_->setText(QString::fromUtf8(kelvra::WithoutBlanksAround(session.carName(c))));
     }
     for (int c = 1; c <= nCars; ++c) {
-        Grid1->setRow(1);
-        Grid1->setCol(c);
-        Grid1->setText(QString::fromStdString(
+        grid_->setRow(1);
+        grid_->setCol(c);
+        grid_->setText(QString::fromStdString(
             kelvra::FormatPicture(scores.carTotal(c), "###.0", decimalSeparator_)));
     }
-    Grid1->setCol(0);
-    Grid1->setColWidth(0, roundHalfEven(w));
-    Grid1->setRow(0);
-    Grid1->setText(tr("Car"));
-    Grid1->setRow(1);
-    Grid1->setText(translatedCoreText(kelvra::TotalScorePhrase()));
+    grid_->setCol(0);
+    grid_->setColWidth(0, roundHalfEven(w));
+    grid_->setRow(0);
+    grid_->setText(tr("Car"));
+    grid_->setRow(1);
+    grid_->setText(translatedCoreText(kelvra::TotalScorePhrase()));
 
-    Graph1->setData(table_);
+    chart_->setData(table_);
     for (int c = 1; c <= nCars; ++c)
-        Graph1->setColumnLabel(c, QString::fromStdString(session.carName(c)));
+        chart_->setColumnLabel(c, QString::fromStdString(session.carName(c)));
 
     // The scores are in; the analysis follows off this thread.
     session_ = &session;
     scores_ = scores;
     headline_.reset();
-    Graph1->setNote(tr("95 % intervals: computing…"));
+    chart_->setNote(tr("95 % intervals: computing…"));
     views_->showComputing(false);
     headlineJob_->start(session, scores, kelvra::AnalysisOptions{});
 }
@@ -253,8 +257,8 @@ void ResultsWindow::FillResults(const kelvra::Session &session, const kelvra::Sc
 void ResultsWindow::headlineReady(std::shared_ptr<const kelvra::Analysis> analysis)
 {
     headline_ = std::move(analysis);
-    Graph1->setNote(QString());
-    Graph1->setMarks(ResultsChart::marksOf(*headline_), QString::fromStdString(decimalSeparator_));
+    chart_->setNote(QString());
+    chart_->setMarks(ResultsChart::marksOf(*headline_), QString::fromStdString(decimalSeparator_));
     if (!views_->whatIfBox()->isChecked())
         views_->showAnalysis(headline_, table_, decimalSeparator_);
 }
@@ -264,7 +268,7 @@ void ResultsWindow::whatIfToggled(bool on)
     if (!session_)
         return;
     // The chart keeps every listener; it says so while the what-if is on.
-    Graph1->setNote(on ? tr("What-if on: the chart keeps every listener") : QString());
+    chart_->setNote(on ? tr("What-if on: the chart keeps every listener") : QString());
     if (!on || !headline_) {
         if (headline_)
             views_->showAnalysis(headline_, table_, decimalSeparator_);
@@ -280,7 +284,7 @@ void ResultsWindow::showView(int tab)
 {
     const bool chart = tab <= 0;
     views_->setVisible(!chart);
-    Graph1->setVisible(chart);
+    chart_->setVisible(chart);
     if (!chart)
         views_->setPage(AnalysisViews::Page(tab - 1));
 }
@@ -307,51 +311,54 @@ void ResultsWindow::layout()
     const int sw = int(std::lround(tw.twips(width())));
     const int sh = int(std::lround(tw.twips(height())));
 
-    const int gridWidth = sw - 2 * kGrid1.left;
-    const int gridTop = sh - kGrid1.height - 100;
-    Grid1->setGeometry(tw.rect(kGrid1.left, gridTop, gridWidth, kGrid1.height));
-    Picture1->setGeometry(tw.rect(kPicture1.left, kPicture1.top, sw - 2 * kPicture1.left,
-                                  gridTop - 2 * kPicture1.top));
-    Graph1->setGeometry(Picture1->contentsRect());
+    const int gridWidth = sw - 2 * kGridPlace.left;
+    const int gridTop = sh - kGridPlace.height - 100;
+    grid_->setGeometry(tw.rect(kGridPlace.left, gridTop, gridWidth, kGridPlace.height));
+    pictureFrame_->setGeometry(tw.rect(kPicturePlace.left, kPicturePlace.top,
+                                       sw - 2 * kPicturePlace.left,
+                                       gridTop - 2 * kPicturePlace.top));
+    chart_->setGeometry(pictureFrame_->contentsRect());
 
-    const int buttonTop = gridTop - kCopia.height - 200;
-    Copia->move(tw.px(sw - 3 * kCopia.width - 400), tw.px(buttonTop));
-    printfrm->move(tw.px(sw - 2 * kPrintfrm.width - 300), tw.px(buttonTop));
-    Esci->move(tw.px(sw - kEsci.width - 200), tw.px(buttonTop));
-    report_->move(tw.px(sw - 4 * kReport.width - 500), tw.px(buttonTop));
+    const int buttonTop = gridTop - kCopyPlace.height - 200;
+    copyButton_->move(tw.px(sw - 3 * kCopyPlace.width - 400), tw.px(buttonTop));
+    printButton_->move(tw.px(sw - 2 * kPrintPlace.width - 300), tw.px(buttonTop));
+    returnButton_->move(tw.px(sw - kReturnPlace.width - 200), tw.px(buttonTop));
+    reportButton_->move(tw.px(sw - 4 * kReportPlace.width - 500), tw.px(buttonTop));
 
     // The tabs along the picture's top, as wide as they need; the views
     // under them, down to the buttons' band, over the chart's place; the
     // note of the last copy in the band, from the picture's left to the
     // first button ("Report…").
-    const QRect inner = Picture1->contentsRect();
-    const int bandTop = Picture1->mapFrom(this, Copia->geometry().topLeft()).y();
+    const QRect inner = pictureFrame_->contentsRect();
+    const int bandTop = pictureFrame_->mapFrom(this, copyButton_->geometry().topLeft()).y();
     const int tabsWidth = std::min(tabs_->sizeHint().width(), inner.width() - tw.px(120));
     const int tabsHeight = tabs_->sizeHint().height();
     tabs_->setGeometry(inner.left() + tw.px(60), inner.top(), tabsWidth, tabsHeight);
-    Graph1->setTopBand(tabsHeight);
+    chart_->setTopBand(tabsHeight);
     views_->setGeometry(inner.left(), inner.top() + tabsHeight, inner.width(),
                         std::max(bandTop - tw.px(60) - inner.top() - tabsHeight, 0));
     const int noteLeft = inner.left() + tw.px(60);
-    const int noteRight = Picture1->mapFrom(this, report_->geometry().topLeft()).x() - tw.px(100);
-    copyNote_->setGeometry(noteLeft, bandTop, std::max(noteRight - noteLeft, 0), Copia->height());
+    const int noteRight =
+        pictureFrame_->mapFrom(this, reportButton_->geometry().topLeft()).x() - tw.px(100);
+    copyNote_->setGeometry(noteLeft, bandTop, std::max(noteRight - noteLeft, 0),
+                           copyButton_->height());
     copyNote_->raise();
 
     // Equal columns, centred; the grid keeps each heading readable however
     // narrow that makes them, and scrolls when they no longer fit.
-    const int cols = Grid1->cols();
-    Grid1->setRow(0);
-    const int width = roundHalfEven(static_cast<double>(Grid1->widthTwips()) / cols - 30);
+    const int cols = grid_->cols();
+    grid_->setRow(0);
+    const int width = roundHalfEven(static_cast<double>(grid_->widthTwips()) / cols - 30);
     for (int i = 0; i < cols; ++i) {
-        Grid1->setColWidth(i, width);
-        Grid1->setColAlignment(i, 3);
+        grid_->setColWidth(i, width);
+        grid_->setColAlignment(i, 3);
     }
 }
 
-void ResultsWindow::copiaClick()
+void ResultsWindow::copyClicked()
 {
     auto mime = std::make_unique<QMimeData>();
-    mime->setImageData(Graph1->picture());
+    mime->setImageData(chart_->picture());
     const std::string tsv = kelvra::ClipboardTsv(table_, decimalSeparator_);
     std::string html = kelvra::ClipboardHtml(table_, decimalSeparator_);
     mime->setText(QString::fromStdString(tsv));
@@ -400,7 +407,7 @@ void ResultsWindow::showCopyNote(const QString &text)
 
 // The window is drawn onto the page itself, at the printer's resolution:
 // text and lines stay sharp on paper, as they are on screen.
-void ResultsWindow::printfrmClick()
+void ResultsWindow::printClicked()
 {
     switch (dialogs_.printPage(
         [this](QPagedPaintDevice &device) { return paintWidgetOnPage(device, *this); })) {
@@ -475,7 +482,7 @@ std::optional<QString> ResultsWindow::askForFile(const QString &title, const QSt
     return fileName;
 }
 
-void ResultsWindow::reportClick()
+void ResultsWindow::reportClicked()
 {
     if (!session_)
         return;

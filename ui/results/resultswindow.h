@@ -6,7 +6,7 @@
 // "Print" draws the window onto the printer's page at its resolution.
 //
 // The window is built afresh for every showing and run modally with exec();
-// FillResults reads the session and its scores without changing them, and nothing of the
+// fillResults reads the session and its scores without changing them, and nothing of the
 // window outlives its closing. The layout follows the window's size; the
 // window cannot be made smaller than its first size, at which the chart,
 // the table and the buttons are all readable.
@@ -57,11 +57,11 @@ public:
 
     // Fills the table and the chart with the session's car names and the
     // scores; totals in the table use the given decimal separator.
-    void FillResults(const kelvra::Session &session, const kelvra::Scores &scores,
+    void fillResults(const kelvra::Session &session, const kelvra::Scores &scores,
                      const QString &decimalSeparator);
 
-    CellGrid *grid() const { return Grid1; }
-    ResultsChart *chart() const { return Graph1; }
+    CellGrid *grid() const { return grid_; }
+    ResultsChart *chart() const { return chart_; }
     QTabBar *viewTabs() const { return tabs_; }
     AnalysisViews *analysisViews() const { return views_; }
     // What the last "Copy" put on the clipboard, for a few seconds.
@@ -80,10 +80,10 @@ protected:
 private:
     void layout();
     static QString caption();
-    void copiaClick();
+    void copyClicked();
     void showCopyNote(const QString &text);
-    void printfrmClick();
-    void reportClick();
+    void printClicked();
+    void reportClicked();
     std::optional<QString> askForFile(const QString &title, const QString &filter,
                                       const QString &initialName, const QString &suffix,
                                       const std::vector<std::string> &kinds,
@@ -107,11 +107,11 @@ private:
     AnalysisJob *headlineJob_ = nullptr;
     AnalysisJob *whatIfJob_ = nullptr;
 
-    QFrame *Picture1 = nullptr;
-    ResultsChart *Graph1 = nullptr;
-    CellGrid *Grid1 = nullptr;
-    QPushButton *Copia = nullptr;
-    QPushButton *printfrm = nullptr;
-    QPushButton *Esci = nullptr;
-    QPushButton *report_ = nullptr;
+    QFrame *pictureFrame_ = nullptr;
+    ResultsChart *chart_ = nullptr;
+    CellGrid *grid_ = nullptr;
+    QPushButton *copyButton_ = nullptr;
+    QPushButton *printButton_ = nullptr;
+    QPushButton *returnButton_ = nullptr;
+    QPushButton *reportButton_ = nullptr;
 };

@@ -17,12 +17,12 @@ constexpr int kRetryMs = 50;
 constexpr int kFirstSnapshotMs = 150;
 constexpr int kLongestRetryMs = 30000;
 
-QString Reason(int error)
+QString errorText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-bool WriteAll(int fd, const std::string &text)
+bool writeAll(int fd, const std::string &text)
 {
     const char *data = text.data();
     std::size_t size = text.size();
@@ -91,14 +91,14 @@ void RecoveryCopier::append(const kelvra::CellRecord &cell)
         // The number is taken only by a line written whole: replay wants
         // them without a gap.
         const std::string line = kelvra::EncodeRecord(sequence_ + 1, cell);
-        if (!WriteAll(journalFd_, line)) {
+        if (!writeAll(journalFd_, line)) {
             const int error = errno;
             // A torn line would end every replay there, and the lines after
             // it would never count: the journal goes back to its last whole
             // line, or is given up when even that fails.
             if (::ftruncate(journalFd_, static_cast<off_t>(journalBytes_)) != 0)
                 closeJournal();
-            uncovered(Reason(error));
+            uncovered(errorText(error));
             return;
         }
         ++sequence_;
@@ -182,7 +182,7 @@ void RecoveryCopier::snapshotWritten(bool ok, const QString &reason)
     const int fd = ::open(fresh.c_str(),
                           O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
-        uncovered(Reason(errno));
+        uncovered(errorText(errno));
         return;
     }
     // The header names the snapshot's counts and session, which replay
@@ -192,12 +192,12 @@ void RecoveryCopier::snapshotWritten(bool ok, const QString &reason)
     for (const kelvra::CellRecord &cell : sinceSnapshot_)
         text += kelvra::EncodeRecord(++sequence, cell);
     sinceSnapshot_.clear();
-    if (!WriteAll(fd, text) || ::fdatasync(fd) != 0 ||
+    if (!writeAll(fd, text) || ::fdatasync(fd) != 0 ||
         ::rename(fresh.c_str(), journalPath_.c_str()) != 0) {
         const int error = errno;
         ::close(fd);
         ::unlink(fresh.c_str());
-        uncovered(Reason(error));
+        uncovered(errorText(error));
         return;
     }
     closeJournal();
@@ -219,13 +219,13 @@ void RecoveryCopier::syncNow()
     // this thread while the worker still syncs it.
     const int fd = ::fcntl(journalFd_, F_DUPFD_CLOEXEC, 0);
     if (fd < 0) {
-        uncovered(Reason(errno));
+        uncovered(errorText(errno));
         return;
     }
     worker_.start([this, fd, path = journalPath_, generation = journalGeneration_] {
         QString reason;
         if (::fdatasync(fd) != 0)
-            reason = Reason(errno);
+            reason = errorText(errno);
         else
             reason = QString::fromStdString(kelvra::JournalGone(fd, path));
         ::close(fd);

@@ -22,17 +22,17 @@ QString recoveryTitle()
     return RecoveryOffer::tr("Recovery of unsaved responses");
 }
 
-QString Native(const std::string &path)
+QString nativePath(const std::string &path)
 {
     return QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(path)));
 }
 
-QString Stamp(const QDateTime &when)
+QString stamp(const QDateTime &when)
 {
     return when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-QString Holding(const kelvra::ResponseFileContents &contents)
+QString holding(const kelvra::ResponseFileContents &contents)
 {
     return RecoveryOffer::tr("%1 subjects, %2 cars, %3 of %4 cells complete")
         .arg(contents.subjects)
@@ -49,7 +49,7 @@ enum class FileState { Unchanged, Changed, Unknown };
 // and content hash when it starts. Without that record, a missing file, or
 // one that holds what the copy holds, cannot be harmed by taking the copy
 // up; any other cannot be told.
-FileState StateOfFile(const std::string &responseFile, const kelvra::ResponseFileContents &copy)
+FileState stateOfFile(const std::string &responseFile, const kelvra::ResponseFileContents &copy)
 {
     const std::optional<kelvra::FileIdentity> now = kelvra::IdentifyFile(responseFile);
     if (!now)
@@ -74,7 +74,7 @@ FileState StateOfFile(const std::string &responseFile, const kelvra::ResponseFil
 // No session on the file died, but the last one may have been left without
 // saving: it is offered back once, with No as the default; declined, it is
 // kept aside under a dated name like a declined recovery copy.
-RecoveryOffer OfferDiscarded(QWidget *parent, DialogService &dialogs, RecoveryOffer offer,
+RecoveryOffer offerDiscarded(QWidget *parent, DialogService &dialogs, RecoveryOffer offer,
                              const std::string &responseFile, const QString &shown,
                              const QString &title)
 {
@@ -93,7 +93,7 @@ RecoveryOffer OfferDiscarded(QWidget *parent, DialogService &dialogs, RecoveryOf
         shown + RecoveryOffer::tr("\nThe last session on this file was left without saving on "
                                   "%1:\n%2.\n\nRestore it?\nYes: the session starts from it, and "
                                   "Exit saves it to this file.\nNo: it is kept as %3.")
-                    .arg(Stamp(written), Holding(left.contents), Native(keptPath));
+                    .arg(stamp(written), holding(left.contents), nativePath(keptPath));
     if (dialogs.askYesNo(parent, prompt, recoveryTitle(), DialogService::Icon::Question,
                          DialogService::Answer::No) == DialogService::Answer::Yes) {
         // From now on it is this session's own recovery copy: kept if the
@@ -117,14 +117,14 @@ RecoveryOffer OfferDiscarded(QWidget *parent, DialogService &dialogs, RecoveryOf
         dialogs.inform(parent,
                        RecoveryOffer::tr("The session left without saving could not be kept as a "
                                          "file of its own (%1); it stays as %2.")
-                           .arg(QString::fromStdString(keepError), Native(discarded)),
+                           .arg(QString::fromStdString(keepError), nativePath(discarded)),
                        title, DialogService::Icon::Exclamation);
     return offer;
 }
 
 } // namespace
 
-RecoveryOffer OfferRecovery(QWidget *parent, DialogService &dialogs, const QString &fileName,
+RecoveryOffer offerRecovery(QWidget *parent, DialogService &dialogs, const QString &fileName,
                             const QString &title)
 {
     RecoveryOffer offer;
@@ -161,13 +161,13 @@ RecoveryOffer OfferRecovery(QWidget *parent, DialogService &dialogs, const QStri
     const std::string copyPath = kelvra::RecoveryCopyPath(responseFile);
     const kelvra::Entry copyEntry = kelvra::EntryAt(copyPath);
     if (copyEntry == kelvra::Entry::Missing)
-        return OfferDiscarded(parent, dialogs, std::move(offer), responseFile, shown, title);
+        return offerDiscarded(parent, dialogs, std::move(offer), responseFile, shown, title);
     if (copyEntry != kelvra::Entry::RegularFile) {
         dialogs.inform(parent,
                        RecoveryOffer::tr("%1 is a link or not an ordinary file, where the recovery "
                                          "copy of %2 belongs. It has been left alone, and no "
                                          "recovery copy can be kept for this session.")
-                           .arg(Native(copyPath), shown),
+                           .arg(nativePath(copyPath), shown),
                        title, DialogService::Icon::Exclamation);
         offer.outcome = RecoveryOffer::Outcome::Fresh;
         return offer;
@@ -182,7 +182,7 @@ RecoveryOffer OfferRecovery(QWidget *parent, DialogService &dialogs, const QStri
             RecoveryOffer::tr("The recovery copy %1 cannot be kept under another name in "
                               "its folder.\nThe session does not start, so that the "
                               "copy is not lost.")
-                .arg(Native(copyPath)),
+                .arg(nativePath(copyPath)),
             title, DialogService::Icon::Exclamation);
         return offer;
     }
@@ -195,9 +195,10 @@ RecoveryOffer OfferRecovery(QWidget *parent, DialogService &dialogs, const QStri
         if (keepError.empty() && kelvra::EntryAt(journalPath) == kelvra::Entry::RegularFile)
             kelvra::KeepJournal(journalPath, keptPath);
         const QString kept =
-            keepError.empty() ? RecoveryOffer::tr("It has been kept as %1.").arg(Native(keptPath))
-                              : RecoveryOffer::tr("It has been left as %1 (%2).")
-                                    .arg(Native(copyPath), QString::fromStdString(keepError));
+            keepError.empty()
+                ? RecoveryOffer::tr("It has been kept as %1.").arg(nativePath(keptPath))
+                : RecoveryOffer::tr("It has been left as %1 (%2).")
+                      .arg(nativePath(copyPath), QString::fromStdString(keepError));
         dialogs.inform(parent,
                        RecoveryOffer::tr("The recovery copy of the file %1 cannot be used.\n%2\n%3")
                            .arg(shown, reason, kept),
@@ -213,7 +214,7 @@ RecoveryOffer OfferRecovery(QWidget *parent, DialogService &dialogs, const QStri
 
     const kelvra::ResponseFileContents &contents = recovered.contents;
     bool take = false;
-    const FileState fileState = StateOfFile(responseFile, contents);
+    const FileState fileState = stateOfFile(responseFile, contents);
     if (fileState == FileState::Unchanged) {
         const QString prompt =
             shown + RecoveryOffer::tr(
@@ -221,7 +222,7 @@ RecoveryOffer OfferRecovery(QWidget *parent, DialogService &dialogs, const QStri
                         "last written on %1:\n%2.\n\n"
                         "Recover it?\nYes: the session starts from the copy, and Exit saves "
                         "it to this file.\nNo: the copy is kept as %3.")
-                        .arg(Stamp(written), Holding(contents), Native(keptPath));
+                        .arg(stamp(written), holding(contents), nativePath(keptPath));
         take = dialogs.askYesNo(parent, prompt, recoveryTitle(), DialogService::Icon::Question,
                                 DialogService::Answer::Yes) == DialogService::Answer::Yes;
     } else {
@@ -237,7 +238,7 @@ RecoveryOffer OfferRecovery(QWidget *parent, DialogService &dialogs, const QStri
         else if (now.exists())
             told = RecoveryOffer::tr("The file was saved on %1, after this unsaved session was "
                                      "interrupted.")
-                       .arg(Stamp(now.lastModified()));
+                       .arg(stamp(now.lastModified()));
         else
             told = RecoveryOffer::tr("The file has been removed since this unsaved session was "
                                      "interrupted.");
@@ -247,20 +248,20 @@ RecoveryOffer OfferRecovery(QWidget *parent, DialogService &dialogs, const QStri
                 "\nThe unsaved session's recovery copy was last written on %1:\n%2.\n\n"
                 "Recover it anyway?\nNo: the file stays as it is, and the copy is "
                 "kept as %3.")
-                .arg(Stamp(written), Holding(contents), Native(keptPath));
+                .arg(stamp(written), holding(contents), nativePath(keptPath));
         if (dialogs.askYesNo(parent, prompt, recoveryTitle(), DialogService::Icon::Exclamation,
                              DialogService::Answer::No) == DialogService::Answer::Yes) {
             QString fileHolds = RecoveryOffer::tr("no file");
             if (now.exists()) {
                 const kelvra::ReadResult read = kelvra::ReadResponseFile(responseFile);
-                fileHolds = RecoveryOffer::tr("the file of %1").arg(Stamp(now.lastModified()));
+                fileHolds = RecoveryOffer::tr("the file of %1").arg(stamp(now.lastModified()));
                 if (read.ok)
-                    fileHolds += QStringLiteral(" (%1)").arg(Holding(read.contents));
+                    fileHolds += QStringLiteral(" (%1)").arg(holding(read.contents));
             }
             const QString confirm =
                 RecoveryOffer::tr("Exit will replace %1\nwith the unsaved session of %2 (%3).\n\n"
                                   "Start from the unsaved session?")
-                    .arg(fileHolds, Stamp(written), Holding(contents));
+                    .arg(fileHolds, stamp(written), holding(contents));
             take =
                 dialogs.askYesNo(parent, confirm, recoveryTitle(), DialogService::Icon::Exclamation,
                                  DialogService::Answer::No) == DialogService::Answer::Yes;
@@ -278,7 +279,7 @@ RecoveryOffer OfferRecovery(QWidget *parent, DialogService &dialogs, const QStri
             parent,
             RecoveryOffer::tr("The recovery copy %1 could not be kept as %2 (%3).\nThe "
                               "session does not start, so that the copy is not lost.")
-                .arg(Native(copyPath), Native(keptPath), QString::fromStdString(keepError)),
+                .arg(nativePath(copyPath), nativePath(keptPath), QString::fromStdString(keepError)),
             title, DialogService::Icon::Exclamation);
         return offer;
     }

@@ -31,5 +31,5 @@ public:
 // asks whether to recover it. Refuses a file that another live program has
 // locked, and a copy that cannot be read (kept under a dated name) or set
 // aside.
-RecoveryOffer OfferRecovery(QWidget *parent, DialogService &dialogs, const QString &fileName,
+RecoveryOffer offerRecovery(QWidget *parent, DialogService &dialogs, const QString &fileName,
                             const QString &title);

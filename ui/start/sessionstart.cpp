@@ -25,7 +25,7 @@ QString savingTitle()
 // or begins with a dot is refused: it would be saved as a hidden file (or as
 // none), and completing ".txt" on the way out of the name box must never
 // turn a refused name into one that is taken.
-bool HasVisibleBaseName(const QString &name)
+bool hasVisibleBaseName(const QString &name)
 {
     const QString base = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
     return !base.isEmpty() && !base.startsWith(QLatin1Char('.'));
@@ -44,7 +44,7 @@ SessionStart::Prepared SessionStart::prepare(QWidget *window, const kelvra::Sess
     Check &check = prepared.check;
     prepared.setup = typed;
     const QString name = QString::fromStdString(typed.fileName);
-    if (!HasVisibleBaseName(name)) {
+    if (!hasVisibleBaseName(name)) {
         check.focus = Field::FileName;
         check.nameMissing = true;
         return prepared;
@@ -61,7 +61,7 @@ SessionStart::Prepared SessionStart::prepare(QWidget *window, const kelvra::Sess
     // working directory meanwhile (removed, or changed by a file dialog).
     prepared.setup.fileName = QFileInfo(name).absoluteFilePath().toStdString();
 
-    RecoveryOffer recovery = OfferRecovery(window, dialogs_, name, title);
+    RecoveryOffer recovery = offerRecovery(window, dialogs_, name, title);
     if (recovery.outcome == RecoveryOffer::Outcome::Refused)
         return prepared;
     const QFileInfo file(name);
