@@ -179,11 +179,8 @@ void markingRound(Marking &m)
         grid.setCols(cols);
         const QString mark = QStringLiteral("X");
         for (int s = 1; s < cols; ++s)
-            for (int c = 1; c < rows; ++c) {
-                grid.setRow(c);
-                grid.setCol(s);
-                grid.setText(mark);
-            }
+            for (int c = 1; c < rows; ++c)
+                grid.setText(c, s, mark);
         QApplication::processEvents();
         m.grid.push_back(msSince(timer));
         m.gridKb.push_back(heapKilobytes() - before);

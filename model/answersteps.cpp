@@ -10,11 +10,6 @@ namespace {
 
 constexpr const char *kMark = "X";
 
-int captionNumber(const std::string &caption)
-{
-    return static_cast<int>(ParseLeadingNumber(caption));
-}
-
 } // namespace
 
 AnswerSteps::AnswerSteps(Session &session, QuestionnaireScreen &screen)
@@ -23,11 +18,6 @@ AnswerSteps::AnswerSteps(Session &session, QuestionnaireScreen &screen)
 }
 
 AnswerSteps::AnswerSteps(Session &session) : session_(session) {}
-
-Cell AnswerSteps::CurrentCell() const
-{
-    return {captionNumber(screen().carCaption()), captionNumber(screen().subjectCaption())};
-}
 
 std::int16_t AnswerSteps::RowChoice(int k) const
 {
@@ -51,9 +41,8 @@ void AnswerSteps::StoreCurrent(int c, int s)
         if (session_.answers(s, c, k) == 0)
             incomplete = true;
     }
-    screen().selectGridCell(c, s);
     if (!incomplete)
-        screen().setGridText(kMark);
+        screen().setGridText(c, s, kMark);
 }
 
 void AnswerSteps::MarkCurrent()
@@ -63,9 +52,8 @@ void AnswerSteps::MarkCurrent()
     for (int k = 1; k <= session_.nCriteria(); ++k)
         if (RowChoice(k) == 0)
             incomplete = true;
-    screen().selectGridCell(cell.car, cell.subject);
     if (!incomplete)
-        screen().setGridText(kMark);
+        screen().setGridText(cell.car, cell.subject, kMark);
 }
 
 void AnswerSteps::SetAnswer(int k, int choice)
@@ -73,8 +61,8 @@ void AnswerSteps::SetAnswer(int k, int choice)
     const Cell cell = CurrentCell();
     screen().setRowChoice(k, choice);
     StoreRows(cell.car, cell.subject);
-    screen().selectGridCell(cell.car, cell.subject);
-    screen().setGridText(ShownAnswerCount() == session_.nCriteria() ? kMark : "");
+    screen().setGridText(cell.car, cell.subject,
+                         ShownAnswerCount() == session_.nCriteria() ? kMark : "");
 }
 
 int AnswerSteps::ShownAnswerCount() const
@@ -169,6 +157,7 @@ void AnswerSteps::ShowDetails(int s)
 
 void AnswerSteps::ShowSubjectCaption(int s)
 {
+    current_.subject = s;
     screen().setSubjectCaption(PositionCaption(s, session_.nSubjects()));
 }
 
@@ -182,6 +171,7 @@ void AnswerSteps::ShowCell(int c, int s)
 
 void AnswerSteps::ShowCar(int c)
 {
+    current_.car = c;
     screen().setCarCaption(PositionCaption(c, session_.nCars()));
     screen().setCarNameText(session_.carName(c));
     for (int i = 1; i <= session_.nCars(); ++i)
@@ -191,7 +181,6 @@ void AnswerSteps::ShowCar(int c)
 
 void AnswerSteps::ShowAnswers(int c, int s)
 {
-    screen().selectGridCell(c, s);
     for (int k = 1; k <= session_.nCriteria(); ++k) {
         const std::int16_t a = session_.answers(s, c, k);
         screen().setRowChoice(k, (a >= 1 && a <= 5) ? a : 0);

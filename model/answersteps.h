@@ -32,8 +32,10 @@ public:
     explicit AnswerSteps(Session &session);
     void SetScreen(QuestionnaireScreen &screen) { screen_ = &screen; }
 
-    // The car and subject named by the position captions.
-    Cell CurrentCell() const;
+    // The car and subject the screen shows: set by ShowCar and
+    // ShowSubjectCaption (and so by ShowCell), the steps that write the
+    // position captions; 0 before the first of them.
+    Cell CurrentCell() const { return current_; }
 
     std::int16_t RowChoice(int k) const;
     void StoreRows(int c, int s);
@@ -78,6 +80,7 @@ private:
 
     Session &session_;
     QuestionnaireScreen *screen_ = nullptr;
+    Cell current_;
 };
 
 } // namespace kelvra

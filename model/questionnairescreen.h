@@ -18,14 +18,13 @@ public:
     // The program's own refill of row k: 0 clears it. Runs no click handling.
     virtual void setRowChoice(int k, int choice) = 0;
 
-    virtual std::string carCaption() const = 0;
+    // The position captions only show the current cell; the answer steps
+    // hold it (AnswerSteps::CurrentCell) and never read it back from them.
     virtual void setCarCaption(const std::string &caption) = 0;
-    virtual std::string subjectCaption() const = 0;
     virtual void setSubjectCaption(const std::string &caption) = 0;
 
-    // Grid: select the current cell, then write its text.
-    virtual void selectGridCell(int row, int col) = 0;
-    virtual void setGridText(const std::string &text) = 0;
+    // The grid's cell of car `row` and subject `col`.
+    virtual void setGridText(int row, int col, const std::string &text) = 0;
 
     virtual std::string detailText(Detail field) const = 0;
     virtual void setDetailText(Detail field, const std::string &text) = 0;

@@ -17,7 +17,6 @@ class FakeScreen : public QuestionnaireScreen
 public:
     int rows[7] = {};
     std::string car, subject;
-    int gridRow = -1, gridCol = -1;
     std::map<std::pair<int, int>, std::string> grid;
     std::string details[4];
     std::string carNameBox;
@@ -25,16 +24,12 @@ public:
 
     bool isOptionSelected(int k, int choice) const override { return rows[k] == choice; }
     void setRowChoice(int k, int choice) override { rows[k] = choice; }
-    std::string carCaption() const override { return car; }
     void setCarCaption(const std::string &c) override { car = c; }
-    std::string subjectCaption() const override { return subject; }
     void setSubjectCaption(const std::string &s) override { subject = s; }
-    void selectGridCell(int row, int col) override
+    void setGridText(int row, int col, const std::string &text) override
     {
-        gridRow = row;
-        gridCol = col;
+        grid[{row, col}] = text;
     }
-    void setGridText(const std::string &text) override { grid[{gridRow, gridCol}] = text; }
     std::string detailText(Detail f) const override { return details[int(f)]; }
     void setDetailText(Detail f, const std::string &t) override { details[int(f)] = t; }
     std::string carNameText() const override { return carNameBox; }
@@ -86,6 +81,8 @@ private slots:
     void detailsRoundTrip();
     void setAnswerStoresAndMarksTheCell_data();
     void setAnswerStoresAndMarksTheCell();
+    void currentCellIsTheCellLastShown_data();
+    void currentCellIsTheCellLastShown();
 };
 
 void TestAnswerSteps::rowChoiceIsTheSelectedNumber()
@@ -109,8 +106,7 @@ void TestAnswerSteps::storeCurrentMarksOnlyCompleteCells()
     QCOMPARE(session.answers(1, 2, 1), 1);
     QCOMPARE(session.answers(1, 2, 2), 0);
     QCOMPARE(session.answers(1, 2, 6), 2);
-    QCOMPARE(std::make_pair(screen.gridRow, screen.gridCol), std::make_pair(2, 1));
-    QVERIFY(screen.grid.find({2, 1}) == screen.grid.end());
+    QVERIFY(screen.grid.empty());
 
     screen.choose({1, 2, 3, 4, 5, 1});
     steps.StoreCurrent(2, 1);
@@ -138,13 +134,12 @@ void TestAnswerSteps::markCurrentMarksFromTheRowsAlone()
     Session session = sessionOf(3, 2);
     FakeScreen screen;
     AnswerSteps steps(session, screen);
-    screen.car = " 2 / 2";
-    screen.subject = " 3 / 3";
+    steps.ShowCar(2);
+    steps.ShowSubjectCaption(3);
 
     screen.choose({1, 2, 3, 4, 5, 0});
     steps.MarkCurrent();
-    QCOMPARE(std::make_pair(screen.gridRow, screen.gridCol), std::make_pair(2, 3));
-    QVERIFY(screen.grid.find({2, 3}) == screen.grid.end());
+    QVERIFY(screen.grid.empty());
 
     screen.rows[6] = 4;
     steps.MarkCurrent();
@@ -191,7 +186,6 @@ void TestAnswerSteps::showAnswersFillsAndClearsRows()
     steps.ShowAnswers(2, 1);
     for (int k = 1; k <= 6; ++k)
         QCOMPARE(screen.rows[k], stored[k]);
-    QCOMPARE(std::make_pair(screen.gridRow, screen.gridCol), std::make_pair(2, 1));
     QVERIFY(screen.grid.empty());
 }
 
@@ -280,8 +274,8 @@ void TestAnswerSteps::setAnswerStoresAndMarksTheCell()
     Session session = sessionOf(3, 2);
     FakeScreen screen;
     AnswerSteps steps(session, screen);
-    screen.car = " 2 / 2";
-    screen.subject = " 3 / 3";
+    steps.ShowCar(2);
+    steps.ShowSubjectCaption(3);
     for (int i = 0; i < 6; ++i)
         screen.rows[i + 1] = shown[i];
     screen.grid[{2, 3}] = mark.toStdString();
@@ -297,6 +291,54 @@ void TestAnswerSteps::setAnswerStoresAndMarksTheCell()
              int(std::count_if(shown.cbegin(), shown.cend(), [](int a) { return a != 0; })));
     // No other cell of the session was written.
     QCOMPARE(steps.StoredAnswerCount(1, 3) + steps.StoredAnswerCount(2, 2), 0);
+}
+
+void TestAnswerSteps::currentCellIsTheCellLastShown_data()
+{
+    // Steps as the handlers take them: a car shown alone (the car buttons,
+    // Previous and Next across cars), a subject alone (the spinner), or a
+    // whole cell (a grid click, Ctrl+G).
+    QTest::addColumn<QStringList>("moves");
+    QTest::addColumn<int>("car");
+    QTest::addColumn<int>("subject");
+    QTest::newRow("nothing shown yet") << QStringList{} << 0 << 0;
+    QTest::newRow("a whole cell") << QStringList{"cell 3 9"} << 3 << 9;
+    QTest::newRow("another car keeps the subject") << QStringList{"cell 3 9", "car 1"} << 1 << 9;
+    QTest::newRow("another subject keeps the car")
+        << QStringList{"cell 3 9", "subject 10"} << 3 << 10;
+    QTest::newRow("the last step wins")
+        << QStringList{"subject 4", "car 2", "cell 1 1", "car 3"} << 3 << 1;
+}
+
+void TestAnswerSteps::currentCellIsTheCellLastShown()
+{
+    QFETCH(QStringList, moves);
+    QFETCH(int, car);
+    QFETCH(int, subject);
+    Session session = sessionOf(10, 3);
+    FakeScreen screen;
+    AnswerSteps steps(session, screen);
+    for (const QString &move : moves) {
+        const QStringList part = move.split(QLatin1Char(' '));
+        if (part[0] == QLatin1String("cell"))
+            steps.ShowCell(part[1].toInt(), part[2].toInt());
+        else if (part[0] == QLatin1String("car"))
+            steps.ShowCar(part[1].toInt());
+        else
+            steps.ShowSubjectCaption(part[1].toInt());
+    }
+    QCOMPARE(steps.CurrentCell(), (Cell{car, subject}));
+    if (car == 0)
+        return;
+
+    // The captions only show the cell: whatever they read, the shown rows
+    // are stored into the current cell.
+    screen.car = "?";
+    screen.subject = "";
+    screen.choose({1, 2, 3, 4, 5, 1});
+    steps.StoreShownCell();
+    QCOMPARE(steps.StoredAnswerCount(car, subject), 6);
+    QCOMPARE(screen.grid[std::make_pair(car, subject)], std::string("X"));
 }
 
 QTEST_APPLESS_MAIN(TestAnswerSteps)

@@ -83,18 +83,8 @@ struct Questionnaire
     QString subjectCaption() const { return child<QLabel>("subjnumber")->text(); }
     CellGrid *grid() const { return window->grid(); }
 
-    QString gridText(int row, int col) const
-    {
-        grid()->setRow(row);
-        grid()->setCol(col);
-        return grid()->text();
-    }
-    QColor gridColor(int row, int col) const
-    {
-        grid()->setRow(row);
-        grid()->setCol(col);
-        return grid()->cellBackColor();
-    }
+    QString gridText(int row, int col) const { return grid()->text(row, col); }
+    QColor gridColor(int row, int col) const { return grid()->cellBackColor(row, col); }
     void click(const char *button)
     {
         QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);

@@ -43,10 +43,8 @@ void fill(CellGrid &grid)
 {
     for (int r = 0; r < grid.rows(); ++r) {
         for (int c = 0; c < grid.cols(); ++c) {
-            grid.setRow(r);
-            grid.setCol(c);
-            grid.setText(QStringLiteral("%1,%2").arg(r).arg(c));
-            grid.setCellBackColor(QColor(10 * r, 10 * c, 200));
+            grid.setText(r, c, QStringLiteral("%1,%2").arg(r).arg(c));
+            grid.setCellBackColor(r, c, QColor(10 * r, 10 * c, 200));
         }
     }
 }
@@ -80,9 +78,9 @@ class TestCellGrid : public QObject
     Q_OBJECT
 
 private slots:
-    void selectingTheCurrentCellChangesNothing();
-    void writesTouchOnlyTheCurrentCell_data();
-    void writesTouchOnlyTheCurrentCell();
+    void cellsOutsideTheGridAreNeverWritten();
+    void writesTouchOnlyTheirCell_data();
+    void writesTouchOnlyTheirCell();
     void resizingKeepsCellsInside_data();
     void resizingKeepsCellsInside();
     void headingsAreShownAsHeaders();
@@ -94,8 +92,8 @@ private slots:
     void equalWidthForAllColumnsOfTheWidestSession();
     void widthsOfPartOfTheColumns();
     void gridSizeInTwips();
-    void alignmentCodes_data();
-    void alignmentCodes();
+    void alignments_data();
+    void alignments();
     void ensureVisibleScrollsToTheCell();
     void sectionsCannotBeResizedByDragging_data();
     void sectionsCannotBeResizedByDragging();
@@ -111,7 +109,7 @@ private slots:
     void rowProgressIsCellByCellProgress();
 };
 
-void TestCellGrid::selectingTheCurrentCellChangesNothing()
+void TestCellGrid::cellsOutsideTheGridAreNeverWritten()
 {
     CellGrid grid;
     grid.setRows(4);
@@ -119,20 +117,24 @@ void TestCellGrid::selectingTheCurrentCellChangesNothing()
     fill(grid);
     const auto before = cellsOf(grid);
 
+    // Reading a cell changes nothing; writing one outside the grid neither.
     for (int r = -1; r <= grid.rows(); ++r) {
         for (int c = -1; c <= grid.cols(); ++c) {
-            grid.setRow(r);
-            grid.setCol(c);
-            QCOMPARE(grid.row(), r);
-            QCOMPARE(grid.col(), c);
-            grid.text();
-            grid.cellBackColor();
+            const bool inside = r >= 0 && r < grid.rows() && c >= 0 && c < grid.cols();
+            QCOMPARE(grid.text(r, c), inside ? before[r][c].text : QString());
+            grid.cellBackColor(r, c);
+            if (!inside) {
+                grid.setText(r, c, QStringLiteral("outside"));
+                grid.setCellBackColor(r, c, QColor(255, 255, 0));
+                grid.setCellProgress(r, c, 3);
+                QCOMPARE(grid.cellProgress(r, c), 0);
+            }
         }
     }
     QCOMPARE(cellsOf(grid), before);
 }
 
-void TestCellGrid::writesTouchOnlyTheCurrentCell_data()
+void TestCellGrid::writesTouchOnlyTheirCell_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("col");
@@ -143,7 +145,7 @@ void TestCellGrid::writesTouchOnlyTheCurrentCell_data()
     QTest::newRow("row heading") << 3 << 0;
 }
 
-void TestCellGrid::writesTouchOnlyTheCurrentCell()
+void TestCellGrid::writesTouchOnlyTheirCell()
 {
     QFETCH(int, row);
     QFETCH(int, col);
@@ -159,18 +161,16 @@ void TestCellGrid::writesTouchOnlyTheCurrentCell()
     fill(grid);
     auto expected = cellsOf(grid);
 
-    grid.setRow(row);
-    grid.setCol(col);
-    grid.setText(QStringLiteral("X"));
+    grid.setText(row, col, QStringLiteral("X"));
     expected[row][col].text = QStringLiteral("X");
     QCOMPARE(cellsOf(grid), expected);
-    QCOMPARE(grid.text(), QStringLiteral("X"));
+    QCOMPARE(grid.text(row, col), QStringLiteral("X"));
 
-    grid.setCellBackColor(QColor(255, 255, 0));
+    grid.setCellBackColor(row, col, QColor(255, 255, 0));
     expected[row][col].color = qRgb(255, 255, 0);
     QCOMPARE(cellsOf(grid), expected);
-    QCOMPARE(grid.cellBackColor(), QColor(255, 255, 0));
-    QCOMPARE(grid.text(), QStringLiteral("X"));
+    QCOMPARE(grid.cellBackColor(row, col), QColor(255, 255, 0));
+    QCOMPARE(grid.text(row, col), QStringLiteral("X"));
 }
 
 void TestCellGrid::resizingKeepsCellsInside_data()
@@ -245,11 +245,9 @@ void TestCellGrid::headingsAreShownAsHeaders()
              QColor(20, 30, 200));
 
     // The corner heading is drawn on the view's corner button.
-    grid.setRow(0);
-    grid.setCol(0);
-    grid.setText(QStringLiteral("Subj. N."));
+    grid.setText(0, 0, QStringLiteral("Subj. N."));
     QVERIFY(corner->grab().toImage() != blankCorner);
-    grid.setText(QString());
+    grid.setText(0, 0, QString());
     QCOMPARE(corner->grab().toImage(), blankCorner);
 }
 
@@ -262,17 +260,10 @@ void TestCellGrid::viewsAreToldOfWrites()
     QSignalSpy data(model, &QAbstractItemModel::dataChanged);
     QSignalSpy headers(model, &QAbstractItemModel::headerDataChanged);
 
-    grid.setRow(0);
-    for (int c = 1; c < 32768; ++c) {
-        grid.setCol(c);
-        grid.setText(QString::number(c));
-    }
-    grid.setRow(5);
-    grid.setCol(0);
-    grid.setText(QStringLiteral("Car 5"));
-    grid.setRow(3);
-    grid.setCol(400);
-    grid.setCellBackColor(QColor(255, 255, 0));
+    for (int c = 1; c < 32768; ++c)
+        grid.setText(0, c, QString::number(c));
+    grid.setText(5, 0, QStringLiteral("Car 5"));
+    grid.setCellBackColor(3, 400, QColor(255, 255, 0));
     QCoreApplication::processEvents();
 
     // Tens of thousands of writes in a row reach the views as one notice
@@ -327,8 +318,6 @@ void TestCellGrid::clickReportsTheCell()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     edit->setFocus();
     QVERIFY(edit->hasFocus());
-    grid->setRow(1);
-    grid->setCol(2);
     const auto before = cellsOf(*grid);
 
     QWidget *target = nullptr;
@@ -352,22 +341,15 @@ void TestCellGrid::clickReportsTheCell()
 
     QSignalSpy spy(grid, &CellGrid::clicked);
     bool gridHadFocus = false;
-    int seenRow = -1, seenCol = -1;
-    connect(grid, &CellGrid::clicked, grid, [&] {
-        gridHadFocus = grid->hasFocus();
-        seenRow = grid->mouseRow();
-        seenCol = grid->mouseCol();
-    });
+    connect(grid, &CellGrid::clicked, grid, [&] { gridHadFocus = grid->hasFocus(); });
     QTest::mouseClick(target, Qt::LeftButton, {}, at);
 
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(seenRow, row);
-    QCOMPARE(seenCol, col);
+    QCOMPARE(spy.at(0).at(0).toInt(), row);
+    QCOMPARE(spy.at(0).at(1).toInt(), col);
     QVERIFY(gridHadFocus);
     QVERIFY(!grid->selectionModel()->hasSelection());
-    // A click reports; it neither moves the program's current cell nor writes.
-    QCOMPARE(grid->row(), 1);
-    QCOMPARE(grid->col(), 2);
+    // A click reports; it writes nothing.
     QCOMPARE(cellsOf(*grid), before);
 }
 
@@ -475,33 +457,37 @@ void TestCellGrid::gridSizeInTwips()
     QCOMPARE(grid.heightTwips(), 1215);
 }
 
-void TestCellGrid::alignmentCodes_data()
+void TestCellGrid::alignments_data()
 {
-    QTest::addColumn<int>("code");
     QTest::addColumn<int>("alignment");
-    QTest::newRow("2: left, bottom") << 2 << int(Qt::AlignLeft | Qt::AlignBottom);
-    QTest::newRow("3: centred, top") << 3 << int(Qt::AlignHCenter | Qt::AlignTop);
+    QTest::newRow("left, bottom") << int(Qt::AlignLeft | Qt::AlignBottom);
+    QTest::newRow("centred, top") << int(Qt::AlignHCenter | Qt::AlignTop);
 }
 
-void TestCellGrid::alignmentCodes()
+void TestCellGrid::alignments()
 {
-    QFETCH(int, code);
     QFETCH(int, alignment);
+    const Qt::Alignment given(alignment);
     CellGrid grid;
     grid.setRows(3);
     grid.setCols(4);
     const QAbstractItemModel *model = grid.model();
     const QVariant otherBefore = model->data(model->index(0, 0), Qt::TextAlignmentRole);
+    // Until a column is given one, its cells sit left and vertically centred
+    // and its heading is left to the header.
+    QCOMPARE(model->data(model->index(0, 1), Qt::TextAlignmentRole).toInt(),
+             int(Qt::AlignLeft | Qt::AlignVCenter));
+    QVERIFY(!model->headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).isValid());
 
-    grid.setColAlignment(2, code);
-    QCOMPARE(grid.colAlignment(2), code);
+    grid.setColAlignment(2, given);
+    QCOMPARE(grid.colAlignment(2), given);
     for (int r = 0; r < 2; ++r)
         QCOMPARE(model->data(model->index(r, 1), Qt::TextAlignmentRole).toInt(), alignment);
     QCOMPARE(model->headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), alignment);
     QCOMPARE(model->data(model->index(0, 0), Qt::TextAlignmentRole), otherBefore);
 
-    grid.setColAlignment(0, code);
-    QCOMPARE(grid.colAlignment(0), code);
+    grid.setColAlignment(0, given);
+    QCOMPARE(grid.colAlignment(0), given);
     QCOMPARE(model->headerData(1, Qt::Vertical, Qt::TextAlignmentRole).toInt(), alignment);
 }
 
@@ -581,18 +567,11 @@ void TestCellGrid::headingsAreNeverNarrowerThanTheirText()
     grid.setColWidth(0, 1000);
     grid.setColWidths(1, cols - 1, colTwips);
     grid.setRowHeights(0, 20, rowTwips);
-    grid.setRow(0);
-    grid.setCol(0);
-    grid.setText(QStringLiteral("Subj. N."));
-    for (int c = 1; c < cols; ++c) {
-        grid.setCol(c);
-        grid.setText(QString::number(c));
-    }
-    grid.setCol(0);
-    for (int r = 1; r < 21; ++r) {
-        grid.setRow(r);
-        grid.setText(QStringLiteral("Car %1").arg(r));
-    }
+    grid.setText(0, 0, QStringLiteral("Subj. N."));
+    for (int c = 1; c < cols; ++c)
+        grid.setText(0, c, QString::number(c));
+    for (int r = 1; r < 21; ++r)
+        grid.setText(r, 0, QStringLiteral("Car %1").arg(r));
     grid.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
     QCoreApplication::processEvents();
@@ -628,8 +607,8 @@ void TestCellGrid::headingsAreNeverNarrowerThanTheirText()
     QSignalSpy spy(&grid, &CellGrid::clicked);
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, last.center());
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(grid.mouseRow(), 20);
-    QCOMPARE(grid.mouseCol(), cols - 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), 20);
+    QCOMPARE(spy.at(0).at(1).toInt(), cols - 1);
 }
 
 void TestCellGrid::keyboardCursorClicksItsCell_data()
@@ -659,10 +638,8 @@ void TestCellGrid::keyboardCursorClicksItsCell()
     QCOMPARE(spy.count(), 0);
     QTest::keyClick(&grid, Qt::Key(key));
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(grid.mouseRow(), 3);
-    QCOMPARE(grid.mouseCol(), 4);
-    // Reporting moves nothing: the program decides.
-    QCOMPARE(grid.row(), 0);
+    QCOMPARE(spy.at(0).at(0).toInt(), 3);
+    QCOMPARE(spy.at(0).at(1).toInt(), 4);
 }
 
 void TestCellGrid::markedCellIsTheOnlySelectedOne()
@@ -720,9 +697,7 @@ void TestCellGrid::sharedTextsFollowEveryWrite()
         const QPoint at(random.bounded(9), random.bounded(12));
         const int pick = random.bounded(texts + 1); // texts means a clear
         const QString text = pick == texts ? QString() : QStringLiteral("t%1").arg(pick);
-        grid.setRow(at.x());
-        grid.setCol(at.y());
-        grid.setText(text);
+        grid.setText(at.x(), at.y(), text);
         if (text.isEmpty())
             want.remove(at);
         else
@@ -760,10 +735,8 @@ void TestCellGrid::partlyDoneCellsShowABarAndTellTheirCount()
     grid.setProgressOf(6, QStringLiteral("%1 of %2 answers given"));
     grid.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
-    grid.setRow(2);
-    grid.setCol(3);
-    grid.setCellProgress(done);
-    QCOMPARE(grid.cellProgress(), done);
+    grid.setCellProgress(2, 3, done);
+    QCOMPARE(grid.cellProgress(2, 3), done);
     QCoreApplication::processEvents();
 
     const QAbstractItemModel *model = grid.model();
@@ -777,8 +750,8 @@ void TestCellGrid::partlyDoneCellsShowABarAndTellTheirCount()
     const QImage untouched = shot.copy(grid.visualRect(model->index(0, 2)));
     QCOMPARE(cell != untouched, bar);
     // The text and colour stay the program's.
-    QCOMPARE(grid.text(), QString());
-    QCOMPARE(grid.cellBackColor(), QColor(Qt::white));
+    QCOMPARE(grid.text(2, 3), QString());
+    QCOMPARE(grid.cellBackColor(2, 3), QColor(Qt::white));
 }
 
 QTEST_MAIN(TestCellGrid)
@@ -799,27 +772,19 @@ void TestCellGrid::rowProgressIsCellByCellProgress()
             const char *text;
         } before[] = {{1, 2, "X"}, {1, 3, "old"}, {1, 4, "old"}, {2, 1, "X"}, {1, 9, "X"}};
         for (const auto &cell : before) {
-            grid->setRow(cell.row);
-            grid->setCol(cell.col);
-            grid->setText(QString::fromLatin1(cell.text));
+            grid->setText(cell.row, cell.col, QString::fromLatin1(cell.text));
         }
     }
     for (int i = 0; i < int(std::size(counts)); ++i) {
-        byCell.setRow(1);
-        byCell.setCol(2 + i);
-        byCell.setCellProgress(counts[i]);
+        byCell.setCellProgress(1, 2 + i, counts[i]);
         if (counts[i] == 6)
-            byCell.setText(QStringLiteral("X"));
+            byCell.setText(1, 2 + i, QStringLiteral("X"));
     }
     byRow.setRowProgress(1, 2, counts, 6, QStringLiteral("X"));
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 10; ++c) {
-            for (CellGrid *grid : {&byCell, &byRow}) {
-                grid->setRow(r);
-                grid->setCol(c);
-            }
-            QCOMPARE(byRow.text(), byCell.text());
-            QCOMPARE(byRow.cellProgress(), byCell.cellProgress());
+            QCOMPARE(byRow.text(r, c), byCell.text(r, c));
+            QCOMPARE(byRow.cellProgress(r, c), byCell.cellProgress(r, c));
         }
     }
     QCOMPARE(byRow.storedTexts(), byCell.storedTexts());

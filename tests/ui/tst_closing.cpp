@@ -170,12 +170,8 @@ void TestClosing::incompleteNoNoStaysOnTheFirstGap()
     QVERIFY(!response->criterionRow(3)->isOptionSelected(5));
     QVERIFY(response->criterionRow(4)->isOptionSelected(5));
     // The highlight stays where the operator was.
-    grid->setRow(1);
-    grid->setCol(2);
-    QCOMPARE(grid->cellBackColor(), QColor(255, 255, 0));
-    grid->setRow(2);
-    grid->setCol(3);
-    QCOMPARE(grid->cellBackColor(), QColor(255, 255, 255));
+    QCOMPARE(grid->cellBackColor(1, 2), QColor(255, 255, 0));
+    QCOMPARE(grid->cellBackColor(2, 3), QColor(255, 255, 255));
     QCOMPARE(program.finished.count(), 0);
 }
 

@@ -203,9 +203,7 @@ void TestKeyboard::numberChoosesAndMovesOn()
     const int choice = key - Qt::Key_0;
     QVERIFY(q.window->criterionRow(row)->isOptionSelected(choice));
     CellGrid *grid = q.window->grid();
-    grid->setRow(1);
-    grid->setCol(1);
-    QCOMPARE(grid->text(), QStringLiteral("X"));
+    QCOMPARE(grid->text(1, 1), QStringLiteral("X"));
     if (row < 6)
         QCOMPARE(q.focusRow(), q.window->criterionRow(row + 1));
     else

@@ -111,8 +111,8 @@ void TestResponse::loadsWithTheDefaults()
     QCOMPARE(g->colWidth(0), 1000);
     QCOMPARE(g->colWidth(1), 692);
     QCOMPARE(g->colWidth(10), 692);
-    QCOMPARE(g->colAlignment(0), 3);
-    QCOMPARE(g->colAlignment(5), 3);
+    QCOMPARE(g->colAlignment(0), Qt::AlignHCenter | Qt::AlignTop);
+    QCOMPARE(g->colAlignment(5), Qt::AlignHCenter | Qt::AlignTop);
     QCOMPARE(q.gridColor(1, 1), kYellow);
     QCOMPARE(q.gridColor(2, 1), kWhite);
 

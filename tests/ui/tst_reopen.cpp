@@ -65,9 +65,7 @@ void writeSessionFile(const QString &path, int subjects, int cars)
 
 QString gridText(CellGrid *grid, int row, int col)
 {
-    grid->setRow(row);
-    grid->setCol(col);
-    return grid->text();
+    return grid->text(row, col);
 }
 
 // Translates the core's messages into capitals in brackets, each template on

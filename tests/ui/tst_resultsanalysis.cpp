@@ -57,9 +57,7 @@ QStringList gridRow(CellGrid *grid, int row)
 {
     QStringList texts;
     for (int col = 0; col < grid->cols(); ++col) {
-        grid->setRow(row);
-        grid->setCol(col);
-        texts << grid->text();
+        texts << grid->text(row, col);
     }
     return texts;
 }

@@ -48,9 +48,7 @@ Session scoredSession(int cars, int subjects = 2)
 
 QString cellText(CellGrid *grid, int row, int col)
 {
-    grid->setRow(row);
-    grid->setCol(col);
-    return grid->text();
+    return grid->text(row, col);
 }
 
 QStringList gridRow(CellGrid *grid, int row)
@@ -340,7 +338,7 @@ void TestResultsWindow::layoutAtFirstSizeAndWider()
     QCOMPARE(grid->cols(), 3);
     for (int col = 0; col < 3; ++col) {
         QCOMPARE(grid->colWidth(col), 2850);
-        QCOMPARE(grid->colAlignment(col), 3);
+        QCOMPARE(grid->colAlignment(col), Qt::AlignHCenter | Qt::AlignTop);
     }
     QCOMPARE(grid->geometry(), tw.rect(120, 5820 - 735 - 100, 8640, 735));
     QCOMPARE(picture->geometry(), tw.rect(120, 120, 8640, 5820 - 835 - 240));

@@ -182,9 +182,7 @@ private:
             check(model->headerData(r, Qt::Vertical).toString(), side->width(),
                   side->sectionSize(r), QStringLiteral("row"));
         auto *g = const_cast<CellGrid *>(grid);
-        g->setRow(0);
-        g->setCol(0);
-        check(g->text(), side->width(), top->height(), QStringLiteral("corner"));
+        check(g->text(0, 0), side->width(), top->height(), QStringLiteral("corner"));
     }
 
     QWidget *window_;

@@ -119,45 +119,35 @@ int CellGrid::cols() const
     return cells_->gridCols();
 }
 
-void CellGrid::setRow(int row)
+void CellGrid::setText(int row, int col, const QString &text)
 {
-    row_ = row;
-}
-
-void CellGrid::setCol(int col)
-{
-    col_ = col;
-}
-
-void CellGrid::setText(const QString &text)
-{
-    cells_->setText(row_, col_, text);
-    if (row_ == 0 && col_ == 0 && corner_) {
+    cells_->setText(row, col, text);
+    if (row == 0 && col == 0 && corner_) {
         corner_->setAccessibleName(text);
         corner_->update();
     }
-    if (row_ == 0 || col_ == 0)
+    if (row == 0 || col == 0)
         scheduleFit();
 }
 
-QString CellGrid::text() const
+QString CellGrid::text(int row, int col) const
 {
-    return cells_->text(row_, col_);
+    return cells_->text(row, col);
 }
 
-void CellGrid::setCellBackColor(const QColor &color)
+void CellGrid::setCellBackColor(int row, int col, const QColor &color)
 {
-    cells_->setBackColor(row_, col_, color.rgb());
+    cells_->setBackColor(row, col, color.rgb());
 }
 
-QColor CellGrid::cellBackColor() const
+QColor CellGrid::cellBackColor(int row, int col) const
 {
-    return QColor::fromRgb(cells_->backColor(row_, col_));
+    return QColor::fromRgb(cells_->backColor(row, col));
 }
 
-void CellGrid::setCellProgress(int count)
+void CellGrid::setCellProgress(int row, int col, int count)
 {
-    cells_->setProgress(row_, col_, count);
+    cells_->setProgress(row, col, count);
 }
 
 void CellGrid::setRowProgress(int row, int firstCol, std::span<const quint8> counts, int whole,
@@ -168,9 +158,9 @@ void CellGrid::setRowProgress(int row, int firstCol, std::span<const quint8> cou
         scheduleFit();
 }
 
-int CellGrid::cellProgress() const
+int CellGrid::cellProgress(int row, int col) const
 {
-    return cells_->progress(row_, col_);
+    return cells_->progress(row, col);
 }
 
 void CellGrid::setProgressOf(int whole, const QString &toolTipFormat)
@@ -233,16 +223,16 @@ int CellGrid::colWidth(int col) const
     return col >= 0 && col < cols() ? colTwips_.at(col) : 0;
 }
 
-void CellGrid::setColAlignment(int col, int code)
+void CellGrid::setColAlignment(int col, Qt::Alignment alignment)
 {
-    cells_->setAlignmentCode(col, code);
+    cells_->setAlignment(col, alignment);
     if (col == 0 && corner_)
         corner_->update();
 }
 
-int CellGrid::colAlignment(int col) const
+Qt::Alignment CellGrid::colAlignment(int col) const
 {
-    return cells_->alignmentCode(col);
+    return cells_->alignment(col);
 }
 
 void CellGrid::setRowHeight(int row, int twips)
@@ -446,9 +436,7 @@ bool CellGrid::headerMouse(QHeaderView *header, QEvent *event)
 
 void CellGrid::reportClick(int row, int col)
 {
-    mouseRow_ = row;
-    mouseCol_ = col;
-    emit clicked();
+    emit clicked(row, col);
 }
 
 bool CellGrid::eventFilter(QObject *watched, QEvent *event)
@@ -489,8 +477,8 @@ void CellGrid::paintCorner()
     option.rect = corner_->rect();
     option.position = QStyleOptionHeader::OnlyOneSection;
     option.text = cells_->text(0, 0);
-    const int code = cells_->alignmentCode(0);
-    option.textAlignment = code ? CellGridModel::alignmentForCode(code) : Qt::AlignCenter;
+    const Qt::Alignment alignment = cells_->alignment(0);
+    option.textAlignment = alignment ? alignment : Qt::Alignment(Qt::AlignCenter);
     QPainter painter(corner_);
     style()->drawControl(QStyle::CE_Header, &option, &painter, corner_);
 }

@@ -19,9 +19,9 @@ class QHeaderView;
 class QKeyEvent;
 
 // The grid of the questionnaire and results windows: a table with a heading
-// row and column that the program writes like any other cell, driven through
-// a current cell (row(), col()) that is independent of the view's own current
-// index and selection. Sizes are in twips.
+// row and column that the program writes like any other cell, each cell
+// addressed by its row and column (the view's own current index and selection
+// are apart from it). Sizes are in twips.
 class CellGrid : public QTableView
 {
     Q_OBJECT
@@ -35,22 +35,17 @@ public:
     void setCols(int cols);
     int cols() const;
 
-    // Row, Col: the current cell.
-    void setRow(int row);
-    int row() const { return row_; }
-    void setCol(int col);
-    int col() const { return col_; }
-
-    // Text, CellBackColor: of the current cell only.
-    void setText(const QString &text);
-    QString text() const;
-    void setCellBackColor(const QColor &color);
-    QColor cellBackColor() const;
-    // How far the current cell has come, out of setProgressOf()'s whole: a
-    // cell between none and whole shows a bar, and every data cell's tooltip
+    // A cell's text, background and progress; row 0 and column 0 are the
+    // headings.
+    void setText(int row, int col, const QString &text);
+    QString text(int row, int col) const;
+    void setCellBackColor(int row, int col, const QColor &color);
+    QColor cellBackColor(int row, int col) const;
+    // How far a cell has come, out of setProgressOf()'s whole: a cell
+    // between none and whole shows a bar, and every data cell's tooltip
     // reads the format with %1 its count and %2 the whole.
-    void setCellProgress(int count);
-    int cellProgress() const;
+    void setCellProgress(int row, int col, int count);
+    int cellProgress(int row, int col) const;
     void setProgressOf(int whole, const QString &toolTipFormat);
     // A whole run of one row at once (a session begun on a file): counts[i]
     // for column firstCol + i, and `mark` as the text of the cells whose
@@ -60,12 +55,14 @@ public:
     // Distinct texts held; equal texts share one entry whatever their cells.
     qsizetype storedTexts() const;
 
-    // ColWidth, ColAlignment, RowHeight. Column 0 and row 0 are the headings.
+    // Column widths, alignments and row heights. Column 0 and row 0 are the
+    // headings. A column without an alignment shows its cells left and
+    // vertically centred, its heading as the header centres it.
     void setColWidth(int col, int twips);
     void setColWidths(int firstCol, int lastCol, int twips);
     int colWidth(int col) const;
-    void setColAlignment(int col, int code);
-    int colAlignment(int col) const;
+    void setColAlignment(int col, Qt::Alignment alignment);
+    Qt::Alignment colAlignment(int col) const;
     void setRowHeight(int row, int twips);
     void setRowHeights(int firstRow, int lastRow, int twips);
     int rowHeight(int row) const;
@@ -78,10 +75,6 @@ public:
     // when the columns need one).
     int heightForEveryRow(int width) const;
 
-    // MouseRow, MouseCol: the cell of the last click, 0 for a heading.
-    int mouseRow() const { return mouseRow_; }
-    int mouseCol() const { return mouseCol_; }
-
     void ensureVisible(int row, int col);
     // The cell the program shows as current: scrolled into view, the start of
     // the keyboard cursor, and the one cell that assistive technology reports
@@ -90,9 +83,9 @@ public:
     void markCurrent(int row, int col);
 
 signals:
-    // Click: a click on a data cell or a heading, or Return or Space on the
-    // keyboard cursor's cell; mouseRow() and mouseCol() are set.
-    void clicked();
+    // A click on a data cell or a heading (0 for the heading's row or
+    // column), or Return or Space on the keyboard cursor's cell.
+    void clicked(int row, int col);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -120,10 +113,6 @@ private:
     QList<int> rowTwips_;
     int defaultColTwips_;
     int defaultRowTwips_;
-    int row_ = 0;
-    int col_ = 0;
-    int mouseRow_ = 0;
-    int mouseCol_ = 0;
     int pressedRow_ = -1; // the heading under a press, until its release
     int pressedCol_ = -1;
 

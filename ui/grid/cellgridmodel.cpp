@@ -78,7 +78,7 @@ void CellGridModel::relayout(int rows, int cols)
         }
     }
     slots_ = std::move(fresh);
-    alignments_.resize(cols, 0);
+    alignments_.resize(cols, Qt::Alignment());
     rows_ = rows;
     cols_ = cols;
 }
@@ -218,29 +218,17 @@ void CellGridModel::setBackColor(int row, int col, QRgb color)
     touch(row, col);
 }
 
-int CellGridModel::alignmentCode(int col) const
+Qt::Alignment CellGridModel::alignment(int col) const
 {
-    return col >= 0 && col < cols_ ? alignments_.at(col) : 0;
+    return col >= 0 && col < cols_ ? alignments_.at(col) : Qt::Alignment();
 }
 
-void CellGridModel::setAlignmentCode(int col, int code)
+void CellGridModel::setAlignment(int col, Qt::Alignment alignment)
 {
-    if (col < 0 || col >= cols_ || alignments_.at(col) == code)
+    if (col < 0 || col >= cols_ || alignments_.at(col) == alignment)
         return;
-    alignments_[col] = code;
+    alignments_[col] = alignment;
     touchColumn(col);
-}
-
-Qt::Alignment CellGridModel::alignmentForCode(int code)
-{
-    switch (code) {
-    case 2:
-        return Qt::AlignLeft | Qt::AlignBottom;
-    case 3:
-        return Qt::AlignHCenter | Qt::AlignTop;
-    default:
-        return Qt::AlignLeft | Qt::AlignVCenter;
-    }
 }
 
 int CellGridModel::rowCount(const QModelIndex &parent) const
@@ -271,7 +259,8 @@ QVariant CellGridModel::data(const QModelIndex &index, int role) const
         // text must not take a dark palette's white.
         return QBrush(textOn(QColor::fromRgb(backColor(row, col))));
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(alignmentForCode(alignments_.at(col)));
+        return QVariant::fromValue(alignments_.at(col) ? alignments_.at(col)
+                                                       : Qt::AlignLeft | Qt::AlignVCenter);
     case kPartDoneRole: {
         const int done = progress(row, col);
         if (done <= 0 || done >= progressOf_)
@@ -297,10 +286,11 @@ QVariant CellGridModel::headerData(int section, Qt::Orientation orientation, int
     case Qt::DisplayRole:
         return text(row, col);
     case Qt::TextAlignmentRole:
-        // Headings keep the header's own centring until their column is given a code.
-        if (alignments_.at(col) == 0)
+        // Headings keep the header's own centring until their column is
+        // given an alignment.
+        if (!alignments_.at(col))
             return QVariant();
-        return QVariant::fromValue(alignmentForCode(alignments_.at(col)));
+        return QVariant::fromValue(alignments_.at(col));
     default:
         return QVariant();
     }

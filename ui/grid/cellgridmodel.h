@@ -11,7 +11,7 @@
 #include <span>
 
 // The cells of a CellGrid: a text, a background colour and a small count per
-// cell in one flat row-major array, and an alignment code per column. Grid
+// cell in one flat row-major array, and an alignment per column. Grid
 // row 0 and column 0 are the headings; the model's items are the data cells
 // (grid row r, column c is item r - 1, c - 1) and the headings are its header
 // data.
@@ -45,10 +45,10 @@ public:
     void setProgressOf(int whole, const QString &toolTipFormat);
     // The number of distinct texts stored: equal texts share one entry.
     qsizetype storedTexts() const { return texts_.size() - freeTexts_.size(); }
-    int alignmentCode(int col) const;
-    void setAlignmentCode(int col, int code);
-
-    static Qt::Alignment alignmentForCode(int code);
+    // A column's alignment; none (the default) shows its cells left and
+    // vertically centred and leaves its heading to the header.
+    Qt::Alignment alignment(int col) const;
+    void setAlignment(int col, Qt::Alignment alignment);
     // The share of a partly done cell (above 0, below 1) for the delegate;
     // nothing for an empty or whole one.
     static constexpr int kPartDoneRole = Qt::UserRole;
@@ -99,7 +99,7 @@ private:
     QHash<QString, quint32> index_; // the number of each stored text
     QList<quint32> freeTexts_;      // numbers no cell uses, for reuse
     quint32 lastText_ = 0;          // the last text written, to skip the hash for runs of it
-    QList<int> alignments_;
+    QList<Qt::Alignment> alignments_;
     int progressOf_ = 0;
     QString progressToolTip_;
 

@@ -461,36 +461,29 @@ void QuestionnaireWindow::setupGrid()
     grid_->setCols(nSubjects + 1);
     grid_->setRows(nCars + 1);
 
-    grid_->setCol(0);
-    grid_->setColAlignment(0, 3);
+    const Qt::Alignment headings = Qt::AlignHCenter | Qt::AlignTop;
+    grid_->setColAlignment(0, headings);
     grid_->setColWidth(0, 1000);
 
     const double h = static_cast<double>(grid_->heightTwips()) / (nCars + 1) - (40 - 4 * nCars);
     const int rowHeight = static_cast<int>(kelvra::RoundHalfEven(h));
-    grid_->setRow(0);
     grid_->setRowHeight(0, rowHeight);
-    grid_->setText(tr("Subj. N."));
+    grid_->setText(0, 0, tr("Subj. N."));
 
     // Every subject column has the same width: set it once for all.
     const double w = (static_cast<double>(grid_->widthTwips()) - 1150 + 2 * nSubjects) / nSubjects;
     grid_->setColWidths(1, nSubjects, static_cast<int>(kelvra::RoundHalfEven(w)));
-    grid_->setRow(0);
     for (int j = 1; j <= nSubjects; ++j) {
-        grid_->setCol(j);
-        grid_->setColAlignment(j, 3);
-        grid_->setText(QString::fromStdString(kelvra::FormatPicture(j, "###", ".")));
+        grid_->setColAlignment(j, headings);
+        grid_->setText(0, j, QString::fromStdString(kelvra::FormatPicture(j, "###", ".")));
     }
 
-    grid_->setCol(0);
     for (int c = 1; c <= nCars; ++c) {
-        grid_->setRow(c);
         grid_->setRowHeight(c, rowHeight);
-        grid_->setText(tr("Car") + QString::fromStdString(kelvra::SignBlankNumber(c)));
+        grid_->setText(c, 0, tr("Car") + QString::fromStdString(kelvra::SignBlankNumber(c)));
     }
 
-    grid_->setRow(1);
-    grid_->setCol(1);
-    grid_->setCellBackColor(QColor(255, 255, 0));
+    grid_->setCellBackColor(1, 1, QColor(255, 255, 0));
     grid_->markCurrent(1, 1);
 }
 
@@ -580,15 +573,9 @@ void QuestionnaireWindow::setSubjectCaption(const std::string &caption)
     subjectNumberLabel_->setText(QString::fromStdString(caption));
 }
 
-void QuestionnaireWindow::selectGridCell(int row, int col)
+void QuestionnaireWindow::setGridText(int row, int col, const std::string &text)
 {
-    grid_->setRow(row);
-    grid_->setCol(col);
-}
-
-void QuestionnaireWindow::setGridText(const std::string &text)
-{
-    grid_->setText(QString::fromStdString(text));
+    grid_->setText(row, col, QString::fromStdString(text));
 }
 
 std::string QuestionnaireWindow::detailText(Detail field) const

@@ -6,8 +6,8 @@
 // the application keeps for the whole run, holding it const, and changes it
 // through the answer steps it is given; what the operator entered in the
 // identification window, and what the session began on, come as values. The current cell (a car and
-// a subject) is held only by the captions of carNumberLabel_ and subjectNumberLabel_; every
-// handler reads it back from them. The answers of the current cell live in
+// a subject) is held by the answer steps (AnswerSteps::CurrentCell), which
+// also write the captions that show it. The answers of the current cell live in
 // the six criterion rows until a handler stores them; the steps that move
 // answers and details between screen and session are AnswerSteps, written
 // against the QuestionnaireScreen interface that this window implements.
@@ -116,15 +116,17 @@ public:
     // move.
     std::optional<kelvra::CellRecord> recoveryRecord() const;
 
+    // The position captions as shown; the current cell itself is the answer
+    // steps' (AnswerSteps::CurrentCell).
+    std::string carCaption() const;
+    std::string subjectCaption() const;
+
     // QuestionnaireScreen
     bool isOptionSelected(int k, int choice) const override;
     void setRowChoice(int k, int choice) override;
-    std::string carCaption() const override;
     void setCarCaption(const std::string &caption) override;
-    std::string subjectCaption() const override;
     void setSubjectCaption(const std::string &caption) override;
-    void selectGridCell(int row, int col) override;
-    void setGridText(const std::string &text) override;
+    void setGridText(int row, int col, const std::string &text) override;
     std::string detailText(Detail field) const override;
     void setDetailText(Detail field, const std::string &text) override;
     std::string carNameText() const override;
@@ -174,7 +176,7 @@ private:
     // Editing and navigation (questionnairewindownavigation.cpp)
     void optionClicked(int k);
     void carButtonClicked(int i);
-    void gridClicked();
+    void gridClicked(int r, int k);
     void previousClicked();
     void nextClicked();
     void resultsClicked();

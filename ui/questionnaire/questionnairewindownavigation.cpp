@@ -25,8 +25,7 @@ const QColor kYellow(255, 255, 0);
 
 void QuestionnaireWindow::highlight(int c, int s, const QColor &color)
 {
-    selectGridCell(c, s);
-    grid_->setCellBackColor(color);
+    grid_->setCellBackColor(c, s, color);
     if (color == kYellow)
         grid_->markCurrent(c, s);
 }
@@ -62,12 +61,10 @@ void QuestionnaireWindow::carButtonClicked(int i)
     showProgress();
 }
 
-void QuestionnaireWindow::gridClicked()
+void QuestionnaireWindow::gridClicked(int r, int k)
 {
     if (guard_->busy())
         return;
-    const int r = grid_->mouseRow();
-    const int k = grid_->mouseCol();
     if (r < 1 || k < 1) {
         refuse(grid_, tr("A heading is not a cell: click a cell under a subject's number."));
         return;

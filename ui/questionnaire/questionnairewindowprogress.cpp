@@ -62,14 +62,13 @@ void QuestionnaireWindow::countProgress()
 
 void QuestionnaireWindow::setCellProgress(int c, int s, int given)
 {
-    selectGridCell(c, s);
-    const int before = grid_->cellProgress();
+    const int before = grid_->cellProgress(c, s);
     if (before == given)
         return;
     const int whole = session_.nCriteria();
     answersGiven_ += given - before;
     cellsComplete_ += (given == whole ? 1 : 0) - (before == whole ? 1 : 0);
-    grid_->setCellProgress(given);
+    grid_->setCellProgress(c, s, given);
 }
 
 void QuestionnaireWindow::showProgress()

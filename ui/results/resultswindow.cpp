@@ -222,24 +222,17 @@ void ResultsWindow::fillResults(const kelvra::Session &session, const kelvra::Sc
     grid_->setCols(nCars + 1);
     const double w = static_cast<double>(grid_->widthTwips()) / (nCars + 1) - 30;
     for (int c = 1; c <= nCars; ++c) {
-        grid_->setRow(0);
-        grid_->setCol(c);
         grid_->setColWidth(c, roundHalfEven(w));
-        grid_->setColAlignment(c, 2);
-        grid_->setText(QString::fromUtf8(kelvra::WithoutBlanksAround(session.carName(c))));
+        grid_->setColAlignment(c, Qt::AlignLeft | Qt::AlignBottom);
+        grid_->setText(0, c, QString::fromUtf8(kelvra::WithoutBlanksAround(session.carName(c))));
     }
-    for (int c = 1; c <= nCars; ++c) {
-        grid_->setRow(1);
-        grid_->setCol(c);
-        grid_->setText(QString::fromStdString(
-            kelvra::FormatPicture(scores.carTotal(c), "###.0", decimalSeparator_)));
-    }
-    grid_->setCol(0);
+    for (int c = 1; c <= nCars; ++c)
+        grid_->setText(1, c,
+                       QString::fromStdString(
+                           kelvra::FormatPicture(scores.carTotal(c), "###.0", decimalSeparator_)));
     grid_->setColWidth(0, roundHalfEven(w));
-    grid_->setRow(0);
-    grid_->setText(tr("Car"));
-    grid_->setRow(1);
-    grid_->setText(translatedCoreText(kelvra::TotalScorePhrase()));
+    grid_->setText(0, 0, tr("Car"));
+    grid_->setText(1, 0, translatedCoreText(kelvra::TotalScorePhrase()));
 
     chart_->setData(table_);
     for (int c = 1; c <= nCars; ++c)
@@ -347,11 +340,10 @@ void ResultsWindow::layout()
     // Equal columns, centred; the grid keeps each heading readable however
     // narrow that makes them, and scrolls when they no longer fit.
     const int cols = grid_->cols();
-    grid_->setRow(0);
     const int width = roundHalfEven(static_cast<double>(grid_->widthTwips()) / cols - 30);
     for (int i = 0; i < cols; ++i) {
         grid_->setColWidth(i, width);
-        grid_->setColAlignment(i, 3);
+        grid_->setColAlignment(i, Qt::AlignHCenter | Qt::AlignTop);
     }
 }
 
