@@ -5,7 +5,7 @@
 // the compiler refuses the assignment for that reason.
 
 #include "model/session.h"
-#include "ui/questionnaire/response.h"
+#include "ui/questionnaire/questionnairewindow.h"
 
 void renameCarBehindTheSteps(kelvra::Session &session)
 {

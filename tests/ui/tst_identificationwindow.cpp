@@ -49,7 +49,7 @@ void typeText(QWidget *box, const QString &text)
 
 } // namespace
 
-class TestIdentify : public QObject
+class TestIdentificationWindow : public QObject
 {
     Q_OBJECT
 private slots:
@@ -82,21 +82,21 @@ private:
     QTemporaryDir dir_;
 };
 
-void TestIdentify::init()
+void TestIdentificationWindow::init()
 {
     oldDir_ = QDir::currentPath();
     QVERIFY(dir_.isValid());
     QDir::setCurrent(dir_.path());
 }
 
-void TestIdentify::cleanup()
+void TestIdentificationWindow::cleanup()
 {
     QDir::setCurrent(oldDir_);
     QDir(dir_.path()).removeRecursively();
     QDir().mkpath(dir_.path());
 }
 
-void TestIdentify::opensWithTheDefaults()
+void TestIdentificationWindow::opensWithTheDefaults()
 {
     ScriptedDialogs dialogs;
     SessionStart start(dialogs);
@@ -124,7 +124,7 @@ void TestIdentify::opensWithTheDefaults()
     QVERIFY(setup.mode == kelvra::FileMode::Overwrite);
 }
 
-void TestIdentify::keyboardOrder()
+void TestIdentificationWindow::keyboardOrder()
 {
     ScriptedDialogs dialogs;
     SessionStart start(dialogs);
@@ -144,7 +144,7 @@ void TestIdentify::keyboardOrder()
     QCOMPARE(visited, expected);
 }
 
-void TestIdentify::extensionIsCompletedOnLeavingTheBox_data()
+void TestIdentificationWindow::extensionIsCompletedOnLeavingTheBox_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("completed");
@@ -162,7 +162,7 @@ void TestIdentify::extensionIsCompletedOnLeavingTheBox_data()
                            << ".txt";
 }
 
-void TestIdentify::extensionIsCompletedOnLeavingTheBox()
+void TestIdentificationWindow::extensionIsCompletedOnLeavingTheBox()
 {
     QFETCH(QString, typed);
     QFETCH(QString, completed);
@@ -176,7 +176,7 @@ void TestIdentify::extensionIsCompletedOnLeavingTheBox()
     QVERIFY(child<QPushButton>(&window, "Command1")->isEnabled());
 }
 
-void TestIdentify::okCompletesTheNameItIsClickedWith()
+void TestIdentificationWindow::okCompletesTheNameItIsClickedWith()
 {
     ScriptedDialogs dialogs;
     SessionStart start(dialogs);
@@ -200,7 +200,7 @@ void TestIdentify::okCompletesTheNameItIsClickedWith()
     QCOMPARE(dialogs.beeps, 0);
 }
 
-void TestIdentify::refusesAnEmptyName_data()
+void TestIdentificationWindow::refusesAnEmptyName_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("empty") << "";
@@ -211,7 +211,7 @@ void TestIdentify::refusesAnEmptyName_data()
     QTest::newRow("folder without a name") << "folder/";
 }
 
-void TestIdentify::refusesAnEmptyName()
+void TestIdentificationWindow::refusesAnEmptyName()
 {
     QFETCH(QString, name);
     ScriptedDialogs dialogs;
@@ -232,7 +232,7 @@ void TestIdentify::refusesAnEmptyName()
 // Tabbing through the empty box gives ".txt", which is refused and gives the
 // box the focus back; leaving it again on the next click completes ".txt"
 // once more, and that name must be refused too, however often it is tried.
-void TestIdentify::refusedNameStaysRefusedOnTheNextClick()
+void TestIdentificationWindow::refusedNameStaysRefusedOnTheNextClick()
 {
     ScriptedDialogs dialogs;
     SessionStart start(dialogs);
@@ -258,7 +258,7 @@ void TestIdentify::refusedNameStaysRefusedOnTheNextClick()
     QVERIFY(!QFileInfo::exists(QStringLiteral(".txt.txt")));
 }
 
-void TestIdentify::refusesCountsOutOfRange_data()
+void TestIdentificationWindow::refusesCountsOutOfRange_data()
 {
     QTest::addColumn<QString>("subjects");
     QTest::addColumn<QString>("cars");
@@ -289,7 +289,7 @@ void TestIdentify::refusesCountsOutOfRange_data()
                                    << "Nsubjects" << subjectsMessage;
 }
 
-void TestIdentify::refusesCountsOutOfRange()
+void TestIdentificationWindow::refusesCountsOutOfRange()
 {
     QFETCH(QString, subjects);
     QFETCH(QString, cars);
@@ -313,7 +313,7 @@ void TestIdentify::refusesCountsOutOfRange()
 // A name under which the session could never be saved is refused before the
 // session begins, with a message naming the folder or file at fault; the
 // question about an existing file is not reached.
-void TestIdentify::refusesNamesItCouldNeverSaveTo_data()
+void TestIdentificationWindow::refusesNamesItCouldNeverSaveTo_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason"); // %1: the current folder
@@ -353,7 +353,7 @@ void TestIdentify::refusesNamesItCouldNeverSaveTo_data()
                                     << "the file %1/locked.txt is read-only" << QString();
 }
 
-void TestIdentify::refusesNamesItCouldNeverSaveTo()
+void TestIdentificationWindow::refusesNamesItCouldNeverSaveTo()
 {
     QFETCH(QString, name);
     QFETCH(QString, reason);
@@ -399,7 +399,7 @@ void TestIdentify::refusesNamesItCouldNeverSaveTo()
 // Control characters pasted into the file name are dropped with a beep, as in
 // the other text boxes (the keyboard types none); other characters a file
 // name may hold, double quotes and Greek letters among them, are kept.
-void TestIdentify::fileNameRefusesControlCharacters()
+void TestIdentificationWindow::fileNameRefusesControlCharacters()
 {
     ScriptedDialogs dialogs;
     SessionStart start(dialogs);
@@ -419,7 +419,7 @@ void TestIdentify::fileNameRefusesControlCharacters()
              QStringList{QStringLiteral("A file name cannot hold control characters.")});
 }
 
-void TestIdentify::existingFileAnsweredNo()
+void TestIdentificationWindow::existingFileAnsweredNo()
 {
     QVERIFY(
         QFile::copy(QStringLiteral(KELVRA_FIXTURES "/example.txt"), QStringLiteral("exist.txt")));
@@ -458,7 +458,7 @@ void TestIdentify::existingFileAnsweredNo()
     QCOMPARE(readFile(QStringLiteral("exist.txt")), before);
 }
 
-void TestIdentify::existingFileInAppendModeAnsweredYesOpensTheQuestionnaire()
+void TestIdentificationWindow::existingFileInAppendModeAnsweredYesOpensTheQuestionnaire()
 {
     QDir().mkdir(QStringLiteral("runs"));
     QVERIFY(QFile::copy(QStringLiteral(KELVRA_FIXTURES "/example.txt"),
@@ -492,7 +492,7 @@ void TestIdentify::existingFileInAppendModeAnsweredYesOpensTheQuestionnaire()
     QCOMPARE(int(flow.session().nCriteria()), 6);
 }
 
-void TestIdentify::browseCancelledChangesNothing()
+void TestIdentificationWindow::browseCancelledChangesNothing()
 {
     ScriptedDialogs dialogs;
     dialogs.fileChoices.enqueue(std::nullopt);
@@ -506,7 +506,7 @@ void TestIdentify::browseCancelledChangesNothing()
     QCOMPARE(QDir::currentPath(), QDir(dir_.path()).canonicalPath());
 }
 
-void TestIdentify::browseKeepsThePathAsChosen()
+void TestIdentificationWindow::browseKeepsThePathAsChosen()
 {
     QDir().mkdir(QStringLiteral("Mixed"));
     const QString chosen =
@@ -522,7 +522,7 @@ void TestIdentify::browseKeepsThePathAsChosen()
     QCOMPARE(QDir::currentPath(), QFileInfo(chosen).absolutePath());
 }
 
-void TestIdentify::textsTheFileCannotHoldAreRefused()
+void TestIdentificationWindow::textsTheFileCannotHoldAreRefused()
 {
     ScriptedDialogs dialogs;
     SessionStart start(dialogs);
@@ -552,7 +552,7 @@ void TestIdentify::textsTheFileCannotHoldAreRefused()
     QCOMPARE(dialogs.beeps, 4);
 }
 
-void TestIdentify::helpOpensAtTheFocusedControl()
+void TestIdentificationWindow::helpOpensAtTheFocusedControl()
 {
     ScriptedDialogs dialogs;
     SessionStart start(dialogs);
@@ -564,7 +564,7 @@ void TestIdentify::helpOpensAtTheFocusedControl()
     QCOMPARE(dialogs.helpTopics, (QStringList{"Nauto", "Command3"}));
 }
 
-void TestIdentify::returnPressesTheFocusedButton_data()
+void TestIdentificationWindow::returnPressesTheFocusedButton_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("key");
@@ -576,7 +576,7 @@ void TestIdentify::returnPressesTheFocusedButton_data()
     }
 }
 
-void TestIdentify::returnPressesTheFocusedButton()
+void TestIdentificationWindow::returnPressesTheFocusedButton()
 {
     QFETCH(QString, button);
     QFETCH(int, key);
@@ -595,5 +595,5 @@ void TestIdentify::returnPressesTheFocusedButton()
     QCOMPARE(clicked.count(), 1);
 }
 
-QTEST_MAIN(TestIdentify)
-#include "tst_identify.moc"
+QTEST_MAIN(TestIdentificationWindow)
+#include "tst_identificationwindow.moc"

@@ -46,7 +46,7 @@ int px(int twips)
 
 } // namespace
 
-class TestResponse : public QObject
+class TestQuestionnaireWindow : public QObject
 {
     Q_OBJECT
 private slots:
@@ -86,7 +86,7 @@ private slots:
     void opensWholeOnItsScreen();
 };
 
-void TestResponse::loadsWithTheDefaults()
+void TestQuestionnaireWindow::loadsWithTheDefaults()
 {
     Questionnaire q("10", "2");
     QuestionnaireWindow *w = q.window.get();
@@ -142,7 +142,7 @@ void TestResponse::loadsWithTheDefaults()
     QCOMPARE(int(q.session.nSubjects()), 10);
 }
 
-void TestResponse::keyboardOrder()
+void TestQuestionnaireWindow::keyboardOrder()
 {
     Questionnaire q("10", "2");
     q.choose({0, 2}); // a row with a choice is entered at its choice
@@ -163,7 +163,7 @@ void TestResponse::keyboardOrder()
     QCOMPARE(visited, expected);
 }
 
-void TestResponse::gridFormulas_data()
+void TestQuestionnaireWindow::gridFormulas_data()
 {
     QTest::addColumn<int>("cars");
     QTest::addColumn<int>("subjects");
@@ -178,7 +178,7 @@ void TestResponse::gridFormulas_data()
             << cars[i] << subjects[i] << heights[i] << widths[i];
 }
 
-void TestResponse::gridFormulas()
+void TestQuestionnaireWindow::gridFormulas()
 {
     QFETCH(int, cars);
     QFETCH(int, subjects);
@@ -201,7 +201,7 @@ void TestResponse::gridFormulas()
     QVERIFY(!q.window->carButton(cars + 1));
 }
 
-void TestResponse::oneCar()
+void TestQuestionnaireWindow::oneCar()
 {
     Questionnaire q("3", "1");
     QCOMPARE(q.grid()->rows(), 2);
@@ -217,7 +217,7 @@ void TestResponse::oneCar()
     QCOMPARE(q.gridColor(1, 2), kYellow);
 }
 
-void TestResponse::nextVisitsEveryCellThenBeeps()
+void TestQuestionnaireWindow::nextVisitsEveryCellThenBeeps()
 {
     Questionnaire q("2", "3");
     QStringList visited;
@@ -245,7 +245,7 @@ void TestResponse::nextVisitsEveryCellThenBeeps()
     QCOMPARE(q.stored(2, 3), (QList<int>{1, 1, 2, 3, 4, 5}));
 }
 
-void TestResponse::previousCrossesToTheLastCarOfTheSubjectBefore()
+void TestQuestionnaireWindow::previousCrossesToTheLastCarOfTheSubjectBefore()
 {
     Questionnaire q("3", "3");
     kelvra::SessionBuilder(q.session).subjName(1, "First");
@@ -267,7 +267,7 @@ void TestResponse::previousCrossesToTheLastCarOfTheSubjectBefore()
     QCOMPARE(q.carCaption(), QStringLiteral(" 1 / 3"));
 }
 
-void TestResponse::gridClickMovesToTheCell()
+void TestQuestionnaireWindow::gridClickMovesToTheCell()
 {
     Questionnaire q("5", "3");
     kelvra::SessionBuilder(q.session).answer(4, 2, 3, 5);
@@ -291,7 +291,7 @@ void TestResponse::gridClickMovesToTheCell()
     QCOMPARE(q.carCaption(), QStringLiteral(" 2 / 3"));
 }
 
-void TestResponse::gridHeadingClickOnlyBeeps()
+void TestQuestionnaireWindow::gridHeadingClickOnlyBeeps()
 {
     Questionnaire q("5", "3");
     q.choose({1, 2, 3, 4, 5, 1});
@@ -304,7 +304,7 @@ void TestResponse::gridHeadingClickOnlyBeeps()
     QCOMPARE(q.rowChoices(), (QList<int>{1, 2, 3, 4, 5, 1}));
 }
 
-void TestResponse::spinnerAtTheFirstSubjectDoesNothing()
+void TestQuestionnaireWindow::spinnerAtTheFirstSubjectDoesNothing()
 {
     Questionnaire q("4", "2");
     q.choose({1, 1, 1, 1, 1, 1});
@@ -316,7 +316,7 @@ void TestResponse::spinnerAtTheFirstSubjectDoesNothing()
     QCOMPARE(q.gridColor(1, 1), kYellow);
 }
 
-void TestResponse::spinnerKeepsTheCar()
+void TestQuestionnaireWindow::spinnerKeepsTheCar()
 {
     Questionnaire q("4", "3");
     q.clickGrid(3, 2);
@@ -334,7 +334,7 @@ void TestResponse::spinnerKeepsTheCar()
     QCOMPARE(q.gridColor(3, 3), kYellow);
 }
 
-void TestResponse::carNameTypedLandsAtTheOldCar()
+void TestQuestionnaireWindow::carNameTypedLandsAtTheOldCar()
 {
     Questionnaire q("2", "3");
     auto *name = q.child<QLineEdit>("Panel3D2");
@@ -351,7 +351,7 @@ void TestResponse::carNameTypedLandsAtTheOldCar()
     QCOMPARE(q.gridColor(1, 1), kWhite);
 }
 
-void TestResponse::markAppearsWithTheSixthAnswer()
+void TestQuestionnaireWindow::markAppearsWithTheSixthAnswer()
 {
     Questionnaire q("2", "2");
     q.choose({1, 2, 3, 4, 5, 0});
@@ -363,7 +363,7 @@ void TestResponse::markAppearsWithTheSixthAnswer()
     QCOMPARE(q.gridColor(1, 1), kYellow);
 }
 
-void TestResponse::detailsTypedLandAtTheOldSubject()
+void TestQuestionnaireWindow::detailsTypedLandAtTheOldSubject()
 {
     Questionnaire q("3", "2");
     q.clickGrid(2, 1);
@@ -377,7 +377,7 @@ void TestResponse::detailsTypedLandAtTheOldSubject()
     QVERIFY(q.session.subjJob(2).empty());
 }
 
-void TestResponse::inputDuringAYieldIsHeldOff()
+void TestQuestionnaireWindow::inputDuringAYieldIsHeldOff()
 {
     Questionnaire q("2", "3");
     q.choose({5, 5, 5, 5, 5, 5});
@@ -415,7 +415,7 @@ void TestResponse::inputDuringAYieldIsHeldOff()
     QCOMPARE(q.carCaption(), QStringLiteral(" 2 / 3"));
 }
 
-void TestResponse::everyRefusalSaysWhy_data()
+void TestQuestionnaireWindow::everyRefusalSaysWhy_data()
 {
     // What the operator does in a session of 3 subjects x 2 cars, and the
     // reason the window gives with its beep.
@@ -446,7 +446,7 @@ void TestResponse::everyRefusalSaysWhy_data()
            "letters, without double quotes.";
 }
 
-void TestResponse::everyRefusalSaysWhy()
+void TestQuestionnaireWindow::everyRefusalSaysWhy()
 {
     QFETCH(QString, action);
     QFETCH(QString, reason);
@@ -493,7 +493,7 @@ void TestResponse::everyRefusalSaysWhy()
     QVERIFY(!status->accessibleName().contains(reason));
 }
 
-void TestResponse::textsTheFileCannotHoldAreRefused()
+void TestQuestionnaireWindow::textsTheFileCannotHoldAreRefused()
 {
     Questionnaire q("2", "2");
     auto *age = q.child<QLineEdit>("eta");
@@ -503,7 +503,7 @@ void TestResponse::textsTheFileCannotHoldAreRefused()
     QCOMPARE(q.dialogs.beeps, 1);
 }
 
-void TestResponse::everyCellCanBeReachedAtEverySize_data()
+void TestQuestionnaireWindow::everyCellCanBeReachedAtEverySize_data()
 {
     QTest::addColumn<QByteArray>("subjects");
     QTest::addColumn<QByteArray>("cars");
@@ -514,7 +514,7 @@ void TestResponse::everyCellCanBeReachedAtEverySize_data()
     QTest::newRow("20 x 32767") << QByteArray("32767") << QByteArray("20");
 }
 
-void TestResponse::everyCellCanBeReachedAtEverySize()
+void TestQuestionnaireWindow::everyCellCanBeReachedAtEverySize()
 {
     QFETCH(QByteArray, subjects);
     QFETCH(QByteArray, cars);
@@ -552,7 +552,7 @@ void TestResponse::everyCellCanBeReachedAtEverySize()
     QCOMPARE(q.dialogs.beeps, 0);
 }
 
-void TestResponse::everyHeadingClickBeeps()
+void TestQuestionnaireWindow::everyHeadingClickBeeps()
 {
     Questionnaire q("12", "10");
     QCoreApplication::processEvents();
@@ -580,7 +580,7 @@ void TestResponse::everyHeadingClickBeeps()
     QCOMPARE(q.subjectCaption(), QStringLiteral(" 1 / 12"));
 }
 
-void TestResponse::carsBeyondFiveScrollAndCoverNothing_data()
+void TestQuestionnaireWindow::carsBeyondFiveScrollAndCoverNothing_data()
 {
     QTest::addColumn<int>("cars");
     QTest::newRow("5 cars") << 5;
@@ -589,7 +589,7 @@ void TestResponse::carsBeyondFiveScrollAndCoverNothing_data()
     QTest::newRow("20 cars") << 20;
 }
 
-void TestResponse::carsBeyondFiveScrollAndCoverNothing()
+void TestQuestionnaireWindow::carsBeyondFiveScrollAndCoverNothing()
 {
     QFETCH(int, cars);
     Questionnaire q("2", qPrintable(QString::number(cars)));
@@ -639,7 +639,7 @@ void TestResponse::carsBeyondFiveScrollAndCoverNothing()
     QCOMPARE(shown(cars).width(), w->carButton(cars)->width());
 }
 
-void TestResponse::growsIntoTheRoomItIsGiven_data()
+void TestQuestionnaireWindow::growsIntoTheRoomItIsGiven_data()
 {
     // Client sizes in pixels; the design is 552 x 503 here.
     QTest::addColumn<int>("cars");
@@ -654,7 +654,7 @@ void TestResponse::growsIntoTheRoomItIsGiven_data()
     QTest::newRow("1 car, full HD") << 1 << QSize(1920, 1040) << 1 << true;
 }
 
-void TestResponse::growsIntoTheRoomItIsGiven()
+void TestQuestionnaireWindow::growsIntoTheRoomItIsGiven()
 {
     QFETCH(int, cars);
     QFETCH(QSize, client);
@@ -771,7 +771,7 @@ void TestResponse::growsIntoTheRoomItIsGiven()
     }
 }
 
-void TestResponse::maximisedTakesTheScreen()
+void TestQuestionnaireWindow::maximisedTakesTheScreen()
 {
     Questionnaire q("32767", "20");
     QuestionnaireWindow *w = q.window.get();
@@ -788,14 +788,14 @@ void TestResponse::maximisedTakesTheScreen()
 
 // Run on a full HD screen (see tests/CMakeLists.txt): maximised there, the
 // answers get the room the grid leaves.
-void TestResponse::maximisedOnFullHd_data()
+void TestQuestionnaireWindow::maximisedOnFullHd_data()
 {
     QTest::addColumn<int>("cars");
     QTest::newRow("3 cars") << 3;
     QTest::newRow("20 cars") << 20;
 }
 
-void TestResponse::maximisedOnFullHd()
+void TestQuestionnaireWindow::maximisedOnFullHd()
 {
     QFETCH(int, cars);
     Questionnaire q("10", qPrintable(QString::number(cars)));
@@ -820,7 +820,7 @@ void TestResponse::maximisedOnFullHd()
 
 // At its first size the status line cannot show a long account of the file
 // read: what it cuts is held whole in its tooltip and for a screen reader.
-void TestResponse::longStatusIsKeptWhole()
+void TestQuestionnaireWindow::longStatusIsKeptWhole()
 {
     const kelvra::SessionSetup setup = Questionnaire::setupFor(
         "10", "3", QStringLiteral("listening test of the estate cars, second panel.txt"));
@@ -845,7 +845,7 @@ void TestResponse::longStatusIsKeptWhole()
     QVERIFY(status->accessibleDescription().contains(status->progressText()));
 }
 
-void TestResponse::smallWindowScrollsToEveryControl_data()
+void TestQuestionnaireWindow::smallWindowScrollsToEveryControl_data()
 {
     // Client sizes in pixels, 0 for the designed one.
     QTest::addColumn<int>("width");
@@ -855,7 +855,7 @@ void TestResponse::smallWindowScrollsToEveryControl_data()
     QTest::newRow("smaller both ways") << 320 << 240;
 }
 
-void TestResponse::smallWindowScrollsToEveryControl()
+void TestQuestionnaireWindow::smallWindowScrollsToEveryControl()
 {
     QFETCH(int, width);
     QFETCH(int, height);
@@ -894,7 +894,7 @@ void TestResponse::smallWindowScrollsToEveryControl()
     QVERIFY(viewport->rect().contains(QRect(row1->mapTo(viewport, QPoint()), row1->size())));
 }
 
-void TestResponse::opensFittedToTheScreen_data()
+void TestQuestionnaireWindow::opensFittedToTheScreen_data()
 {
     QTest::addColumn<QRect>("frame");
     QTest::addColumn<QRect>("available");
@@ -910,7 +910,7 @@ void TestResponse::opensFittedToTheScreen_data()
         << QRect(100, 100, 2000, 1200) << QRect(0, 30, 1920, 1050) << QRect(0, 30, 1920, 1050);
 }
 
-void TestResponse::opensFittedToTheScreen()
+void TestQuestionnaireWindow::opensFittedToTheScreen()
 {
     QFETCH(QRect, frame);
     QFETCH(QRect, available);
@@ -919,7 +919,7 @@ void TestResponse::opensFittedToTheScreen()
 }
 
 // Also run on a screen smaller than the design (see tests/CMakeLists.txt).
-void TestResponse::opensWholeOnItsScreen()
+void TestQuestionnaireWindow::opensWholeOnItsScreen()
 {
     Questionnaire q("10", "20");
     QuestionnaireWindow *w = q.window.get();
@@ -946,5 +946,5 @@ void TestResponse::opensWholeOnItsScreen()
     QCOMPARE(shown, (QStringList{"Precedente", "Successivo", "Risultati", "Fine"}));
 }
 
-QTEST_MAIN(TestResponse)
-#include "tst_response.moc"
+QTEST_MAIN(TestQuestionnaireWindow)
+#include "tst_questionnairewindow.moc"

@@ -14,7 +14,7 @@
 #include "translations/translators.h"
 #include "ui/identify/identificationwindow.h"
 #include "ui/identify/languagemenu.h"
-#include "ui/results/risult.h"
+#include "ui/results/resultswindow.h"
 #include "ui/start/sessionstart.h"
 
 #include <QAbstractButton>
@@ -196,8 +196,8 @@ QStringList resultsWindowTexts()
     const kelvra::Session session = flaggedPanel(3, 8);
     const kelvra::Scores scores = kelvra::ComputeScores(session);
     ScriptedDialogs dialogs;
-    Risult window(dialogs);
-    window.FillResults(session, scores, QStringLiteral("."));
+    ResultsWindow window(dialogs);
+    window.fillResults(session, scores, QStringLiteral("."));
     window.show();
     if (!QTest::qWaitFor([&window] { return window.analysis() != nullptr; }, 20000))
         qFatal("the results window never finished its analysis");
