@@ -122,6 +122,122 @@ RecoveryOffer offerDiscarded(QWidget *parent, DialogService &dialogs, RecoveryOf
     return offer;
 }
 
+// Every alias of the file (a link, a path through a linked folder) meets the
+// same lock and the same companions; false, with the reason told, when the
+// file is another session's or cannot be marked as in use.
+bool lockFile(QWidget *parent, DialogService &dialogs, kelvra::SessionLock &lock,
+              const std::string &responseFile, const QString &shown, const QString &title)
+{
+    switch (lock.Acquire(responseFile)) {
+    case kelvra::SessionLock::Status::Acquired:
+        return true;
+    case kelvra::SessionLock::Status::HeldElsewhere:
+        dialogs.inform(parent,
+                       shown +
+                           RecoveryOffer::tr("\nThis file is open in another Kelvra session that "
+                                             "is still running.\nFinish that session first, or "
+                                             "choose another file."),
+                       title, DialogService::Icon::Exclamation);
+        return false;
+    case kelvra::SessionLock::Status::Failed:
+        // Unlocked, a second program could save the same file unnoticed.
+        dialogs.inform(parent,
+                       shown +
+                           RecoveryOffer::tr("\nThe session cannot mark this file as in use (%1)."
+                                             "\nChoose another file.")
+                               .arg(QString::fromStdString(lock.error())),
+                       title, DialogService::Icon::Exclamation);
+        return false;
+    }
+    return false;
+}
+
+// A copy that cannot be read is kept aside (its journal with it) and the
+// operator told why; the session does not start on it.
+void keepUnusableCopy(QWidget *parent, DialogService &dialogs, const kelvra::ReadError &error,
+                      const std::string &copyPath, const std::string &journalPath,
+                      const std::string &keptPath, const QString &shown, const QString &title)
+{
+    const QString reason = translatedCoreText(kelvra::ReadErrorPhrase(error));
+    const std::string keepError = kelvra::KeepRecoveryCopy(copyPath, keptPath);
+    if (keepError.empty() && kelvra::EntryAt(journalPath) == kelvra::Entry::RegularFile)
+        kelvra::KeepJournal(journalPath, keptPath);
+    const QString kept =
+        keepError.empty() ? RecoveryOffer::tr("It has been kept as %1.").arg(nativePath(keptPath))
+                          : RecoveryOffer::tr("It has been left as %1 (%2).")
+                                .arg(nativePath(copyPath), QString::fromStdString(keepError));
+    dialogs.inform(parent,
+                   RecoveryOffer::tr("The recovery copy of the file %1 cannot be used.\n%2\n%3")
+                       .arg(shown, reason, kept),
+                   title, DialogService::Icon::Exclamation);
+}
+
+// The file was written after the session that left the copy began: taking
+// the copy up would put older answers over newer ones, so No is the default
+// and Yes asks once more.
+bool askOverNewerFile(QWidget *parent, DialogService &dialogs, FileState fileState,
+                      const std::string &responseFile, const QString &shown,
+                      const QDateTime &written, const kelvra::ResponseFileContents &contents,
+                      const std::string &keptPath)
+{
+    const QFileInfo now(shown);
+    QString told;
+    if (fileState == FileState::Unknown)
+        told = RecoveryOffer::tr("It cannot be told whether the file was saved after this "
+                                 "unsaved session was interrupted: there is no record of what "
+                                 "the file was when the session began.");
+    else if (now.exists())
+        told = RecoveryOffer::tr("The file was saved on %1, after this unsaved session was "
+                                 "interrupted.")
+                   .arg(stamp(now.lastModified()));
+    else
+        told = RecoveryOffer::tr("The file has been removed since this unsaved session was "
+                                 "interrupted.");
+    const QString prompt =
+        shown + QLatin1Char('\n') + told +
+        RecoveryOffer::tr("\nThe unsaved session's recovery copy was last written on %1:\n%2.\n\n"
+                          "Recover it anyway?\nNo: the file stays as it is, and the copy is "
+                          "kept as %3.")
+            .arg(stamp(written), holding(contents), nativePath(keptPath));
+    if (dialogs.askYesNo(parent, prompt, recoveryTitle(), DialogService::Icon::Exclamation,
+                         DialogService::Answer::No) != DialogService::Answer::Yes)
+        return false;
+    QString fileHolds = RecoveryOffer::tr("no file");
+    if (now.exists()) {
+        const kelvra::ReadResult read = kelvra::ReadResponseFile(responseFile);
+        fileHolds = RecoveryOffer::tr("the file of %1").arg(stamp(now.lastModified()));
+        if (read.ok)
+            fileHolds += QStringLiteral(" (%1)").arg(holding(read.contents));
+    }
+    const QString confirm =
+        RecoveryOffer::tr("Exit will replace %1\nwith the unsaved session of %2 (%3).\n\n"
+                          "Start from the unsaved session?")
+            .arg(fileHolds, stamp(written), holding(contents));
+    return dialogs.askYesNo(parent, confirm, recoveryTitle(), DialogService::Icon::Exclamation,
+                            DialogService::Answer::No) == DialogService::Answer::Yes;
+}
+
+// Whether the operator takes the copy up: asked once, Yes the default, when
+// the file is still the one the copy's session began on; asked with care
+// otherwise.
+bool askToRecover(QWidget *parent, DialogService &dialogs, const std::string &responseFile,
+                  const QString &shown, const QDateTime &written,
+                  const kelvra::ResponseFileContents &contents, const std::string &keptPath)
+{
+    const FileState fileState = stateOfFile(responseFile, contents);
+    if (fileState != FileState::Unchanged)
+        return askOverNewerFile(parent, dialogs, fileState, responseFile, shown, written, contents,
+                                keptPath);
+    const QString prompt =
+        shown + RecoveryOffer::tr("\nA session on this file ended without saving. Its recovery "
+                                  "copy was last written on %1:\n%2.\n\n"
+                                  "Recover it?\nYes: the session starts from the copy, and Exit "
+                                  "saves it to this file.\nNo: the copy is kept as %3.")
+                    .arg(stamp(written), holding(contents), nativePath(keptPath));
+    return dialogs.askYesNo(parent, prompt, recoveryTitle(), DialogService::Icon::Question,
+                            DialogService::Answer::Yes) == DialogService::Answer::Yes;
+}
+
 } // namespace
 
 RecoveryOffer offerRecovery(QWidget *parent, DialogService &dialogs, const QString &fileName,
@@ -130,32 +246,10 @@ RecoveryOffer offerRecovery(QWidget *parent, DialogService &dialogs, const QStri
     RecoveryOffer offer;
     const QFileInfo file(fileName);
     const QString shown = QDir::toNativeSeparators(file.absoluteFilePath());
-    // Every alias of the file (a link, a path through a linked folder) meets
-    // the same lock and the same companions.
     const std::string responseFile =
         kelvra::CanonicalName(QFile::encodeName(file.absoluteFilePath()).toStdString());
-
-    switch (offer.lock.Acquire(responseFile)) {
-    case kelvra::SessionLock::Status::Acquired:
-        break;
-    case kelvra::SessionLock::Status::HeldElsewhere:
-        dialogs.inform(parent,
-                       shown +
-                           RecoveryOffer::tr("\nThis file is open in another Kelvra session that "
-                                             "is still running.\nFinish that session first, or "
-                                             "choose another file."),
-                       title, DialogService::Icon::Exclamation);
+    if (!lockFile(parent, dialogs, offer.lock, responseFile, shown, title))
         return offer;
-    case kelvra::SessionLock::Status::Failed:
-        // Unlocked, a second program could save the same file unnoticed.
-        dialogs.inform(parent,
-                       shown +
-                           RecoveryOffer::tr("\nThe session cannot mark this file as in use (%1)."
-                                             "\nChoose another file.")
-                               .arg(QString::fromStdString(offer.lock.error())),
-                       title, DialogService::Icon::Exclamation);
-        return offer;
-    }
     kelvra::RemoveStaleTemporaries(kelvra::FolderOf(responseFile));
 
     const std::string copyPath = kelvra::RecoveryCopyPath(responseFile);
@@ -190,19 +284,8 @@ RecoveryOffer offerRecovery(QWidget *parent, DialogService &dialogs, const QStri
     const std::string journalPath = kelvra::JournalPath(responseFile);
     kelvra::RecoveredSession recovered = kelvra::ReadRecoveryCopy(copyPath, journalPath);
     if (!recovered.ok) {
-        const QString reason = translatedCoreText(kelvra::ReadErrorPhrase(recovered.error));
-        std::string keepError = kelvra::KeepRecoveryCopy(copyPath, keptPath);
-        if (keepError.empty() && kelvra::EntryAt(journalPath) == kelvra::Entry::RegularFile)
-            kelvra::KeepJournal(journalPath, keptPath);
-        const QString kept =
-            keepError.empty()
-                ? RecoveryOffer::tr("It has been kept as %1.").arg(nativePath(keptPath))
-                : RecoveryOffer::tr("It has been left as %1 (%2).")
-                      .arg(nativePath(copyPath), QString::fromStdString(keepError));
-        dialogs.inform(parent,
-                       RecoveryOffer::tr("The recovery copy of the file %1 cannot be used.\n%2\n%3")
-                           .arg(shown, reason, kept),
-                       title, DialogService::Icon::Exclamation);
+        keepUnusableCopy(parent, dialogs, recovered.error, copyPath, journalPath, keptPath, shown,
+                         title);
         return offer;
     }
 
@@ -212,62 +295,7 @@ RecoveryOffer offerRecovery(QWidget *parent, DialogService &dialogs, const QStri
     if (recovered.journalForeign && kelvra::KeepJournal(journalPath, keptPath).empty())
         recovered.journalForeign = false;
 
-    const kelvra::ResponseFileContents &contents = recovered.contents;
-    bool take = false;
-    const FileState fileState = stateOfFile(responseFile, contents);
-    if (fileState == FileState::Unchanged) {
-        const QString prompt =
-            shown + RecoveryOffer::tr(
-                        "\nA session on this file ended without saving. Its recovery copy was "
-                        "last written on %1:\n%2.\n\n"
-                        "Recover it?\nYes: the session starts from the copy, and Exit saves "
-                        "it to this file.\nNo: the copy is kept as %3.")
-                        .arg(stamp(written), holding(contents), nativePath(keptPath));
-        take = dialogs.askYesNo(parent, prompt, recoveryTitle(), DialogService::Icon::Question,
-                                DialogService::Answer::Yes) == DialogService::Answer::Yes;
-    } else {
-        // The file was written after the session that left the copy began:
-        // taking the copy up would put older answers over newer ones, so No
-        // is the default and Yes asks once more.
-        const QFileInfo now(shown);
-        QString told;
-        if (fileState == FileState::Unknown)
-            told = RecoveryOffer::tr("It cannot be told whether the file was saved after this "
-                                     "unsaved session was interrupted: there is no record of what "
-                                     "the file was when the session began.");
-        else if (now.exists())
-            told = RecoveryOffer::tr("The file was saved on %1, after this unsaved session was "
-                                     "interrupted.")
-                       .arg(stamp(now.lastModified()));
-        else
-            told = RecoveryOffer::tr("The file has been removed since this unsaved session was "
-                                     "interrupted.");
-        const QString prompt =
-            shown + QLatin1Char('\n') + told +
-            RecoveryOffer::tr(
-                "\nThe unsaved session's recovery copy was last written on %1:\n%2.\n\n"
-                "Recover it anyway?\nNo: the file stays as it is, and the copy is "
-                "kept as %3.")
-                .arg(stamp(written), holding(contents), nativePath(keptPath));
-        if (dialogs.askYesNo(parent, prompt, recoveryTitle(), DialogService::Icon::Exclamation,
-                             DialogService::Answer::No) == DialogService::Answer::Yes) {
-            QString fileHolds = RecoveryOffer::tr("no file");
-            if (now.exists()) {
-                const kelvra::ReadResult read = kelvra::ReadResponseFile(responseFile);
-                fileHolds = RecoveryOffer::tr("the file of %1").arg(stamp(now.lastModified()));
-                if (read.ok)
-                    fileHolds += QStringLiteral(" (%1)").arg(holding(read.contents));
-            }
-            const QString confirm =
-                RecoveryOffer::tr("Exit will replace %1\nwith the unsaved session of %2 (%3).\n\n"
-                                  "Start from the unsaved session?")
-                    .arg(fileHolds, stamp(written), holding(contents));
-            take =
-                dialogs.askYesNo(parent, confirm, recoveryTitle(), DialogService::Icon::Exclamation,
-                                 DialogService::Answer::No) == DialogService::Answer::Yes;
-        }
-    }
-    if (take) {
+    if (askToRecover(parent, dialogs, responseFile, shown, written, recovered.contents, keptPath)) {
         offer.recovered = std::move(recovered);
         offer.outcome = RecoveryOffer::Outcome::Recovered;
         return offer;
