@@ -80,6 +80,11 @@ int roundHalfEven(double value)
     return static_cast<int>(kelvra::RoundHalfEven(value));
 }
 
+void placeAt(QWidget *widget, const Twips &tw, const Place &p)
+{
+    widget->setGeometry(tw.rect(p.left, p.top, p.width, p.height));
+}
+
 } // namespace
 
 ResultsWindow::ResultsWindow(DialogService &dialogs, QWidget *parent)
@@ -92,15 +97,35 @@ ResultsWindow::ResultsWindow(DialogService &dialogs, QWidget *parent)
     setSizeGripEnabled(true);
 
     const Twips tw = Twips::of(this);
-    auto place = [&](QWidget *widget, const Place &p) {
-        widget->setGeometry(tw.rect(p.left, p.top, p.width, p.height));
-    };
+    buildPicture(tw);
+    buildButtons(tw);
+    // The buttons lie over the chart's lower edge; the chart keeps that band
+    // clear of its labels and legend.
+    chart_->setBottomBand(pictureFrame_->geometry().bottom() - copyButton_->geometry().top() +
+                          tw.px(60));
+    buildViews();
 
+    // The Tab key from the views' tabs through what they show to the table
+    // and the buttons in their order on screen.
+    setTabOrder(tabs_, chart_);
+    setTabOrder(chart_, views_);
+    setTabOrder(views_, grid_);
+    setTabOrder(grid_, reportButton_);
+    setTabOrder(reportButton_, copyButton_);
+    setTabOrder(copyButton_, printButton_);
+    setTabOrder(printButton_, returnButton_);
+
+    resize(tw.px(kInnerWidth), tw.px(kInnerHeight));
+    setMinimumSize(size());
+}
+
+void ResultsWindow::buildPicture(const Twips &tw)
+{
     pictureFrame_ = new QFrame(this);
     pictureFrame_->setObjectName(QLatin1String(Names::kPictureFrame));
     pictureFrame_->setFrameShape(QFrame::Box);
     setBackground(pictureFrame_, Qt::white);
-    place(pictureFrame_, kPicturePlace);
+    placeAt(pictureFrame_, tw, kPicturePlace);
 
     chart_ = new ResultsChart(pictureFrame_);
     chart_->setObjectName(QLatin1String(Names::kChart));
@@ -108,19 +133,26 @@ ResultsWindow::ResultsWindow(DialogService &dialogs, QWidget *parent)
 
     grid_ = new CellGrid(this);
     grid_->setObjectName(QLatin1String(Names::kTotalsGrid));
-    place(grid_, kGridPlace);
+    placeAt(grid_, tw, kGridPlace);
     // Two rows of the font's height, with room under them for a scroll bar
     // when the names do not fit side by side.
     const int rowHeight =
         std::max(kRowHeight, int(std::ceil(tw.twips(grid_->fontMetrics().height() + 4))));
     grid_->setRowHeight(0, rowHeight);
     grid_->setRowHeight(1, rowHeight);
+    // The table is named for assistive technology, its corner heading too,
+    // which the view itself does not report among its cells.
+    grid_->setAccessibleName(tr("Total score of each car"));
+    grid_->setAccessibleDescription(tr("Row headings: Car, Total score. One column per car."));
+}
 
+void ResultsWindow::buildButtons(const Twips &tw)
+{
     auto button = [&](const char *name, const QString &caption, const Place &p) {
         auto *b = new QPushButton(caption, this);
         b->setObjectName(QLatin1String(name));
         b->setAutoDefault(false);
-        place(b, p);
+        placeAt(b, tw, p);
         b->raise();
         return b;
     };
@@ -138,12 +170,10 @@ ResultsWindow::ResultsWindow(DialogService &dialogs, QWidget *parent)
     connect(printButton_, &QPushButton::clicked, this, &ResultsWindow::printClicked);
     connect(returnButton_, &QPushButton::clicked, this, &QDialog::accept);
     connect(reportButton_, &QPushButton::clicked, this, &ResultsWindow::reportClicked);
+}
 
-    // The buttons lie over the chart's lower edge; the chart keeps that band
-    // clear of its labels and legend.
-    chart_->setBottomBand(pictureFrame_->geometry().bottom() - copyButton_->geometry().top() +
-                          tw.px(60));
-
+void ResultsWindow::buildViews()
+{
     // The added views take the chart's place when their tab is chosen. The
     // tabs run along the picture's top, where all of them fit, the chart
     // keeping that band clear.
@@ -161,18 +191,7 @@ ResultsWindow::ResultsWindow(DialogService &dialogs, QWidget *parent)
     for (const char *name : kViewNames)
         tabs_->addTab(tr(name));
     connect(tabs_, &QTabBar::currentChanged, this, &ResultsWindow::showView);
-    // Ctrl+Tab and Ctrl+Page Down go to the next view, with Shift or Page Up
-    // back, from wherever the focus is in the window.
-    auto step = [this](int by) {
-        tabs_->setCurrentIndex((tabs_->currentIndex() + by + tabs_->count()) % tabs_->count());
-    };
-    for (const QKeySequence &keys :
-         {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)})
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, [step] { step(1); });
-    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
-                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
-                                     QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, [step] { step(-1); });
+    addViewShortcuts();
     // What the last "Copy" put on the clipboard, beside the buttons for a
     // while, on the picture's white.
     copyNote_ = new QLabel(pictureFrame_);
@@ -193,23 +212,22 @@ ResultsWindow::ResultsWindow(DialogService &dialogs, QWidget *parent)
                     views_->showAnalysis(std::move(analysis), table_, decimalSeparator_);
             });
     connect(views_, &AnalysisViews::whatIfToggled, this, &ResultsWindow::whatIfToggled);
-    // The table is named for assistive technology, its corner heading too,
-    // which the view itself does not report among its cells.
-    grid_->setAccessibleName(tr("Total score of each car"));
-    grid_->setAccessibleDescription(tr("Row headings: Car, Total score. One column per car."));
+}
 
-    // The Tab key from the views' tabs through what they show to the table
-    // and the buttons in their order on screen.
-    setTabOrder(tabs_, chart_);
-    setTabOrder(chart_, views_);
-    setTabOrder(views_, grid_);
-    setTabOrder(grid_, reportButton_);
-    setTabOrder(reportButton_, copyButton_);
-    setTabOrder(copyButton_, printButton_);
-    setTabOrder(printButton_, returnButton_);
-
-    resize(tw.px(kInnerWidth), tw.px(kInnerHeight));
-    setMinimumSize(size());
+// Ctrl+Tab and Ctrl+Page Down go to the next view, with Shift or Page Up
+// back, from wherever the focus is in the window.
+void ResultsWindow::addViewShortcuts()
+{
+    auto step = [this](int by) {
+        tabs_->setCurrentIndex((tabs_->currentIndex() + by + tabs_->count()) % tabs_->count());
+    };
+    for (const QKeySequence &keys :
+         {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [step] { step(1); });
+    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                                     QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [step] { step(-1); });
 }
 
 void ResultsWindow::fillResults(const kelvra::Session &session, const kelvra::Scores &scores,

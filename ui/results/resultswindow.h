@@ -47,6 +47,7 @@ class QLabel;
 class QPushButton;
 class QTabBar;
 class QTimer;
+class Twips;
 class ResultsChart;
 
 class ResultsWindow : public QDialog
@@ -78,6 +79,11 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Building, in the order the constructor runs them.
+    void buildPicture(const Twips &tw);
+    void buildButtons(const Twips &tw);
+    void buildViews();
+    void addViewShortcuts();
     void layout();
     static QString caption();
     void copyClicked();
