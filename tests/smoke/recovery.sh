@@ -7,31 +7,9 @@ set -u
 kelvra=$(realpath "$1")
 xclose=$(realpath "$2")
 source "$(dirname "$0")/xvfb.sh"
-identify='Kelvra Subjective Test program'
-offer='Recovery of unsaved responses'
-existing='Saving of responses on file'
-copy=.run.txt.kelvra-recovery
-journal=.run.txt.kelvra-journal
-status=0
-fail() { echo "FAIL: $*"; status=1; }
-stop() { echo "FAIL: $*"; exit 1; }
-
-# begin SUBJECTS CARS: a new program on run.txt, "OK - Begin!" clicked;
-# $identify_id is its identification window.
-begin() {
-  start_program
-  identify_id=$(wait_window "$identify") || stop "the identification window did not appear"
-  type_into "$identify" 'N. of subjects' "$1" && type_into "$identify" 'N. of cars' "$2" &&
-    type_into "$identify" 'File name' run.txt || stop "the session could not be set up"
-  click "$identify" 'OK - Begin!'
-}
-questionnaire() { wait_window Questionnaires >/dev/null || stop "the questionnaire did not appear"; }
-answer() { choose Questionnaires "Question $1: $2 of 5*" || stop "answer $1 was not taken"; }
+source "$(dirname "$0")/recoverysession.sh"
 copy_holds() { grep -q "$1" "$copy" 2>/dev/null; }
-# The journal holds the operator's texts as hexadecimal bytes.
-journal_holds() { grep -q "$1" "$journal" 2>/dev/null; }
 journal_lines() { [ "$(wc -l < "$journal" 2>/dev/null || echo 0)" -ge "$1" ]; }
-kill_program() { kill -KILL "$app"; wait "$app" 2>/dev/null; app=""; }
 
 # 1. A session of 2 subjects x 2 cars: car 1 of subject 1 answered, "Next",
 #    two rows of car 2 answered, the subject's name typed; then killed.
@@ -59,15 +37,7 @@ first=$app
 # 3. A second program on the same file while that session lives: refused,
 #    with a message box over its identification window, whose title it has.
 begin 10 2
-click "$identify" OK || fail "the second program was not refused"
-control "$identify" OK '!showing' || fail "the refusal did not close"
-# Checked after the refusal closed, so its handler has run to the end.
-SMOKE_WAIT=0 control Questionnaires '*' showing 2>/dev/null &&
-  fail "the second program opened a questionnaire"
-[ "$(xdotool search --onlyvisible --name '^Questionnaires$' | wc -l)" -eq 1 ] ||
-  fail "not exactly one questionnaire on screen"
-"$xclose" "$identify_id"
-wait_end || fail "the refused program did not end"
+refused "the second program"
 app=$first
 
 # 4. Exit in the recovered session: save the partial responses (Yes), then

@@ -8,29 +8,7 @@ set -u
 kelvra=$(realpath "$1")
 xclose=$(realpath "$2")
 source "$(dirname "$0")/xvfb.sh"
-identify='Kelvra Subjective Test program'
-offer='Recovery of unsaved responses'
-existing='Saving of responses on file'
-copy=.run.txt.kelvra-recovery
-journal=.run.txt.kelvra-journal
-status=0
-fail() { echo "FAIL: $*"; status=1; }
-stop() { echo "FAIL: $*"; exit 1; }
-
-# begin SUBJECTS CARS FILE: a new program on FILE, "OK - Begin!" clicked;
-# $identify_id is its identification window.
-begin() {
-  start_program
-  identify_id=$(wait_window "$identify") || stop "the identification window did not appear"
-  type_into "$identify" 'N. of subjects' "$1" && type_into "$identify" 'N. of cars' "$2" &&
-    type_into "$identify" 'File name' "$3" || stop "the session could not be set up"
-  click "$identify" 'OK - Begin!'
-}
-questionnaire() { wait_window Questionnaires >/dev/null || stop "the questionnaire did not appear"; }
-answer() { choose Questionnaires "Question $1: $2 of 5*" || stop "answer $1 was not taken"; }
-# A journal line: sequence, subject, car, the six answers, then the texts.
-journal_holds() { grep -q "$1" "$journal" 2>/dev/null; }
-kill_program() { kill -KILL "$app"; wait "$app" 2>/dev/null; app=""; }
+source "$(dirname "$0")/recoverysession.sh"
 same() { cmp -s "$1" "$2"; }
 
 # 1. A session of 2 subjects x 2 cars on run.txt, a new file: three answers
@@ -99,15 +77,7 @@ first=$app
 begin 1 2 alias.txt
 control "$identify" '*open in another Kelvra session*' showing ||
   fail "the program on the link was not refused"
-click "$identify" OK
-control "$identify" OK '!showing' || fail "the refusal did not close"
-# Checked after the refusal closed, so its handler has run to the end.
-SMOKE_WAIT=0 control Questionnaires '*' showing 2>/dev/null &&
-  fail "the program on the link opened a questionnaire"
-[ "$(xdotool search --onlyvisible --name '^Questionnaires$' | wc -l)" -eq 1 ] ||
-  fail "not exactly one questionnaire on screen"
-"$xclose" "$identify_id"
-wait_end || fail "the refused program did not end"
+refused "the program on the link"
 
 # The live session ends without saving: No, then Yes to " Exit ?".
 app=$first
