@@ -61,7 +61,7 @@ void SessionFlow::beginSession(const std::shared_ptr<SessionStart::Prepared> &pr
     // The questionnaire of the session before, closed, goes now, before the
     // steps it was given are replaced.
     delete response_;
-    BegunSession begun = BeginSession(session_, std::move(*prepared));
+    BegunSession begun = beginPrepared(session_, std::move(*prepared));
     steps_ = std::make_unique<kelvra::AnswerSteps>(session_);
     auto *response = new QuestionnaireWindow(*steps_, session_, begun.setup,
                                              std::move(begun.fileRead), dialogs_);

@@ -5,7 +5,7 @@
 // is loaded any more. The Session lives here for the whole run, so its
 // fixed-size tables (car names among them) carry over from one session to
 // the next. What "OK - Begin!" prepared comes here as a value and is begun
-// in the Session (BeginSession); the questionnaire is handed what it shows:
+// in the Session (beginPrepared); the questionnaire is handed what it shows:
 // the session const, its answer steps (its only way to change it), the
 // setup and what the session began on.
 //

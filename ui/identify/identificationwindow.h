@@ -8,7 +8,7 @@
 // the questionnaire.
 //
 // May call: SessionStart, ui/kit, the language choice (translations/). Must
-// not touch: the Session (BeginSession and the questionnaire's answer steps
+// not touch: the Session (beginPrepared and the questionnaire's answer steps
 // write it), files, other windows.
 
 #include "model/session.h"

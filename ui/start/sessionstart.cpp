@@ -246,7 +246,7 @@ void SessionStart::end()
     lock_ = kelvra::SessionLock();
 }
 
-BegunSession BeginSession(kelvra::Session &session, SessionStart::Prepared &&prepared)
+BegunSession beginPrepared(kelvra::Session &session, SessionStart::Prepared &&prepared)
 {
     BegunSession begun{std::move(prepared.setup), std::nullopt};
     session.Begin(begun.setup);

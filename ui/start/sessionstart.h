@@ -6,7 +6,7 @@
 // copier of the open session. The identification window asks it and shows
 // the result in its fields; its questions and messages go through the
 // DialogService. What "OK - Begin!" decides is handed on as a value (a
-// Prepared), which BeginSession turns into the begun session; the start
+// Prepared), which beginPrepared turns into the begun session; the start
 // itself keeps only the lock and, while the session is open, its recovery
 // copier. The application owns one and hands the questionnaire a session
 // that has begun.
@@ -108,4 +108,4 @@ struct BegunSession
 
 // Begins the prepared session in session: Session::Begin for its setup,
 // then the contents of the file or copy read, if any (ApplyResponseFile).
-BegunSession BeginSession(kelvra::Session &session, SessionStart::Prepared &&prepared);
+BegunSession beginPrepared(kelvra::Session &session, SessionStart::Prepared &&prepared);
