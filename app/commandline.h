@@ -4,29 +4,21 @@
 // application object, so the forms that only print (help, version, scores,
 // export) decide before any window system is touched.
 
+#include "app/commandaction.h"
+#include "model/scoretable.h"
+
 #include <QString>
 #include <QStringList>
 
 struct CommandLine
 {
-    enum class Action {
-        OpenWindows, // the identification window, with the file name filled in if one is given
-        ShowHelp,
-        ShowVersion,
-        PrintScores,      // --scores FILE
-        PrintComparisons, // --compare FILE
-        PrintListeners,   // --listeners FILE
-        ExportAnswers,    // --export FILE
-        WriteReport,      // --report FILE -o OUT.pdf|OUT.html
-        UsageError,
-    };
-
+    using Action = CommandAction;
     Action action = Action::OpenWindows;
     // Names as ArgumentFromSystem decodes them: ArgumentToSystem gives the
     // bytes to open. Never holding a line break; text for the windows.
     QString fileName;
     QString outputName; // of --report
-    enum class Format { Csv, Tsv, Json };
+    using Format = kelvra::TableFormat;
     Format format = Format::Csv; // of --scores, --compare, --listeners
     QString language;            // of --language: an offered code, or empty
     QString error;               // for UsageError, one line

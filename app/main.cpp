@@ -20,21 +20,10 @@ namespace {
 
 int Run(const QuickCommandLine &line)
 {
-    using Action = QuickCommandLine::Action;
-    switch (line.action) {
-    case Action::ShowVersion:
-        std::printf("kelvra %s\n", KELVRA_VERSION);
-        return 0;
-    case Action::PrintScores:
-        return kelvra::RunPrintForm(kelvra::PrintForm::Scores, line.fileName, line.format);
-    case Action::PrintComparisons:
-        return kelvra::RunPrintForm(kelvra::PrintForm::Comparisons, line.fileName, line.format);
-    case Action::PrintListeners:
-        return kelvra::RunPrintForm(kelvra::PrintForm::Listeners, line.fileName, line.format);
-    case Action::ExportAnswers:
-        break;
-    }
-    return kelvra::RunPrintForm(kelvra::PrintForm::Export, line.fileName, line.format);
+    if (const auto form = PrintFormFor(line.action))
+        return kelvra::RunPrintForm(*form, line.fileName, line.format);
+    std::printf("kelvra %s\n", KELVRA_VERSION);
+    return 0;
 }
 
 // The folder this program's file lies in, links resolved.

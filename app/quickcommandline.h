@@ -7,8 +7,10 @@
 // the whole program, which parses it with ParseCommandLine; what is
 // recognised here is decided exactly as ParseCommandLine decides it.
 //
-// May call: the standard library only. Must not touch: Qt, files, windows.
+// May call: app/commandaction, the core's table formats, the standard
+// library. Must not touch: Qt, files, windows.
 
+#include "app/commandaction.h"
 #include "model/scoretable.h"
 
 #include <optional>
@@ -16,7 +18,8 @@
 
 struct QuickCommandLine
 {
-    enum class Action { ShowVersion, PrintScores, PrintComparisons, PrintListeners, ExportAnswers };
+    // The version, or an action with a printing form (PrintFormFor).
+    using Action = CommandAction;
     Action action = Action::ShowVersion;
     std::string fileName; // as given, for the printing forms
     kelvra::TableFormat format = kelvra::TableFormat::Csv;

@@ -36,39 +36,6 @@ int usageError(const QString &message)
     return 2;
 }
 
-kelvra::TableFormat tableFormat(CommandLine::Format format)
-{
-    switch (format) {
-    case CommandLine::Format::Tsv:
-        return kelvra::TableFormat::Tsv;
-    case CommandLine::Format::Json:
-        return kelvra::TableFormat::Json;
-    case CommandLine::Format::Csv:
-        break;
-    }
-    return kelvra::TableFormat::Csv;
-}
-
-int printFromFile(const CommandLine &line)
-{
-    kelvra::PrintForm form = kelvra::PrintForm::Export;
-    switch (line.action) {
-    case CommandLine::Action::PrintScores:
-        form = kelvra::PrintForm::Scores;
-        break;
-    case CommandLine::Action::PrintComparisons:
-        form = kelvra::PrintForm::Comparisons;
-        break;
-    case CommandLine::Action::PrintListeners:
-        form = kelvra::PrintForm::Listeners;
-        break;
-    default:
-        break;
-    }
-    return kelvra::RunPrintForm(form, ArgumentToSystem(line.fileName).toStdString(),
-                                tableFormat(line.format));
-}
-
 // The report draws the chart as a widget, so it needs an application, but
 // never a display: the offscreen platform serves on a server or in a
 // script, whatever the environment names.
@@ -105,6 +72,9 @@ int main(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments << ArgumentFromSystem(QByteArray(argv[i]));
     CommandLine line = ParseCommandLine(arguments);
+    if (const auto form = PrintFormFor(line.action))
+        return kelvra::RunPrintForm(*form, ArgumentToSystem(line.fileName).toStdString(),
+                                    line.format);
     switch (line.action) {
     case CommandLine::Action::ShowHelp:
         std::fputs(qPrintable(CommandLineHelp()), stdout);
@@ -112,11 +82,6 @@ int main(int argc, char *argv[])
     case CommandLine::Action::ShowVersion:
         std::printf("kelvra %s\n", KELVRA_VERSION);
         return 0;
-    case CommandLine::Action::PrintScores:
-    case CommandLine::Action::PrintComparisons:
-    case CommandLine::Action::PrintListeners:
-    case CommandLine::Action::ExportAnswers:
-        return printFromFile(line);
     case CommandLine::Action::WriteReport:
         return writeReport(argc, argv, line);
     case CommandLine::Action::UsageError:
@@ -130,6 +95,7 @@ int main(int argc, char *argv[])
                                       .arg(PrintableArgument(argument)));
         break;
     case CommandLine::Action::OpenWindows:
+    default: // the printing forms, run above
         break;
     }
 

@@ -801,30 +801,15 @@ std::optional<QuickCommandLine> AsTheWholeProgramParses(const QList<QByteArray> 
     for (const QByteArray &argument : arguments)
         line << ArgumentFromSystem(argument);
     const CommandLine parsed = ParseCommandLine(line);
-    QuickCommandLine quick;
-    quick.fileName = ArgumentToSystem(parsed.fileName).toStdString();
-    quick.format = parsed.format == Format::Tsv    ? kelvra::TableFormat::Tsv
-                   : parsed.format == Format::Json ? kelvra::TableFormat::Json
-                                                   : kelvra::TableFormat::Csv;
-    switch (parsed.action) {
-    case Action::ShowVersion:
+    if (parsed.action == Action::ShowVersion)
         return QuickCommandLine{};
-    case Action::PrintScores:
-        quick.action = QuickCommandLine::Action::PrintScores;
-        return quick;
-    case Action::PrintComparisons:
-        quick.action = QuickCommandLine::Action::PrintComparisons;
-        return quick;
-    case Action::PrintListeners:
-        quick.action = QuickCommandLine::Action::PrintListeners;
-        return quick;
-    case Action::ExportAnswers:
-        quick.action = QuickCommandLine::Action::ExportAnswers;
-        return quick;
-    default:
-        break;
-    }
-    return std::nullopt;
+    if (!PrintFormFor(parsed.action))
+        return std::nullopt;
+    QuickCommandLine quick;
+    quick.action = parsed.action;
+    quick.fileName = ArgumentToSystem(parsed.fileName).toStdString();
+    quick.format = parsed.format;
+    return quick;
 }
 
 std::optional<QuickCommandLine> Quickly(const QList<QByteArray> &arguments)
