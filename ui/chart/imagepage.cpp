@@ -1,9 +1,9 @@
 #include "ui/chart/imagepage.h"
 
-#include "ui/kit/outputfile.h"
+#include "ui/kit/pagesize.h"
+#include "ui/kit/writeoutput.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -35,31 +35,15 @@ bool paintWidgetOnPage(QPagedPaintDevice &device, QWidget &widget)
 
 bool writeWidgetPdf(const std::string &fileName, QWidget &widget, QString *error)
 {
-    OutputFile file(fileName, {"pdf"});
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    bool drawn = false;
-    {
-        QPdfWriter pdf(&file);
-        pdf.setCreator(QStringLiteral("Kelvra"));
-        pdf.setTitle(QCoreApplication::translate("ResultsWindow", "Kelvra results"));
-        const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
-        pdf.setPageSize(QPageSize(letter ? QPageSize::Letter : QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-        drawn = paintWidgetOnPage(pdf, widget);
-    }
-    // A failed write shows at the commit, which then leaves nothing behind.
-    if (!drawn) {
-        *error = file.errorString().isEmpty()
-                     ? QCoreApplication::translate("ResultsWindow", "the page could not be drawn")
-                     : file.errorString();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return writeOutputFile(
+        fileName, {"pdf"},
+        [&widget](QIODevice &file) {
+            QPdfWriter pdf(&file);
+            pdf.setCreator(QStringLiteral("Kelvra"));
+            pdf.setTitle(QCoreApplication::translate("ResultsWindow", "Kelvra results"));
+            pdf.setPageSize(pageSizeOfLocale());
+            pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+            return paintWidgetOnPage(pdf, widget);
+        },
+        QCoreApplication::translate("ResultsWindow", "the page could not be drawn"), error);
 }

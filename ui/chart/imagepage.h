@@ -12,7 +12,7 @@ class QWidget;
 // wider than high. False when the device cannot be painted on.
 bool paintWidgetOnPage(QPagedPaintDevice &device, QWidget &widget);
 
-// The same page as a PDF file, written in full or not at all (OutputFile);
-// on failure the reason is put in error. fileName is the name as the
-// system spells it (QFile::encodeName).
+// The same page as a PDF file on the locale's paper, written in full or not
+// at all (writeOutputFile); on failure the reason is put in error. fileName
+// is the name as the system spells it (QFile::encodeName).
 bool writeWidgetPdf(const std::string &fileName, QWidget &widget, QString *error);

@@ -2,7 +2,7 @@
 #include "model/scoretable.h"
 #include "ui/chart/forestplot.h"
 
-#include "ui/kit/outputfile.h"
+#include "ui/kit/writeoutput.h"
 #include "ui/report/reportchart.h"
 #include "ui/report/reportcontent.h"
 #include "ui/report/reportfont.h"
@@ -100,28 +100,15 @@ ReportFormat reportFormatOf(const std::string &fileName)
 
 bool writeReport(const std::string &fileName, const ReportSource &source, QString *error)
 {
-    const ReportFormat format = reportFormatOf(fileName);
-    OutputFile file(fileName, format == ReportFormat::Html ? std::vector<std::string>{"html", "htm"}
-                                                           : std::vector<std::string>{"pdf"});
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    bool drawn = true;
-    if (format == ReportFormat::Html)
-        file.write(html(source));
-    else
-        drawn = paintReportPdf(file, source);
-    // A failed write shows at the commit, which then leaves nothing behind;
-    // a drawing that failed by itself must not be put in place either.
-    if (!drawn) {
-        *error = file.errorString().isEmpty() ? QStringLiteral("the report could not be drawn")
-                                              : file.errorString();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    const bool asHtml = reportFormatOf(fileName) == ReportFormat::Html;
+    return writeOutputFile(
+        fileName,
+        asHtml ? std::vector<std::string>{"html", "htm"} : std::vector<std::string>{"pdf"},
+        [asHtml, &source](QIODevice &file) {
+            if (!asHtml)
+                return paintReportPdf(file, source);
+            file.write(html(source));
+            return true;
+        },
+        QStringLiteral("the report could not be drawn"), error);
 }

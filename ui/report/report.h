@@ -11,7 +11,8 @@
 // same source.
 //
 // May call: the core's score table and numbers, the analysis, ui/chart (the
-// results' chart, drawn offscreen, and the overview), ui/kit's OutputFile, Qt.
+// results' chart, drawn offscreen, and the overview), ui/kit's
+// writeOutputFile and paper of the locale, Qt.
 // Must not touch: the Session (it is only read), the windows (ui/results
 // calls the report, never the other way), the DialogService (the caller
 // asks and tells).
@@ -48,7 +49,7 @@ enum class ReportFormat { Pdf, Html };
 // PDF unless the name ends in .html or .htm (in any case).
 ReportFormat reportFormatOf(const std::string &fileName);
 
-// Writes the report whole or not at all (OutputFile: a temporary file,
+// Writes the report whole or not at all (writeOutputFile: a temporary file,
 // every write checked, synced and renamed over the target); on failure,
 // nothing is left at the target and the reason is put in error. fileName is
 // the name as the system spells it (QFile::encodeName); a name that leads

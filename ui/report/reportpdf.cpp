@@ -2,6 +2,7 @@
 
 #include "model/scoretable.h"
 #include "ui/chart/forestplot.h"
+#include "ui/kit/pagesize.h"
 #include "ui/report/report.h"
 #include "ui/report/reportchart.h"
 #include "ui/report/reportcontent.h"
@@ -28,15 +29,6 @@ namespace {
 // pixel sizes (padding, borders, the figures' sizes) mean the same on paper
 // as in a browser; the PDF keeps every shape and letter as a vector.
 constexpr int kLayoutDpi = 96;
-
-QPageSize pageSizeOfLocale()
-{
-    // Letter where the locale measures in inches (the United States and the
-    // places that follow them), A4 elsewhere.
-    return QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
-                         ? QPageSize::Letter
-                         : QPageSize::A4);
-}
 
 } // namespace
 
