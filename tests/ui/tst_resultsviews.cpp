@@ -13,6 +13,7 @@
 #include "ui/chart/forestplot.h"
 #include "ui/chart/heatmap.h"
 #include "ui/chart/resultschart.h"
+#include "ui/chart/wordlines.h"
 #include "ui/grid/cellgrid.h"
 #include "ui/kit/widgetlook.h"
 #include "ui/results/analysisviews.h"
@@ -213,6 +214,8 @@ private slots:
     void paletteStaysApartForColourBlindReaders_data();
     void paletteStaysApartForColourBlindReaders();
     void heatMapTextReads();
+    void labelsWrapAtWords_data();
+    void labelsWrapAtWords();
     void overviewAndHeatMapShowTheRanking_data();
     void overviewAndHeatMapShowTheRanking();
     void barsKeepAReadableWidth_data();
@@ -291,6 +294,36 @@ void TestResultsViews::heatMapTextReads()
     // The scale's ends are told apart from each other and from its middle.
     QVERIFY(HeatMap::colourOf(1) != HeatMap::colourOf(9));
     QVERIFY(HeatMap::colourOf(5) != HeatMap::colourOf(1));
+}
+
+void TestResultsViews::labelsWrapAtWords_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("width"); // in characters
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("fits whole") << "Overall judgement" << 40 << QStringList{"Overall judgement"};
+    QTest::newRow("a line a word")
+        << "Overall judgement" << 10 << QStringList{"Overall", "judgement"};
+    QTest::newRow("lines filled") << "Weak or overshoot bass" << 10
+                                  << QStringList{"Weak or", "overshoot", "bass"};
+    QTest::newRow("exactly the width")
+        << "Clean Treble - Sibilant" << 12 << QStringList{"Clean Treble", "- Sibilant"};
+    QTest::newRow("word wider than the width")
+        << "Insufficient Level" << 5 << QStringList{"Insufficient", "Level"};
+    QTest::newRow("runs of spaces") << "  Total   score " << 20 << QStringList{"Total score"};
+    QTest::newRow("no words") << " " << 10 << QStringList{};
+}
+
+// The chart's category labels and the heat map's headings break between
+// words only, each line as full as the width allows; a word too wide
+// stands alone rather than being split.
+void TestResultsViews::labelsWrapAtWords()
+{
+    QFETCH(QString, label);
+    QFETCH(int, width);
+    QFETCH(QStringList, lines);
+    QCOMPARE(wordLines(label, [width](const QString &line) { return line.size() <= width; }),
+             lines);
 }
 
 void TestResultsViews::overviewAndHeatMapShowTheRanking_data()

@@ -5,6 +5,7 @@
 #include "model/numbers.h"
 #include "model/scoretable.h"
 #include "model/textfields.h"
+#include "ui/chart/wordlines.h"
 #include "ui/kit/coretext.h"
 #include "ui/kit/widgetlook.h"
 
@@ -35,19 +36,9 @@ double encoded(double c)
 // short when the words need more.
 QStringList wrappedHeading(const QString &text, const QFontMetricsF &metrics, double width)
 {
-    QStringList lines;
-    QString line;
-    for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
-        const QString longer = line.isEmpty() ? word : line + u' ' + word;
-        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
-            lines << line;
-            line = word;
-        } else {
-            line = longer;
-        }
-    }
-    if (!line.isEmpty())
-        lines << line;
+    QStringList lines = wordLines(text, [&metrics, width](const QString &line) {
+        return metrics.horizontalAdvance(line) <= width;
+    });
     if (lines.size() > kHeadingLines) {
         const QString rest = lines.mid(kHeadingLines - 1).join(u' ');
         lines = lines.mid(0, kHeadingLines - 1);

@@ -4,6 +4,7 @@
 #include "model/criterionphrase.h"
 #include "model/scoretable.h"
 #include "ui/chart/carlooks.h"
+#include "ui/chart/wordlines.h"
 #include "ui/kit/coretext.h"
 
 #include <QBarCategoryAxis>
@@ -38,19 +39,9 @@ QString scoreText(double value, const QString &separator)
 // the width gets a line of its own.
 QString wrapped(const QString &text, const QFontMetrics &metrics, int width)
 {
-    QStringList lines;
-    QString line;
-    for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
-        const QString longer = line.isEmpty() ? word : line + u' ' + word;
-        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
-            lines << line;
-            line = word;
-        } else {
-            line = longer;
-        }
-    }
-    if (!line.isEmpty())
-        lines << line;
+    QStringList lines = wordLines(text, [&metrics, width](const QString &line) {
+        return metrics.horizontalAdvance(line) <= width;
+    });
     for (QString &l : lines)
         l = l.toHtmlEscaped();
     return lines.join(QStringLiteral("<br>"));
