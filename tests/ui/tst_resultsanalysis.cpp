@@ -8,7 +8,7 @@
 #include "model/scoring.h"
 #include "model/session.h"
 #include "support/controls.h"
-#include "support/flaggedpanel.h"
+#include "support/listenerpanel.h"
 #include "support/scripteddialogs.h"
 #include "ui/chart/resultschart.h"
 #include "ui/grid/cellgrid.h"

@@ -7,6 +7,7 @@
 #include "model/scoring.h"
 #include "model/session.h"
 #include "support/controls.h"
+#include "support/listenerpanel.h"
 #include "support/scripteddialogs.h"
 #include "tests/support/sessionbuilder.h"
 #include "ui/chart/carlooks.h"
@@ -47,29 +48,8 @@ namespace {
 // the cars' qualities spread over the scale so that the groups differ.
 Session panel(int cars, int subjects)
 {
-    Session session;
-    kelvra::SessionSetup setup;
-    setup.subjects = std::to_string(subjects);
-    setup.cars = std::to_string(cars);
-    kelvra::SessionBuilder build(session);
-    build.begin(setup);
-    std::mt19937 generator(5);
-    std::discrete_distribution<int> shift({1, 3, 1});
-    auto box = [](int k, int value) { return std::int16_t(k == 2 || k == 5 ? value : 6 - value); };
-    for (int c = 1; c <= cars; ++c)
-        build.carName(c, "Car number " + std::to_string(c));
-    for (int s = 1; s <= subjects; ++s)
-        for (int c = 1; c <= cars; ++c) {
-            const int quality = 1 + (c * 4) / std::max(cars, 1);
-            int sum = 0;
-            for (int k = 1; k <= 5; ++k) {
-                const int value = std::clamp(quality + shift(generator) - 1, 1, 5);
-                sum += value;
-                build.answer(s, c, k, box(k, value));
-            }
-            build.answer(s, c, 6, box(6, (sum + 2) / 5));
-        }
-    return session;
+    const auto spread = [](int c, int all) { return 1 + (c * 4) / std::max(all, 1); };
+    return listenerPanel(cars, subjects, {.carName = "Car number ", .seed = 5, .quality = spread});
 }
 
 struct Shown

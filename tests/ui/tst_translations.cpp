@@ -7,7 +7,7 @@
 // windows they translate.
 
 #include "model/scoring.h"
-#include "support/flaggedpanel.h"
+#include "support/listenerpanel.h"
 #include "support/questionnaire.h"
 #include "support/scripteddialogs.h"
 #include "translations/language.h"
