@@ -78,7 +78,7 @@ QuestionnaireWindow::QuestionnaireWindow(kelvra::AnswerSteps &steps, const Sessi
       session_(session), setup_(setup), dialogs_(dialogs), steps_(steps),
       guard_(new YieldGuard(this)), closing_(new ClosingGuard(this)),
       fieldLeft_(new FieldLeftFilter([this](QObject *field) { storeLeftField(field); }, this)),
-      fileRead_(std::move(fileRead))
+      progress_(session, std::move(fileRead))
 {
     steps_.SetScreen(*this);
     ownFile_ = kelvra::CanonicalName(setup.fileName);

@@ -33,6 +33,7 @@
 #include "responsefile/sessionlock.h"
 #include "ui/questionnaire/edithistory.h"
 #include "ui/questionnaire/growinglayout.h"
+#include "ui/questionnaire/progresscounter.h"
 #include "ui/start/fileread.h"
 #include "ui/start/recoverycopier.h"
 
@@ -163,15 +164,12 @@ private:
 
     // Progress (questionnairewindowprogress.cpp)
     void countProgress();
-    void setCellProgress(int c, int s, int given);
     // The current cell's shown answers into the grid's count, and the status
     // line; run at the end of every handler that changes what is shown.
     void showProgress();
     // A refused action: the beep and the reason, which the status line keeps
     // until the next key or click.
     void refuse(QWidget *where, const QString &reason);
-    QString lastCellNotice() const;
-    QString fileStatus() const;
 
     // Editing and navigation (questionnairewindownavigation.cpp)
     void optionClicked(int k);
@@ -251,9 +249,7 @@ private:
     FocusMark *focusMark_ = nullptr;
     EditHistory history_;
     bool undoing_ = false;
-    long long answersGiven_ = 0;
-    long long cellsComplete_ = 0;
-    std::optional<FileRead> fileRead_;
+    ProgressCounter progress_;
     std::vector<CriterionRow *> rows_;    // [1..nCriteria()]
     std::vector<CarButton *> carButtons_; // [1..nCars()]
 };

@@ -130,26 +130,12 @@ void QuestionnaireWindow::nextClicked()
         // Nowhere further to go: the focus leaves the answers, where a stray
         // number would change one, for the way out.
         exitButton_->setFocus(Qt::OtherFocusReason);
-        refuse(exitButton_, lastCellNotice());
+        refuse(exitButton_, progress_.lastCellNotice());
         return;
     }
     highlight(c, s, kYellow);
     showProgress();
     rows_[1]->focusOption()->setFocus(Qt::OtherFocusReason);
-}
-
-QString QuestionnaireWindow::lastCellNotice() const
-{
-    const long long cells = static_cast<long long>(session_.nCars()) * session_.nSubjects();
-    if (cellsComplete_ >= cells)
-        return tr("This is the last cell, and every cell is complete.");
-    return tr("This is the last cell. Cells still incomplete: %1.").arg(cells - cellsComplete_);
-}
-
-void QuestionnaireWindow::refuse(QWidget *where, const QString &reason)
-{
-    status_->setNotice(reason);
-    dialogs_.refuse(where, reason);
 }
 
 void QuestionnaireWindow::previousSubject()
