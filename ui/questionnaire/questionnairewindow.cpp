@@ -22,6 +22,7 @@
 #include "ui/questionnaire/gotobox.h"
 #include "ui/questionnaire/keyboardentry.h"
 #include "ui/questionnaire/questionnairenames.h"
+#include "ui/questionnaire/recoverylink.h"
 #include "ui/questionnaire/statusline.h"
 #include "ui/questionnaire/updown.h"
 #include "ui/questionnaire/yieldguard.h"
@@ -78,7 +79,7 @@ QuestionnaireWindow::QuestionnaireWindow(kelvra::AnswerSteps &steps, const Sessi
       session_(session), setup_(setup), dialogs_(dialogs), steps_(steps),
       guard_(new YieldGuard(this)), closing_(new ClosingGuard(this)),
       fieldLeft_(new FieldLeftFilter([this](QObject *field) { storeLeftField(field); }, this)),
-      progress_(session, std::move(fileRead))
+      recovery_(new RecoveryLink(session, dialogs, this)), progress_(session, std::move(fileRead))
 {
     steps_.SetScreen(*this);
     ownFile_ = kelvra::CanonicalName(setup.fileName);
@@ -168,7 +169,7 @@ QLineEdit *QuestionnaireWindow::textBox(QWidget *parent, const char *name, int l
         },
         box));
     fieldLeft_->watch(box);
-    connect(box, &QLineEdit::textEdited, this, &QuestionnaireWindow::sessionChanged);
+    connect(box, &QLineEdit::textEdited, recovery_, &RecoveryLink::changed);
     return box;
 }
 

@@ -38,7 +38,6 @@
 #include "ui/start/recoverycopier.h"
 
 #include <QFont>
-#include <QPointer>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -58,6 +57,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
+class RecoveryLink;
 class StatusLine;
 class UpDown;
 class YieldGuard;
@@ -106,10 +106,10 @@ public:
     void nextSubject();
 
     // The copier that keeps the recovery copy of the session, owned by the
-    // session starter (questionnairewindowrecovery.cpp): told of every change, and
-    // finished when the session ends normally.
+    // session starter: told of every change through the window's
+    // RecoveryLink, and finished when the session ends normally.
     void setRecoveryCopier(RecoveryCopier *copier);
-    RecoveryCopier *recovery() const { return recovery_; }
+    RecoveryCopier *recovery() const;
     // The session as the window shows it, the current cell's rows and texts
     // included; nothing in the middle of a move.
     std::optional<RecoveryCopier::Snapshot> recoverySnapshot() const;
@@ -204,12 +204,6 @@ private:
     // The car name, the white cell and the rows, as a move away stores them.
     void leaveCell(int c, int s);
 
-    // Recovery copy (questionnairewindowrecovery.cpp)
-    void sessionChanged();
-    void endRecovery();
-    void discardRecovery();
-    void showRecoveryFailure(const QString &reason);
-
     const kelvra::Session &session_; // written only through steps_
     kelvra::SessionSetup setup_;     // the file name changes when a save goes elsewhere
     DialogService &dialogs_;
@@ -218,7 +212,7 @@ private:
     int outerHeightTwips_ = 0;
     ClosingGuard *closing_;
     FieldLeftFilter *fieldLeft_;
-    QPointer<RecoveryCopier> recovery_;
+    RecoveryLink *recovery_;
     std::string ownFile_;               // the session's file, as its lock names it
     kelvra::SessionLock otherFileLock_; // another file chosen at a failed save
 

@@ -11,6 +11,7 @@
 #include "ui/kit/coretext.h"
 #include "ui/kit/dialogservice.h"
 #include "ui/questionnaire/closingguard.h"
+#include "ui/questionnaire/recoverylink.h"
 #include "ui/questionnaire/yieldguard.h"
 
 #include <QCloseEvent>
@@ -145,9 +146,9 @@ bool QuestionnaireWindow::maybeFinish()
             outcome = Outcome::NewSession;
     }
     if (save)
-        endRecovery();
+        recovery_->end();
     else
-        discardRecovery();
+        recovery_->discard(setup_);
     emit closed(outcome);
     return true;
 }

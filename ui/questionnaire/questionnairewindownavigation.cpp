@@ -8,6 +8,7 @@
 #include "ui/kit/dialogservice.h"
 #include "ui/questionnaire/criterionrow.h"
 #include "ui/questionnaire/gotobox.h"
+#include "ui/questionnaire/recoverylink.h"
 #include "ui/questionnaire/statusline.h"
 #include "ui/questionnaire/yieldguard.h"
 
@@ -35,7 +36,7 @@ void QuestionnaireWindow::leaveCell(int c, int s)
     storeCarName(c);
     highlight(c, s, kWhite);
     steps_.StoreCurrent(c, s);
-    sessionChanged();
+    recovery_->changed();
 }
 
 void QuestionnaireWindow::optionClicked(int)
@@ -43,7 +44,7 @@ void QuestionnaireWindow::optionClicked(int)
     if (guard_->busy())
         return;
     steps_.MarkCurrent();
-    sessionChanged();
+    recovery_->changed();
     showProgress();
 }
 
@@ -77,7 +78,7 @@ void QuestionnaireWindow::goToCell(int r, int k)
     auto [c, s] = steps_.CurrentCell();
     highlight(c, s, kWhite);
     steps_.StoreCurrent(c, s);
-    sessionChanged();
+    recovery_->changed();
     c = r;
     s = k;
     highlight(c, s, kYellow);
@@ -158,7 +159,7 @@ void QuestionnaireWindow::moveSubject(int step)
     highlight(c, s, kWhite);
     storeDetails(s);
     steps_.StoreCurrent(c, s);
-    sessionChanged();
+    recovery_->changed();
     s += step;
     steps_.ShowSubjectCaption(s);
     steps_.ShowAnswers(c, s);
@@ -188,7 +189,7 @@ void QuestionnaireWindow::storeLeftField(QObject *field)
         storeDetail(s, D::Age);
     else if (field == carNameEdit_)
         storeCarName(c);
-    sessionChanged();
+    recovery_->changed();
 }
 
 void QuestionnaireWindow::storeDetail(int s, Detail field)
@@ -254,7 +255,7 @@ void QuestionnaireWindow::clearAnswer(int k)
         return;
     history_.add({EditHistory::Kind::Answer, c, s, k, before, {}});
     steps_.SetAnswer(k, 0);
-    sessionChanged();
+    recovery_->changed();
     showProgress();
 }
 
@@ -295,7 +296,7 @@ void QuestionnaireWindow::undo()
         break;
     }
     undoing_ = false;
-    sessionChanged();
+    recovery_->changed();
     showProgress();
 }
 

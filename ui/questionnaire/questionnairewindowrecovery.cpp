@@ -1,62 +1,22 @@
-// The questionnaire's recovery copy: every change that reaches the session,
-// and every answer or text the operator gives on screen, schedules a copy of
-// the session as the window shows it. A close that ends the session (saved,
-// or left without saving on the operator's word) removes the copy.
+// What the recovery copier asks of the questionnaire: the session as the
+// window shows it, and the cell the operator works on. The copier itself is
+// the session start's; the window reaches it through its RecoveryLink.
 
 #include "ui/questionnaire/questionnairewindow.h"
 
-#include "ui/kit/dialogservice.h"
+#include "ui/questionnaire/recoverylink.h"
 #include "ui/questionnaire/yieldguard.h"
-#include "ui/start/recoverycopier.h"
 
-#include <QLineEdit>
 #include <QLocale>
 
 void QuestionnaireWindow::setRecoveryCopier(RecoveryCopier *copier)
 {
-    recovery_ = copier;
-    if (copier)
-        connect(copier, &RecoveryCopier::failureChanged, this,
-                &QuestionnaireWindow::showRecoveryFailure);
+    recovery_->setCopier(copier);
 }
 
-void QuestionnaireWindow::endRecovery()
+RecoveryCopier *QuestionnaireWindow::recovery() const
 {
-    if (recovery_)
-        recovery_->finish();
-}
-
-// Left without saving: whatever it holds is kept as the file's discarded
-// session (the next "OK - Begin!" on the file offers it back), so a
-// mistaken "No" to saving costs nothing.
-void QuestionnaireWindow::discardRecovery()
-{
-    if (!recovery_)
-        return;
-    bool holdsAnything = false;
-    for (int s = 1; s <= session_.nSubjects() && !holdsAnything; ++s) {
-        holdsAnything = !session_.subjName(s).empty() || !session_.subjSurname(s).empty() ||
-                        !session_.subjJob(s).empty() || !session_.subjAge(s).empty();
-        for (int c = 1; c <= session_.nCars() && !holdsAnything; ++c)
-            for (int k = 1; k <= session_.nCriteria() && !holdsAnything; ++k)
-                holdsAnything = session_.answers(s, c, k) != 0;
-    }
-    if (!holdsAnything) {
-        endRecovery();
-        return;
-    }
-    const QString reason = recovery_->finishDiscarded(
-        {session_, setup_, QLocale::system().decimalPoint().toStdString()});
-    if (!reason.isEmpty())
-        dialogs_.inform(this,
-                        tr("The session left without saving could not be kept (%1).").arg(reason),
-                        tr("Questionnaires"), DialogService::Icon::Exclamation);
-}
-
-void QuestionnaireWindow::sessionChanged()
-{
-    if (recovery_)
-        recovery_->changed();
+    return recovery_->copier();
 }
 
 std::optional<RecoveryCopier::Snapshot> QuestionnaireWindow::recoverySnapshot() const
@@ -90,13 +50,4 @@ std::optional<kelvra::CellRecord> QuestionnaireWindow::recoveryRecord() const
     record.age = detailText(D::Age);
     record.carName = carNameText();
     return record;
-}
-
-void QuestionnaireWindow::showRecoveryFailure(const QString &reason)
-{
-    // The title tells it, in sight however the window is scrolled; a message
-    // box for every change would stop the operator's work.
-    const QString title = tr("Questionnaires");
-    setWindowTitle(reason.isEmpty() ? title
-                                    : title + tr(" - recovery copy not written: ") + reason);
 }
