@@ -2,7 +2,6 @@
 
 #include "model/criteria.h"
 #include "model/numbers.h"
-#include "responsefile/companions.h"
 #include "responsefile/responseload.h"
 #include "ui/grid/cellgrid.h"
 #include "ui/kit/accessiblenames.h"
@@ -76,13 +75,13 @@ QuestionnaireWindow::QuestionnaireWindow(kelvra::AnswerSteps &steps, const Sessi
                                          QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint),
-      session_(session), setup_(setup), dialogs_(dialogs), steps_(steps),
-      guard_(new YieldGuard(this)), closing_(new ClosingGuard(this)),
+      session_(session), dialogs_(dialogs), steps_(steps), guard_(new YieldGuard(this)),
+      closing_(new ClosingGuard(this)),
       fieldLeft_(new FieldLeftFilter([this](QObject *field) { storeLeftField(field); }, this)),
-      recovery_(new RecoveryLink(session, dialogs, this)), progress_(session, std::move(fileRead))
+      recovery_(new RecoveryLink(session, dialogs, this)), progress_(session, std::move(fileRead)),
+      saving_(session, setup, dialogs, this)
 {
     steps_.SetScreen(*this);
-    ownFile_ = kelvra::CanonicalName(setup.fileName);
     setObjectName(QLatin1String(Names::kWindow));
     setWindowTitle(tr("Questionnaires"));
     setWindowIcon(programIcon());

@@ -30,10 +30,10 @@
 #include "model/answersteps.h"
 #include "model/questionnairescreen.h"
 #include "model/session.h"
-#include "responsefile/sessionlock.h"
 #include "ui/questionnaire/edithistory.h"
 #include "ui/questionnaire/growinglayout.h"
 #include "ui/questionnaire/progresscounter.h"
+#include "ui/questionnaire/saveflow.h"
 #include "ui/start/fileread.h"
 #include "ui/start/recoverycopier.h"
 
@@ -78,7 +78,7 @@ public:
                         DialogService &dialogs, QWidget *parent = nullptr);
     ~QuestionnaireWindow() override;
 
-    const kelvra::SessionSetup &setup() const { return setup_; }
+    const kelvra::SessionSetup &setup() const { return saving_.setup(); }
     CellGrid *grid() const { return grid_; }
     CriterionRow *criterionRow(int k) const;
     CarButton *carButton(int car) const;
@@ -193,19 +193,15 @@ private:
     // StoreShownCell, the changes of the texts kept for undo first.
     std::optional<kelvra::Cell> storeShownCell();
 
-    // Closing and saving (questionnairewindowclosing.cpp)
+    // Closing (questionnairewindowclosing.cpp)
     // The closing's questions and the save; false when the window stays.
     bool maybeFinish();
-    bool saveResponses();
-    std::optional<std::string> chooseOtherFile();
-    bool askYes(const QString &prompt, const QString &title, bool yesIsDefault);
     void moveSubject(int step);
     void highlight(int c, int s, const QColor &color);
     // The car name, the white cell and the rows, as a move away stores them.
     void leaveCell(int c, int s);
 
     const kelvra::Session &session_; // written only through steps_
-    kelvra::SessionSetup setup_;     // the file name changes when a save goes elsewhere
     DialogService &dialogs_;
     kelvra::AnswerSteps &steps_;
     YieldGuard *guard_;
@@ -213,8 +209,6 @@ private:
     ClosingGuard *closing_;
     FieldLeftFilter *fieldLeft_;
     RecoveryLink *recovery_;
-    std::string ownFile_;               // the session's file, as its lock names it
-    kelvra::SessionLock otherFileLock_; // another file chosen at a failed save
 
     QLabel *subjectNumberLabel_ = nullptr;
     UpDown *subjectSpinner_ = nullptr;
@@ -244,6 +238,7 @@ private:
     EditHistory history_;
     bool undoing_ = false;
     ProgressCounter progress_;
+    SaveFlow saving_; // holds the setup, whose file name changes when a save goes elsewhere
     std::vector<CriterionRow *> rows_;    // [1..nCriteria()]
     std::vector<CarButton *> carButtons_; // [1..nCars()]
 };

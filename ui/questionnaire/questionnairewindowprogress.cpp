@@ -37,11 +37,12 @@ void QuestionnaireWindow::showProgress()
             grid_->setCellProgress(c, s, given);
     }
     status_->setProgressText(progress_.progressText());
-    const QString file = progress_.fileStatus(setup_);
+    const QString file = progress_.fileStatus(saving_.setup());
     status_->setFileText(file);
-    status_->setToolTip(file + QLatin1Char('\n') +
-                        QDir::toNativeSeparators(
-                            QFileInfo(QString::fromStdString(setup_.fileName)).absoluteFilePath()));
+    status_->setToolTip(
+        file + QLatin1Char('\n') +
+        QDir::toNativeSeparators(
+            QFileInfo(QString::fromStdString(saving_.setup().fileName)).absoluteFilePath()));
 }
 
 void QuestionnaireWindow::refuse(QWidget *where, const QString &reason)

@@ -27,7 +27,7 @@ std::optional<RecoveryCopier::Snapshot> QuestionnaireWindow::recoverySnapshot() 
         return std::nullopt;
     // What the window shows of the current cell counts as given, as it would
     // at the close.
-    return RecoveryCopier::Snapshot{steps_.ShownSession(), setup_,
+    return RecoveryCopier::Snapshot{steps_.ShownSession(), saving_.setup(),
                                     QLocale::system().decimalPoint().toStdString()};
 }
 

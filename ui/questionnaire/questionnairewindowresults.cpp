@@ -34,9 +34,9 @@ void QuestionnaireWindow::resultsClicked()
     // when it closes.
     ResultsWindow resultsWindow(dialogs_);
     resultsWindow.fillResults(session_, scores, QLocale::system().decimalPoint());
-    resultsWindow.describeSession(QString::fromStdString(setup_.site),
-                                  QString::fromStdString(setup_.date),
-                                  QString::fromStdString(setup_.fileName));
+    resultsWindow.describeSession(QString::fromStdString(saving_.setup().site),
+                                  QString::fromStdString(saving_.setup().date),
+                                  QString::fromStdString(saving_.setup().fileName));
     // It opens as large as the operator last left it, maximised too.
     const WindowPlacement placement(QStringLiteral("results"));
     resultsWindow.setWindowFlag(Qt::WindowMaximizeButtonHint);
