@@ -79,7 +79,7 @@ QuestionnaireWindow::QuestionnaireWindow(kelvra::AnswerSteps &steps, const Sessi
       closing_(new ClosingGuard(this)),
       fieldLeft_(new FieldLeftFilter([this](QObject *field) { storeLeftField(field); }, this)),
       recovery_(new RecoveryLink(session, dialogs, this)), progress_(session, std::move(fileRead)),
-      saving_(session, setup, dialogs, this)
+      navigator_(steps, session, *this, *guard_, *this), saving_(session, setup, dialogs, this)
 {
     steps_.SetScreen(*this);
     setObjectName(QLatin1String(Names::kWindow));
@@ -189,8 +189,9 @@ void QuestionnaireWindow::buildSubjectFrame()
     subjectSpinner_ = new UpDown(subjectFrame);
     subjectSpinner_->setObjectName(QLatin1String(Names::kSubjectSpinner));
     subjectSpinner_->setGeometry(tw.rect(120, 670, 1245, 240));
-    connect(subjectSpinner_, &UpDown::previousClicked, this, &QuestionnaireWindow::previousSubject);
-    connect(subjectSpinner_, &UpDown::nextClicked, this, &QuestionnaireWindow::nextSubject);
+    connect(subjectSpinner_, &UpDown::previousClicked, this,
+            [this] { navigator_.moveSubject(-1); });
+    connect(subjectSpinner_, &UpDown::nextClicked, this, [this] { navigator_.moveSubject(+1); });
 
     label(subjectFrame, Names::kNameLabel, tr("Name"), tw.rect(1440, 240, 975, 375), 7.8);
     nameEdit_ = textBox(subjectFrame, Names::kName, 2400, 240, 2295, 285);
@@ -223,7 +224,8 @@ void QuestionnaireWindow::buildControls()
     carButtons_[1] = new CarButton(1, carStrip_->row());
     carButtons_[1]->setGeometry(tw.rect(0, 0, 375, 375));
     carButtons_[1]->setFont(pointFont(font(), 12));
-    connect(carButtons_[1], &CarButton::clicked, this, &QuestionnaireWindow::carButtonClicked);
+    connect(carButtons_[1], &CarButton::clicked, this,
+            [this](int car) { navigator_.carClicked(car); });
 
     QLabel *carNameLabel =
         label(content_, Names::kCarNameLabel, tr("Car name"), tw.rect(4800, 1080, 615, 375), 7.8);
@@ -236,16 +238,20 @@ void QuestionnaireWindow::buildControls()
     grid_ = new CellGrid(content_);
     grid_->setObjectName(QLatin1String(Names::kGrid));
     grid_->setGeometry(tw.rect(120, 1560, 8055, 1215));
-    connect(grid_, &CellGrid::clicked, this, &QuestionnaireWindow::gridClicked);
+    connect(grid_, &CellGrid::clicked, this,
+            [this](int r, int k) { navigator_.gridClicked(r, k); });
 
     rows_.assign(kelvra::kCriteria.size() + 1, nullptr);
     for (std::size_t k = 1; k < rows_.size(); ++k) {
         auto *row = new CriterionRow(static_cast<int>(k), content_);
         row->setGeometry(tw.rect(60, 2880 + 600 * (static_cast<int>(k) - 1), 8150, 645));
         row->hide();
-        connect(row, &CriterionRow::choiceClicked, this, &QuestionnaireWindow::optionClicked);
-        connect(row, &CriterionRow::choiceChanged, this, &QuestionnaireWindow::choiceChanged);
-        connect(row, &CriterionRow::clearRequested, this, &QuestionnaireWindow::clearAnswer);
+        connect(row, &CriterionRow::choiceClicked, this,
+                [this](int item) { navigator_.optionClicked(item); });
+        connect(row, &CriterionRow::choiceChanged, this,
+                [this](int item, int before) { navigator_.choiceChanged(item, before); });
+        connect(row, &CriterionRow::clearRequested, this,
+                [this](int item) { navigator_.clearAnswer(item); });
         rows_[k] = row;
     }
 
@@ -262,8 +268,8 @@ void QuestionnaireWindow::buildControls()
     resultsButton_ = button(Names::kResults, tr("Show &results"), 4320);
     exitButton_ = button(Names::kExit, tr("&Exit"), 6360);
     buttonFont_ = exitButton_->font();
-    connect(previousButton_, &QPushButton::clicked, this, &QuestionnaireWindow::previousClicked);
-    connect(nextButton_, &QPushButton::clicked, this, &QuestionnaireWindow::nextClicked);
+    connect(previousButton_, &QPushButton::clicked, this, [this] { navigator_.moveBy(-1); });
+    connect(nextButton_, &QPushButton::clicked, this, [this] { navigator_.moveBy(+1); });
     connect(resultsButton_, &QPushButton::clicked, this, &QuestionnaireWindow::resultsClicked);
     connect(exitButton_, &QPushButton::clicked, this, &QuestionnaireWindow::exitClicked);
 
@@ -311,7 +317,8 @@ void QuestionnaireWindow::buildStatusLine()
     goTo_ = new GoToBox(content_);
     goTo_->setFont(status_->font());
     goTo_->setGeometry(status_->geometry().adjusted(0, -2, 0, 2));
-    connect(goTo_, &GoToBox::goTo, this, &QuestionnaireWindow::goToSubject);
+    connect(goTo_, &GoToBox::goTo, this,
+            [this](int subject, int car) { navigator_.goToSubject(subject, car); });
     connect(goTo_, &GoToBox::refused, this, [this] {
         refuse(goTo_, tr("Type a subject's number, and a car's after it if you like: "
                          "for example 12 3."));
@@ -319,7 +326,7 @@ void QuestionnaireWindow::buildStatusLine()
 
     auto *undoKey = new QShortcut(QKeySequence::Undo, this);
     undoKey->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(undoKey, &QShortcut::activated, this, &QuestionnaireWindow::undo);
+    connect(undoKey, &QShortcut::activated, this, [this] { navigator_.undo(); });
     auto *goToKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
     goToKey->setContext(Qt::WidgetWithChildrenShortcut);
     connect(goToKey, &QShortcut::activated, this, &QuestionnaireWindow::openGoTo);
@@ -497,7 +504,8 @@ void QuestionnaireWindow::createCarButtons()
         if (!button) {
             button = new CarButton(c, carStrip_->row());
             button->setFont(carButtons_[1]->font());
-            connect(button, &CarButton::clicked, this, &QuestionnaireWindow::carButtonClicked);
+            connect(button, &CarButton::clicked, this,
+                    [this](int car) { navigator_.carClicked(car); });
             carButtons_[c] = button;
         }
         button->setGeometry(tw.px(kCarButtonLeft + kCarButtonStep * (c - 1)) - carStrip_->x(),

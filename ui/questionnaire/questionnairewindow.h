@@ -5,14 +5,21 @@
 // The window owns nothing of the session's data: it shows the Session that
 // the application keeps for the whole run, holding it const, and changes it
 // through the answer steps it is given; what the operator entered in the
-// identification window, and what the session began on, come as values. The current cell (a car and
-// a subject) is held by the answer steps (AnswerSteps::CurrentCell), which
-// also write the captions that show it. The answers of the current cell live in
-// the six criterion rows until a handler stores them; the steps that move
-// answers and details between screen and session are AnswerSteps, written
-// against the QuestionnaireScreen interface that this window implements.
+// identification window, and what the session began on, come as values. The
+// current cell (a car and a subject) is held by the answer steps
+// (AnswerSteps::CurrentCell), which also write the captions that show it.
+// The answers of the current cell live in the six criterion rows until a
+// handler stores them; the steps that move answers and details between
+// screen and session are AnswerSteps, written against the
+// QuestionnaireScreen interface that this window implements.
 //
-// Two handlers yield to the event loop once; YieldGuard keeps every other
+// The window builds the controls and their layout and wires them to its
+// parts: CellNavigator moves between cells, stores and takes changes back
+// (through the NavigationView this window implements), ProgressCounter
+// counts how far the session is, SaveFlow asks the closing's questions and
+// saves, and RecoveryLink tells the recovery copier each change.
+//
+// Two moves yield to the event loop once; YieldGuard keeps every other
 // operator handler (closing included) from starting meanwhile.
 //
 // Beyond the design: the window grows (the grid shows its rows, the answers
@@ -21,17 +28,18 @@
 // reached (Ctrl+G), all through the same answer steps as the handlers above.
 //
 // May call: the AnswerSteps it is given (the only way it changes the
-// session), the writer (at the close), the results window, ui/start's
-// RecoveryCopier (it tells the copier each change) and FileRead, ui/grid,
-// ui/kit. Must not touch: the Session's data (it holds the session const,
-// and they are private), the identification window, SessionStart (it owns
-// the lock and the copier).
+// session), its parts (the writer through SaveFlow, at the close), the
+// results window, ui/start's RecoveryCopier (through RecoveryLink) and
+// FileRead, ui/grid, ui/kit. Must not touch: the Session's data (it holds
+// the session const, and they are private), the identification window,
+// SessionStart (it owns the lock and the copier).
 
 #include "model/answersteps.h"
 #include "model/questionnairescreen.h"
 #include "model/session.h"
-#include "ui/questionnaire/edithistory.h"
+#include "ui/questionnaire/cellnavigator.h"
 #include "ui/questionnaire/growinglayout.h"
+#include "ui/questionnaire/navigationview.h"
 #include "ui/questionnaire/progresscounter.h"
 #include "ui/questionnaire/saveflow.h"
 #include "ui/start/fileread.h"
@@ -62,7 +70,9 @@ class StatusLine;
 class UpDown;
 class YieldGuard;
 
-class QuestionnaireWindow : public QWidget, public kelvra::QuestionnaireScreen
+class QuestionnaireWindow : public QWidget,
+                            public kelvra::QuestionnaireScreen,
+                            private NavigationView
 {
     Q_OBJECT
 public:
@@ -94,16 +104,6 @@ public:
     // The size to open at instead of the design (never smaller than it),
     // as the operator left the window last time; before the first showing.
     void setKeptSize(const QSize &size);
-
-    // Ctrl+Z: takes back the latest change of an answer, a subject's detail
-    // or a car's name, going to its cell as a grid click would.
-    void undo();
-    // Ctrl+G: asks for a subject (and car) to go to.
-    void openGoTo();
-
-    // The spinner's two arrows.
-    void previousSubject();
-    void nextSubject();
 
     // The copier that keeps the recovery copy of the session, owned by the
     // session starter: told of every change through the window's
@@ -166,40 +166,33 @@ private:
     void countProgress();
     // The current cell's shown answers into the grid's count, and the status
     // line; run at the end of every handler that changes what is shown.
-    void showProgress();
+    void showProgress() override;
     // A refused action: the beep and the reason, which the status line keeps
     // until the next key or click.
     void refuse(QWidget *where, const QString &reason);
 
-    // Editing and navigation (questionnairewindownavigation.cpp)
-    void optionClicked(int k);
-    void carButtonClicked(int i);
-    void gridClicked(int r, int k);
-    void previousClicked();
-    void nextClicked();
-    void resultsClicked();
+    // Moving between cells (questionnairewindownavigation.cpp): the
+    // navigator's view, and what the window does itself.
+    void highlight(int car, int subject, bool current) override;
+    void sessionChanged() override;
+    void refuse(Place where, const QString &reason) override;
+    QString lastCellNotice() const override;
+    void focusRow(int k) override;
+    void focusExit() override;
+    void leaveTextBox() override;
+    void closeGoTo() override;
+    // Ctrl+G: asks for a subject (and car) to go to.
+    void openGoTo();
     void exitClicked();
+    // A text box the operator left: its text is stored.
     void storeLeftField(QObject *field);
-    // Moves to cell (c, s) as a click on its grid cell does.
-    void goToCell(int c, int s);
-    void goToSubject(int subject, int car);
-    void clearAnswer(int k);
-    void choiceChanged(int k, int before);
-    // The detail fields and the car name, as stores take them: each change
-    // from the session's text is kept for undo first.
-    void storeDetail(int s, Detail field);
-    void storeDetails(int s);
-    void storeCarName(int c);
-    // StoreShownCell, the changes of the texts kept for undo first.
-    std::optional<kelvra::Cell> storeShownCell();
+
+    // "Show results" (questionnairewindowresults.cpp)
+    void resultsClicked();
 
     // Closing (questionnairewindowclosing.cpp)
     // The closing's questions and the save; false when the window stays.
     bool maybeFinish();
-    void moveSubject(int step);
-    void highlight(int c, int s, const QColor &color);
-    // The car name, the white cell and the rows, as a move away stores them.
-    void leaveCell(int c, int s);
 
     const kelvra::Session &session_; // written only through steps_
     DialogService &dialogs_;
@@ -235,9 +228,8 @@ private:
     StatusLine *status_ = nullptr;
     GoToBox *goTo_ = nullptr;
     FocusMark *focusMark_ = nullptr;
-    EditHistory history_;
-    bool undoing_ = false;
     ProgressCounter progress_;
+    CellNavigator navigator_;
     SaveFlow saving_; // holds the setup, whose file name changes when a save goes elsewhere
     std::vector<CriterionRow *> rows_;    // [1..nCriteria()]
     std::vector<CarButton *> carButtons_; // [1..nCars()]

@@ -29,7 +29,7 @@ bool QuestionnaireWindow::maybeFinish()
     const ClosingGuard::Scope closing(*closing_);
     // The close box takes no focus, so no text box has lost it: what the
     // screen shows is stored here, the car name included.
-    const auto gap = storeShownCell();
+    const auto gap = navigator_.storeShownCell();
     const SaveFlow::Ending ending = saving_.finish(!gap);
     if (gap && ending == SaveFlow::Ending::BackToGap) {
         steps_.ShowCell(gap->car, gap->subject);

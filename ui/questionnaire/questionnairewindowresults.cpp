@@ -17,7 +17,7 @@ void QuestionnaireWindow::resultsClicked()
 {
     if (guard_->busy())
         return;
-    if (const auto gap = storeShownCell()) {
+    if (const auto gap = navigator_.storeShownCell()) {
         if (dialogs_.askYesNo(
                 this, tr("Show results although the questionnaire is uncompleted ?"),
                 tr("Attention - uncomplete questionnaire - the results are unscaled !!!"),
