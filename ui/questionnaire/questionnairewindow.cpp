@@ -241,19 +241,7 @@ void QuestionnaireWindow::buildControls()
     connect(grid_, &CellGrid::clicked, this,
             [this](int r, int k) { navigator_.gridClicked(r, k); });
 
-    rows_.assign(kelvra::kCriteria.size() + 1, nullptr);
-    for (std::size_t k = 1; k < rows_.size(); ++k) {
-        auto *row = new CriterionRow(static_cast<int>(k), content_);
-        row->setGeometry(tw.rect(60, 2880 + 600 * (static_cast<int>(k) - 1), 8150, 645));
-        row->hide();
-        connect(row, &CriterionRow::choiceClicked, this,
-                [this](int item) { navigator_.optionClicked(item); });
-        connect(row, &CriterionRow::choiceChanged, this,
-                [this](int item, int before) { navigator_.choiceChanged(item, before); });
-        connect(row, &CriterionRow::clearRequested, this,
-                [this](int item) { navigator_.clearAnswer(item); });
-        rows_[k] = row;
-    }
+    buildCriterionRows();
 
     auto button = [&](const char *name, const QString &caption, int left) {
         auto *b = new QPushButton(caption, content_);
@@ -290,6 +278,24 @@ void QuestionnaireWindow::buildControls()
         setTabOrder(order[i - 1], order[i]);
     new KeyboardEntry(this, rows_, previousButton_, nextButton_,
                       {previousButton_, nextButton_, resultsButton_, exitButton_});
+}
+
+void QuestionnaireWindow::buildCriterionRows()
+{
+    const Twips tw = Twips::of(this);
+    rows_.assign(kelvra::kCriteria.size() + 1, nullptr);
+    for (std::size_t k = 1; k < rows_.size(); ++k) {
+        auto *row = new CriterionRow(static_cast<int>(k), content_);
+        row->setGeometry(tw.rect(60, 2880 + 600 * (static_cast<int>(k) - 1), 8150, 645));
+        row->hide();
+        connect(row, &CriterionRow::choiceClicked, this,
+                [this](int item) { navigator_.optionClicked(item); });
+        connect(row, &CriterionRow::choiceChanged, this,
+                [this](int item, int before) { navigator_.choiceChanged(item, before); });
+        connect(row, &CriterionRow::clearRequested, this,
+                [this](int item) { navigator_.clearAnswer(item); });
+        rows_[k] = row;
+    }
 }
 
 void QuestionnaireWindow::setOuterHeight(int twips)

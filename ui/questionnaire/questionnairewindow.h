@@ -148,6 +148,7 @@ private:
     // Building (questionnairewindow.cpp)
     void buildControls();
     void buildSubjectFrame();
+    void buildCriterionRows();
     void placeButtons();
     void setOuterHeight(int twips);
     void load();
