@@ -2,7 +2,6 @@
 
 #include "model/criteria.h"
 #include "model/numbers.h"
-#include "responsefile/responseload.h"
 #include "ui/grid/cellgrid.h"
 #include "ui/kit/accessiblenames.h"
 #include "ui/kit/dialogservice.h"
