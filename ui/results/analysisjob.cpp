@@ -1,8 +1,5 @@
 #include "ui/results/analysisjob.h"
 
-#include <QMetaObject>
-#include <QPointer>
-
 AnalysisJob::AnalysisJob(QObject *parent) : QObject(parent) {}
 
 AnalysisJob::~AnalysisJob()
@@ -31,13 +28,10 @@ void AnalysisJob::start(const kelvra::Session &session, const kelvra::Scores &sc
             std::make_shared<const kelvra::Analysis>(kelvra::Analyse(session, scores_, options));
         if (analysis->cancelled)
             return;
-        // Queued to the job's thread; dropped by Qt if the job is gone by then.
-        QMetaObject::invokeMethod(
-            this,
-            [this, analysis] {
-                running_ = false;
-                emit finished(analysis);
-            },
-            Qt::QueuedConnection);
+        // Back on the job's thread; dropped if the job is gone by then.
+        replies_.post([this, analysis] {
+            running_ = false;
+            emit finished(analysis);
+        });
     });
 }

@@ -2,10 +2,11 @@
 
 // One run of the analysis off the window's thread: the window stays drawn
 // and answers input while the intervals are computed, and receives the
-// result as a queued call on its own thread.
+// result on its own thread.
 
 #include "analysis/analysis.h"
 #include "model/scores.h"
+#include "ui/kit/replyqueue.h"
 
 #include <QObject>
 
@@ -41,6 +42,7 @@ private:
     void stop();
 
     std::atomic<bool> cancel_{false};
+    ReplyQueue replies_;
     std::jthread worker_;
     bool running_ = false;
     kelvra::Scores scores_;

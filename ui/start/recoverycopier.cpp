@@ -52,7 +52,6 @@ RecoveryCopier::RecoveryCopier(kelvra::SessionLock lock, SnapshotSource snapshot
     syncing_.setSingleShot(true);
     syncing_.setInterval(kDelayMs);
     connect(&syncing_, &QTimer::timeout, this, &RecoveryCopier::syncNow);
-    worker_.setMaxThreadCount(1);
     // The first snapshot waits until the questionnaire is on screen: copying
     // a large session takes tens of milliseconds that would otherwise come
     // before its first paint. Nothing can have been typed by then that a
@@ -150,12 +149,9 @@ void RecoveryCopier::snapshotNow()
         const kelvra::SaveResult result = kelvra::WriteRecoveryCopy(
             snapshot->session, snapshot->setup, snapshot->decimalSeparator, path, {}, id);
         // Back on the window's thread; dropped if the copier is gone by then.
-        QMetaObject::invokeMethod(
-            this,
-            [this, ok = result.ok, reason = QString::fromStdString(result.error)] {
-                snapshotWritten(ok, reason);
-            },
-            Qt::QueuedConnection);
+        replies_.post([this, ok = result.ok, reason = QString::fromStdString(result.error)] {
+            snapshotWritten(ok, reason);
+        });
     });
 }
 
@@ -229,20 +225,17 @@ void RecoveryCopier::syncNow()
         else
             reason = QString::fromStdString(kelvra::JournalGone(fd, path));
         ::close(fd);
-        QMetaObject::invokeMethod(
-            this,
-            [this, reason, generation] {
-                // A journal replaced since by a new snapshot's is no
-                // longer needed, and no longer at its name.
-                if (generation != journalGeneration_)
-                    return;
-                if (!reason.isEmpty()) {
-                    uncovered(reason);
-                    return;
-                }
-                emit copied();
-            },
-            Qt::QueuedConnection);
+        replies_.post([this, reason, generation] {
+            // A journal replaced since by a new snapshot's is no longer
+            // needed, and no longer at its name.
+            if (generation != journalGeneration_)
+                return;
+            if (!reason.isEmpty()) {
+                uncovered(reason);
+                return;
+            }
+            emit copied();
+        });
     });
 }
 

@@ -4,8 +4,10 @@
 #include "responsefile/recoveryjournal.h"
 #include "responsefile/sessionlock.h"
 
+#include "ui/kit/replyqueue.h"
+#include "ui/kit/serialworker.h"
+
 #include <QObject>
-#include <QThreadPool>
 #include <QTimer>
 #include <functional>
 #include <optional>
@@ -96,9 +98,10 @@ private:
     std::string journalPath_;
     // Ends every snapshot and begins every journal of this session.
     std::string sessionId_;
-    QTimer retry_;   // a record asked for in the middle of a move
-    QTimer syncing_; // the next sync of the journal
-    QThreadPool worker_;
+    QTimer retry_;       // a record asked for in the middle of a move
+    QTimer syncing_;     // the next sync of the journal
+    ReplyQueue replies_; // the worker's, back on the window's thread
+    SerialWorker worker_;
     int journalFd_ = -1;
     std::uint64_t journalGeneration_ = 0; // journals begun so far
     long long journalBytes_ = 0;
