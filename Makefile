@@ -78,8 +78,8 @@ asan-test: deps
 	ctest --preset asan
 
 # The tests under ThreadSanitizer: the savers, the recovery copier, the
-# resampling and the reading ahead run on threads of their own. Races inside
-# Qt, which is not built with it, are suppressed in tests/tsan.supp.
+# resampling and the reading ahead run on threads of their own. What Qt does
+# inside itself is not checked (it is not built with it): see tests/tsan.supp.
 tsan-test: deps
 	@[ -f build-tsan/CMakeCache.txt ] || cmake --preset tsan
 	cmake --build --preset tsan

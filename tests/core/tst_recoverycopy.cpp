@@ -889,6 +889,13 @@ void TestRecoveryCopy::hugeTailReplaysInLittleMemory()
     WriteFile(journal, QByteArray::fromStdString(run.journal));
     QCOMPARE(::truncate(journal.toLocal8Bit().constData(), 1LL << 30), 0); // a hole reads as NULs
 
+#if defined(__SANITIZE_THREAD__)
+    // Its runtime stops the forked child as soon as the replay starts its
+    // reading thread ("dup thread with used id"), a limit of its own with
+    // threads in a forked child. The replay's threads are checked for races
+    // by the other replays, which run in this process.
+    QSKIP("not under ThreadSanitizer: a thread started in a forked child");
+#endif
     const pid_t child = ::fork();
     QVERIFY(child >= 0);
     if (child == 0) {
