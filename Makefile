@@ -28,7 +28,7 @@ PACKAGES += poppler-utils
 PACKAGES += chromium
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test build deps format lint tidy-all check-all asan-test tsan-test bench package fuzz validate
+.PHONY: run test build deps format lint tidy-all check-all asan-test tsan-test bench package fuzz validate translations
 
 run: build
 	./build/app/kelvra
@@ -71,6 +71,12 @@ check-all: test asan-test tsan-test
 build: deps
 	@[ -f build/CMakeCache.txt ] || cmake --preset default
 	cmake --build --preset default
+
+# The .ts files brought up to date with the sources (see
+# tests/translations/current.sh); then translate what comes in unfinished.
+translations: build
+	tests/translations/current.sh --update /usr/lib/qt6/bin/lupdate \
+	  build/translations/translatable.lst translations/kelvra_de.ts translations/kelvra_it.ts
 
 asan-test: deps
 	@[ -f build-asan/CMakeCache.txt ] || cmake --preset asan

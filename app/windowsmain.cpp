@@ -95,7 +95,11 @@ int main(int argc, char *argv[])
                                       .arg(PrintableArgument(argument)));
         break;
     case CommandLine::Action::OpenWindows:
-    default: // the printing forms, run above
+        break;
+    case CommandLine::Action::PrintScores: // the printing forms, run above
+    case CommandLine::Action::PrintComparisons:
+    case CommandLine::Action::PrintListeners:
+    case CommandLine::Action::ExportAnswers:
         break;
     }
 

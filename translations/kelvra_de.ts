@@ -1307,6 +1307,10 @@ Die Sitzung startet nicht, damit die Kopie nicht verloren geht.</translation>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>
+    <message>
+        <source>the report could not be drawn</source>
+        <translation>der Bericht konnte nicht gezeichnet werden</translation>
+    </message>
 </context>
 <context>
     <name>ResultsChart</name>

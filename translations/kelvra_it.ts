@@ -1307,6 +1307,10 @@ La sessione non si avvia, perché la copia non vada persa.</translation>
         <source>Page %1 of %2</source>
         <translation>Pagina %1 di %2</translation>
     </message>
+    <message>
+        <source>the report could not be drawn</source>
+        <translation>non è stato possibile disegnare il rapporto</translation>
+    </message>
 </context>
 <context>
     <name>ResultsChart</name>

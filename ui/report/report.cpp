@@ -7,6 +7,7 @@
 #include "ui/report/reportcontent.h"
 #include "ui/report/reportfont.h"
 #include "ui/report/reportpdf.h"
+#include "ui/report/reporttext.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -110,5 +111,5 @@ bool writeReport(const std::string &fileName, const ReportSource &source, QStrin
             file.write(html(source));
             return true;
         },
-        QStringLiteral("the report could not be drawn"), error);
+        ReportText::tr("the report could not be drawn"), error);
 }
