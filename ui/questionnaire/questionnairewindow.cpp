@@ -138,9 +138,12 @@ QuestionnaireWindow::QuestionnaireWindow(kelvra::AnswerSteps &steps, const Sessi
 
 QuestionnaireWindow::~QuestionnaireWindow()
 {
-    // The controls going with the window move the focus; by then this is no
-    // longer a QuestionnaireWindow to tell.
+    // The controls going with the window move the focus, and its grid's
+    // headings signal as they are hidden; by then this is no longer a
+    // QuestionnaireWindow to tell.
     disconnect(focusFollow_);
+    grid_->horizontalHeader()->disconnect(this);
+    grid_->verticalHeader()->disconnect(this);
 }
 
 CriterionRow *QuestionnaireWindow::criterionRow(int k) const
