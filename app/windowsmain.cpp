@@ -95,7 +95,6 @@ int main(int argc, char *argv[])
                                       .arg(PrintableArgument(argument)));
         break;
     case CommandLine::Action::OpenWindows:
-        break;
     case CommandLine::Action::PrintScores: // the printing forms, run above
     case CommandLine::Action::PrintComparisons:
     case CommandLine::Action::PrintListeners:
